@@ -1,0 +1,31 @@
+// The combination tables: what a vessel holds after something is poured into it, with the
+// phase, hint and pour modes that go with it. A pair without an entry is refused.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+// What is dragged onto a vessel, by kind.
+enum class SourceKind : std::uint8_t {
+    WaterBottle,
+    EthanolBottle,
+    SaltBox,
+    SugarBox,
+    Beaker,
+    Cylinder,
+};
+
+struct Combination {
+    std::uint8_t Code;        // new content code of the receiving vessel
+    std::uint8_t Phase;       // new phase of the receiving vessel
+    std::uint8_t Mode;        // new pour mode of the receiving vessel
+    std::uint8_t SourceMode;  // pour mode for a vessel source (0 for containers)
+    const char* Hint;         // new hint text of the receiving vessel
+};
+
+// The beaker's tables. `sourceCode` is read only for a vessel source.
+std::optional<Combination> BeakerCombination(std::uint8_t current, SourceKind source,
+                                             std::uint8_t sourceCode = 0);
+// The graduated cylinder's own tables.
+std::optional<Combination> CylinderCombination(std::uint8_t current, SourceKind source,
+                                               std::uint8_t sourceCode = 0);

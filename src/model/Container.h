@@ -1,0 +1,30 @@
+// A reagent container's contents: the ml left in a bottle or a box. The vessel that pours from
+// it changes it only through SetAmount.
+#pragma once
+
+#include "Combination.h"
+#include "Matter.h"
+
+class ContainerHost {
+public:
+    virtual ~ContainerHost() = default;
+    virtual void DrawContents() = 0;  // the amount changed: compose and show it again
+};
+
+class ContainerModel {
+public:
+    ContainerModel(SourceKind kind, ContainerHost* host);
+
+    SourceKind Kind() const { return kind_; }
+    bool IsSolid() const { return kind_ == SourceKind::SaltBox || kind_ == SourceKind::SugarBox; }
+
+    Real Amount;            // ml left
+    bool ShowHint = true;   // an empty container hides its hint
+
+    // Stores the value and redraws when it changed; the hint shows only while something is left.
+    void SetAmount(Real value);
+
+private:
+    SourceKind kind_;
+    ContainerHost* host_;
+};

@@ -1,0 +1,69 @@
+// The material record, the content codes with their phases and hints, the pour modes and the
+// substance constants. Pure data: the vocabulary the vessels, containers and instruments share.
+#pragma once
+
+#include <cmath>
+#include <cstdint>
+#include <string>
+
+using Real = long double;
+
+// Rounds to the nearest integer, halves to the even one (the default rounding mode).
+inline long RoundHalfEven(Real x) { return std::lrint(x); }
+
+struct TMatterial {
+    std::uint8_t Code = 0;   // content code, below
+    std::uint8_t Phase = 0;  // 0 nothing, 2 liquid, 3 solid, 4 liquid with solid
+    std::string Name;        // English name (reagent containers only)
+    std::uint32_t Color = 0; // 0x00BBGGRR
+    std::string LocalName;   // Greek name (reagent containers only)
+};
+
+namespace Code {
+inline constexpr std::uint8_t Empty = 0, Water = 1, Ethanol = 2, Salt = 4, Sugar = 5, WaterSalt = 8,
+                              EthanolSalt = 9, WaterEthanol = 12, WaterSugar = 13,
+                              EthanolSugar = 14;
+}
+
+namespace Phase {
+inline constexpr std::uint8_t None = 0, Liquid = 2, Solid = 3, LiquidSolid = 4;
+}
+
+namespace PourMode {
+inline constexpr std::uint8_t None = 0;
+// receiving
+inline constexpr std::uint8_t InSolid = 1, InLiquid = 2, InMixture = 7;
+// pouring out
+inline constexpr std::uint8_t OutSolid = 4, OutLiquid = 5, OutMixture = 8;
+}  // namespace PourMode
+
+inline constexpr std::uint32_t White = 0xFFFFFF;
+
+// True for the ten codes that can occur.
+bool IsValidCode(std::uint8_t code);
+// Phase of a vessel holding `code` (the content-code table).
+std::uint8_t PhaseOfCode(std::uint8_t code);
+// Hint text of a vessel holding `code`; empty for code 0.
+const char* HintOfCode(std::uint8_t code);
+// The code-9 wording used when ethanol from the bottle meets salt.
+inline constexpr const char* EthanolSaltBottleHint = "Αιθανόλη, Χλωριούχο νάτριο";
+
+// Substance constants.
+namespace Density {
+inline constexpr Real Water = 1.0L, Ethanol = 0.79L, Salt = 2.16L, Sugar = 1.58L;
+}
+namespace Step {
+inline constexpr Real Liquid = 0.5L;        // ml per tick from a bottle or a vessel
+inline constexpr Real BoxSolid = 0.01L;     // ml per tick from a box
+inline constexpr Real VesselSolid = 0.2L;   // ml per tick of undissolved solid from a beaker
+inline constexpr Real Dissolve = 0.5L;      // ml of solid dissolved per tick at most
+}  // namespace Step
+namespace Saturation {
+inline constexpr Real Salt = 36.0L;   // g per 100 ml of liquid
+inline constexpr Real Sugar = 100.0L; // g per 100 ml of liquid
+}  // namespace Saturation
+inline constexpr Real EmptyVesselMass = 100.0L;
+inline constexpr Real BeakerCapacity = 250.0L;
+inline constexpr Real CylinderCapacity = 100.0L;
+inline constexpr Real BottleInitialAmount = 250.0L;
+inline constexpr Real BoxInitialAmount = 60.0L;

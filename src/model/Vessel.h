@@ -1,0 +1,92 @@
+// A vessel's contents (a 250 ml beaker or a 100 ml graduated cylinder): the quantities with their
+// setters and rules, dissolving, and every pour step into it. The vessel item implements
+// VesselHost; the model never knows a pixel.
+#pragma once
+
+#include <string>
+
+#include "Combination.h"
+#include "Container.h"
+#include "Matter.h"
+
+class VesselModel;
+
+enum class VesselKind : std::uint8_t { Beaker, Cylinder };
+
+// The item at the other end of a transfer, as the model sees it.
+struct PourPartnerRef {
+    enum class Kind : std::uint8_t { None, Container, Vessel, Other } kind = Kind::None;
+    ContainerModel* container = nullptr;
+    VesselModel* vessel = nullptr;
+    bool IsSet() const { return kind != Kind::None; }
+};
+
+class VesselHost {
+public:
+    virtual ~VesselHost() = default;
+    virtual void DrawContents() = 0;                   // redraw by PourMode
+    virtual void DrawMixture() = 0;                    // the dissolving step's redraw
+    virtual void ConcentrationChanged(Real value) = 0; // to a dipped pycnometer, if any
+    virtual void UpdateBalance() = 0;                  // Mass to the balance it stands on, if any
+    virtual PourPartnerRef PourPartner() const = 0;
+    virtual void EndOfPour() = 0;    // source gets ReturnHome, StopPourTimer, partner cleared
+    virtual void StopPourTimer() = 0;
+    virtual void PlaySound(const char* file) = 0;      // looped, on the one channel
+};
+
+inline constexpr const char* LiquidSound = "pourliq.wav";
+inline constexpr const char* SolidSound = "poursol.wav";
+
+class VesselModel {
+public:
+    VesselModel(VesselKind kind, VesselHost* host);
+
+    VesselKind Kind() const { return kind_; }
+    Real Capacity() const;
+
+    // Quantities, ml / g / g/ml / %.
+    Real Volume = 0, LiquidVolume = 0, SolidVolume = 0, SolidAdded = 0, EthanolVolume = 0;
+    Real Mass = EmptyVesselMass;
+    Real Density = 0, Concentration = 0;
+
+    TMatterial Matterial;
+    std::string Hint;        // the hint text naming the contents
+    bool ShowHint = false;   // whether the hint is shown
+    std::uint8_t PourMode = PourMode::None;
+
+    // Setters; the beaker's and the cylinder's differ in hint visibility and density rule.
+    void SetVolume(Real x);
+    void SetLiquidVolume(Real x);
+    void SetSolidVolume(Real x);
+    void SetMass(Real x);
+    void SetConcentration(Real x);
+    // Sets the mode, then starts the sound that goes with it when a partner is set.
+    void SetPourMode(std::uint8_t mode);
+
+    // Concentration rules; each returns the value without storing it.
+    Real SaltRule() const;
+    Real SugarRule() const;
+    Real EthanolRule() const;
+    // Applies the rule by code through SetConcentration; codes 0 and 1 keep their value.
+    void ApplyConcentrationRule();
+
+    // Whether this vessel accepts a pour from a source of this kind (the per-kind conditions on
+    // the source item, such as its partner or its meter, are the item's to check).
+    bool AcceptsPourFrom(SourceKind source, std::uint8_t sourceCode = 0) const;
+    // The drop set-up from the combination tables: code, phase, colour, mode, hint, and for a
+    // vessel source the source's mode. Returns false (and changes nothing) when there is no entry.
+    bool ApplyPourStart(SourceKind source, VesselModel* sourceVessel = nullptr);
+
+    // One pour tick: the step chosen by mode and partner, dissolving in mode 7 (beaker), then
+    // UpdateBalance.
+    void PourTick();
+    // Turns undissolved solid into dissolved solid, up to saturation (beaker, codes 8 and 13).
+    void Dissolve();
+
+private:
+    friend struct PourSteps;
+    VesselKind kind_;
+    VesselHost* host_;
+    void UpdateHint();
+    void UpdateDensity();
+};
