@@ -9,14 +9,16 @@
 using Real = long double;
 
 // Rounds to the nearest integer, halves to the even one (the default rounding mode).
-inline long RoundHalfEven(Real x) { return std::lrint(x); }
+inline long RoundHalfEven(Real x) {
+    return std::lrint(x);
+}
 
 struct TMatterial {
-    std::uint8_t Code = 0;   // content code, below
-    std::uint8_t Phase = 0;  // 0 nothing, 2 liquid, 3 solid, 4 liquid with solid
-    std::string Name;        // English name (reagent containers only)
-    std::uint32_t Color = 0; // 0x00BBGGRR
-    std::string LocalName;   // Greek name (reagent containers only)
+    std::uint8_t Code = 0;    // content code, below
+    std::uint8_t Phase = 0;   // 0 nothing, 2 liquid, 3 solid, 4 liquid with solid
+    std::string Name;         // English name (reagent containers only)
+    std::uint32_t Color = 0;  // 0x00BBGGRR
+    std::string LocalName;    // Greek name (reagent containers only)
 };
 
 namespace Code {
@@ -45,6 +47,24 @@ bool IsValidCode(std::uint8_t code);
 std::uint8_t PhaseOfCode(std::uint8_t code);
 // Hint text of a vessel holding `code`; empty for code 0.
 const char* HintOfCode(std::uint8_t code);
+// Mode of a vessel that has just been given `code` by a pour: 2 for liquid only, 1 for solid
+// only, 7 for liquid with solid; 0 for code 0 and unknown codes.
+std::uint8_t ReceivingModeOfCode(std::uint8_t code);
+// Density of the solid a vessel holding `code` can contain (salt or sugar); 0 for none.
+Real SolidDensityOfCode(std::uint8_t code);
+
+// The hint texts of a vessel, by contents.
+namespace HintText {
+inline constexpr const char* Water = "Νερό";
+inline constexpr const char* Ethanol = "Αιθανόλη";
+inline constexpr const char* Salt = "Αλάτι";
+inline constexpr const char* Sugar = "Ζάχαρη";
+inline constexpr const char* WaterSalt = "Νερό, Αλάτι";
+inline constexpr const char* EthanolSalt = "Αιθανόλη, Αλάτι";
+inline constexpr const char* WaterEthanol = "Νερό, Αιθανόλη";
+inline constexpr const char* WaterSugar = "Νερό, Ζάχαρη";
+inline constexpr const char* EthanolSugar = "Αιθανόλη, Ζάχαρη";
+}  // namespace HintText
 // The code-9 wording used when ethanol from the bottle meets salt.
 inline constexpr const char* EthanolSaltBottleHint = "Αιθανόλη, Χλωριούχο νάτριο";
 
@@ -53,14 +73,14 @@ namespace Density {
 inline constexpr Real Water = 1.0L, Ethanol = 0.79L, Salt = 2.16L, Sugar = 1.58L;
 }
 namespace Step {
-inline constexpr Real Liquid = 0.5L;        // ml per tick from a bottle or a vessel
-inline constexpr Real BoxSolid = 0.01L;     // ml per tick from a box
-inline constexpr Real VesselSolid = 0.2L;   // ml per tick of undissolved solid from a beaker
-inline constexpr Real Dissolve = 0.5L;      // ml of solid dissolved per tick at most
+inline constexpr Real Liquid = 0.5L;       // ml per tick from a bottle or a vessel
+inline constexpr Real BoxSolid = 0.01L;    // ml per tick from a box
+inline constexpr Real VesselSolid = 0.2L;  // ml per tick of undissolved solid from a beaker
+inline constexpr Real Dissolve = 0.5L;     // ml of solid dissolved per tick at most
 }  // namespace Step
 namespace Saturation {
-inline constexpr Real Salt = 36.0L;   // g per 100 ml of liquid
-inline constexpr Real Sugar = 100.0L; // g per 100 ml of liquid
+inline constexpr Real Salt = 36.0L;    // g per 100 ml of liquid
+inline constexpr Real Sugar = 100.0L;  // g per 100 ml of liquid
 }  // namespace Saturation
 inline constexpr Real EmptyVesselMass = 100.0L;
 inline constexpr Real BeakerCapacity = 250.0L;

@@ -1,0 +1,62 @@
+#include "Matter.h"
+
+#include <array>
+
+namespace {
+
+struct CodeEntry {
+    std::uint8_t Code;
+    std::uint8_t Phase;
+    std::uint8_t ReceivingMode;
+    Real SolidDensity;
+    const char* Hint;
+};
+
+// The closed set of content codes; 3, 6, 7, 10, 11 and above 14 never occur.
+constexpr std::array<CodeEntry, 10> kCodes{{
+    {Code::Empty, Phase::None, PourMode::None, 0.0L, ""},
+    {Code::Water, Phase::Liquid, PourMode::InLiquid, 0.0L, HintText::Water},
+    {Code::Ethanol, Phase::Liquid, PourMode::InLiquid, 0.0L, HintText::Ethanol},
+    {Code::Salt, Phase::Solid, PourMode::InSolid, Density::Salt, HintText::Salt},
+    {Code::Sugar, Phase::Solid, PourMode::InSolid, Density::Sugar, HintText::Sugar},
+    {Code::WaterSalt, Phase::LiquidSolid, PourMode::InMixture, Density::Salt, HintText::WaterSalt},
+    {Code::EthanolSalt, Phase::LiquidSolid, PourMode::InMixture, Density::Salt,
+     HintText::EthanolSalt},
+    {Code::WaterEthanol, Phase::Liquid, PourMode::InLiquid, 0.0L, HintText::WaterEthanol},
+    {Code::WaterSugar, Phase::LiquidSolid, PourMode::InMixture, Density::Sugar,
+     HintText::WaterSugar},
+    {Code::EthanolSugar, Phase::LiquidSolid, PourMode::InMixture, Density::Sugar,
+     HintText::EthanolSugar},
+}};
+
+const CodeEntry* Find(std::uint8_t code) {
+    for (const CodeEntry& entry : kCodes)
+        if (entry.Code == code) return &entry;
+    return nullptr;
+}
+
+}  // namespace
+
+bool IsValidCode(std::uint8_t code) {
+    return Find(code) != nullptr;
+}
+
+std::uint8_t PhaseOfCode(std::uint8_t code) {
+    const CodeEntry* entry = Find(code);
+    return entry ? entry->Phase : Phase::None;
+}
+
+const char* HintOfCode(std::uint8_t code) {
+    const CodeEntry* entry = Find(code);
+    return entry ? entry->Hint : "";
+}
+
+std::uint8_t ReceivingModeOfCode(std::uint8_t code) {
+    const CodeEntry* entry = Find(code);
+    return entry ? entry->ReceivingMode : PourMode::None;
+}
+
+Real SolidDensityOfCode(std::uint8_t code) {
+    const CodeEntry* entry = Find(code);
+    return entry ? entry->SolidDensity : 0.0L;
+}
