@@ -3,6 +3,7 @@
 // VesselHost; the model never knows a pixel.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "Combination.h"
@@ -24,14 +25,17 @@ struct PourPartnerRef {
 class VesselHost {
 public:
     virtual ~VesselHost() = default;
-    virtual void DrawContents() = 0;                   // redraw by PourMode
-    virtual void DrawMixture() = 0;                    // the dissolving step's redraw
-    virtual void ConcentrationChanged(Real value) = 0; // to a dipped pycnometer, if any
-    virtual void UpdateBalance() = 0;                  // Mass to the balance it stands on, if any
+    virtual void DrawContents() = 0;                    // redraw by PourMode
+    virtual void DrawMixture() = 0;                     // the dissolving step's redraw
+    virtual void ConcentrationChanged(Real value) = 0;  // to a dipped pycnometer, if any
+    virtual void UpdateBalance() = 0;                   // Mass to the balance it stands on, if any
     virtual PourPartnerRef PourPartner() const = 0;
-    virtual void EndOfPour() = 0;    // source gets ReturnHome, StopPourTimer, partner cleared
+    virtual void EndOfPour() = 0;  // source gets ReturnHome, StopPourTimer, partner cleared
     virtual void StopPourTimer() = 0;
-    virtual void PlaySound(const char* file) = 0;      // looped, on the one channel
+    virtual void PlaySound(const char* file) = 0;  // looped, on the one channel
+    // Hint or ShowHint changed. A redraw may come before the visibility is updated, so the item
+    // should not rely on DrawContents alone to refresh its tooltip.
+    virtual void HintChanged() {}
 };
 
 inline constexpr const char* LiquidSound = "pourliq.wav";
@@ -50,8 +54,8 @@ public:
     Real Density = 0, Concentration = 0;
 
     TMatterial Matterial;
-    std::string Hint;        // the hint text naming the contents
-    bool ShowHint = false;   // whether the hint is shown
+    std::string Hint;       // the hint text naming the contents
+    bool ShowHint = false;  // whether the hint is shown
     std::uint8_t PourMode = PourMode::None;
 
     // Setters; the beaker's and the cylinder's differ in hint visibility and density rule.
@@ -89,4 +93,8 @@ private:
     VesselHost* host_;
     void UpdateHint();
     void UpdateDensity();
+    // The code the tables are read with: an empty vessel counts as code 0, whatever code a pour
+    // that was stopped before its first step left behind.
+    std::uint8_t CodeForCombination() const;
+    std::optional<Combination> Lookup(SourceKind source, std::uint8_t sourceCode) const;
 };

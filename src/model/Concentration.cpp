@@ -1,0 +1,48 @@
+#include "Vessel.h"
+
+namespace {
+
+// Grams of all the solid put in per 100 ml of liquid, capped at saturation. With no liquid the
+// limit is 0, so the cap applies and nothing is divided by zero.
+Real SolidRule(Real solidAdded, Real solidDensity, Real liquidVolume, Real saturation) {
+    const Real k = solidAdded * solidDensity;
+    const Real m = liquidVolume * saturation / 100;
+    return m > k ? k * 100 / liquidVolume : saturation;
+}
+
+}  // namespace
+
+Real VesselModel::SaltRule() const {
+    return SolidRule(SolidAdded, Density::Salt, LiquidVolume, Saturation::Salt);
+}
+
+Real VesselModel::SugarRule() const {
+    return SolidRule(SolidAdded, Density::Sugar, LiquidVolume, Saturation::Sugar);
+}
+
+Real VesselModel::EthanolRule() const {
+    // Pure ethanol; with no liquid there is no ethanol either, so this also covers 0 / 0.
+    if (LiquidVolume == EthanolVolume) return 100;
+    return EthanolVolume / LiquidVolume * 100;
+}
+
+void VesselModel::ApplyConcentrationRule() {
+    switch (Matterial.Code) {
+        case Code::Salt:
+        case Code::WaterSalt:
+            SetConcentration(SaltRule());
+            break;
+        case Code::Sugar:
+        case Code::WaterSugar:
+            SetConcentration(SugarRule());
+            break;
+        case Code::Ethanol:
+        case Code::EthanolSalt:
+        case Code::WaterEthanol:
+        case Code::EthanolSugar:
+            SetConcentration(EthanolRule());
+            break;
+        default:
+            break;  // water and nothing keep their last value
+    }
+}

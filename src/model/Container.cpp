@@ -1,0 +1,27 @@
+#include "Container.h"
+
+namespace {
+
+class NoContainerHost final : public ContainerHost {
+public:
+    void DrawContents() override {}
+};
+
+}  // namespace
+
+ContainerModel::ContainerModel(SourceKind kind, ContainerHost* host)
+    : Amount(kind == SourceKind::SaltBox || kind == SourceKind::SugarBox ? BoxInitialAmount
+                                                                         : BottleInitialAmount),
+      kind_(kind),
+      host_(host) {
+    static NoContainerHost noHost;
+    if (!host_) host_ = &noHost;
+}
+
+void ContainerModel::SetAmount(Real value) {
+    if (value != Amount) {
+        Amount = value;
+        host_->DrawContents();
+    }
+    ShowHint = Amount > 0;
+}
