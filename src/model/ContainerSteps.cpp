@@ -1,0 +1,150 @@
+// Steps from a bottle or a box. Cases: A a full step; B the container runs out; C the vessel
+// fills; D both, when the vessel is declared full although only the container's rest came in.
+#include "PourSteps.h"
+
+namespace {
+
+bool IsEthanolMixture(std::uint8_t code) {
+    return code == Code::Ethanol || code == Code::EthanolSalt || code == Code::WaterEthanol ||
+           code == Code::EthanolSugar;
+}
+
+void ApplyBottleRule(VesselModel& v, bool ethanol) {
+    if (!ethanol)
+        v.ApplyConcentrationRule();
+    else if (IsEthanolMixture(v.Matterial.Code))
+        v.SetConcentration(v.EthanolRule());
+}
+
+}  // namespace
+
+void PourSteps::FromBottle(VesselModel& v, ContainerModel& bottle, bool ethanol) {
+    const Real rho = ethanol ? Density::Ethanol : Density::Water;
+    const Real s = Step::Liquid, cap = v.Capacity();
+    const Real V = v.Volume, S = bottle.Amount, L = v.LiquidVolume;
+    const bool fits = V + s <= cap, lasts = S - s >= 0;
+    const auto addEthanol = [&](Real ml) {
+        if (ethanol) v.EthanolVolume += ml;
+    };
+    if (fits && lasts) {
+        bottle.SetAmount(S - s);
+        v.SetVolume(V + s);
+        v.Mass += s * rho;
+        v.SetLiquidVolume(L + s);
+        addEthanol(s);
+    } else if (fits) {
+        v.SetVolume(V + S);
+        v.Mass += S * rho;
+        v.SetLiquidVolume(L + S);
+        addEthanol(S);
+        bottle.SetAmount(0);
+        EndOfPour(v);
+    } else if (lasts) {
+        const Real room = cap - V;
+        bottle.SetAmount(S - room);
+        v.Mass += room * rho;
+        v.SetLiquidVolume(L + room);
+        addEthanol(room);
+        v.SetVolume(cap);
+        EndOfPour(v);
+    } else {
+        // Water sets the liquid before its mass, so the density lags here; ethanol does not.
+        if (ethanol) {
+            v.Mass += S * rho;
+            v.SetLiquidVolume(L + S);
+            v.EthanolVolume += S;
+        } else {
+            v.SetLiquidVolume(L + S);
+            v.Mass += S * rho;
+        }
+        bottle.SetAmount(0);
+        v.SetVolume(cap);
+        EndOfPour(v);
+    }
+    ApplyBottleRule(v, ethanol);
+}
+
+void PourSteps::FromBox(VesselModel& v, ContainerModel& box, bool sugar) {
+    const Real rho = sugar ? Density::Sugar : Density::Salt;
+    const Real s = Step::BoxSolid, cap = v.Capacity();
+    const Real V = v.Volume, S = box.Amount, solid = v.SolidVolume;
+    const bool fits = V + s <= cap, lasts = S - s >= 0;
+    if (fits && lasts) {
+        box.SetAmount(S - s);
+        v.SetVolume(V + s);
+        v.Mass += s * rho;
+        v.SetSolidVolume(solid + s);
+        v.SolidAdded += s;
+    } else if (fits) {
+        v.SetVolume(V + S);
+        v.Mass += S * rho;
+        v.SetSolidVolume(solid + S);
+        v.SolidAdded += S;
+        box.SetAmount(0);
+        EndOfPour(v);
+    } else if (lasts) {
+        const Real room = cap - V;
+        box.SetAmount(S - room);
+        v.Mass += room * rho;
+        v.SetSolidVolume(solid + room);
+        v.SolidAdded += room;
+        v.SetVolume(cap);
+        EndOfPour(v);
+    } else {
+        v.Mass += S * rho;
+        v.SetSolidVolume(solid + S);
+        v.SolidAdded += S;
+        box.SetAmount(0);
+        v.SetVolume(cap);
+        EndOfPour(v);
+    }
+    // A solid in ethanol reads 0 until the next ethanol step.
+    const std::uint8_t code = v.Matterial.Code;
+    if (!sugar && (code == Code::Salt || code == Code::WaterSalt))
+        v.SetConcentration(v.SaltRule());
+    else if (sugar && (code == Code::Sugar || code == Code::WaterSugar))
+        v.SetConcentration(v.SugarRule());
+    else
+        v.SetConcentration(0);
+}
+
+void PourSteps::CylinderFromBottle(VesselModel& v, ContainerModel& bottle, bool ethanol) {
+    const Real rho = ethanol ? Density::Ethanol : Density::Water;
+    const Real s = Step::Liquid, cap = v.Capacity();
+    const Real V = v.Volume, S = bottle.Amount, L = v.LiquidVolume;
+    const bool fits = V + s <= cap, lasts = S - s >= 0;
+    const auto addEthanol = [&](Real ml) {
+        if (ethanol) v.EthanolVolume += ml;
+    };
+    // The liquid is always set before its mass comes in: the density lags one step.
+    if (fits && lasts) {
+        bottle.SetAmount(S - s);
+        v.SetVolume(V + s);
+        v.SetLiquidVolume(L + s);
+        v.Mass += s * rho;
+        addEthanol(s);
+    } else if (fits) {
+        v.SetVolume(V + S);
+        v.SetLiquidVolume(L + S);
+        v.Mass += S * rho;
+        addEthanol(S);
+        bottle.SetAmount(0);
+        EndOfPour(v);
+    } else if (lasts) {
+        const Real room = cap - V;
+        bottle.SetAmount(S - room);
+        v.SetLiquidVolume(L + room);
+        v.Mass += room * rho;
+        addEthanol(room);
+        v.SetVolume(cap);
+        EndOfPour(v);
+    } else {
+        v.SetLiquidVolume(L + S);
+        v.Mass += S * rho;
+        addEthanol(S);
+        bottle.SetAmount(0);
+        v.SetVolume(cap);
+        EndOfPour(v);
+    }
+    ApplyBottleRule(v, ethanol);
+}
