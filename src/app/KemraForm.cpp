@@ -1,0 +1,164 @@
+#include "KemraForm.h"
+
+#include <QFrame>
+#include <QMenu>
+#include <QPixmap>
+#include <QToolButton>
+
+#include "Bench.h"
+#include "Services.h"
+#include "WastesBox.h"
+
+namespace {
+
+QIcon IconOf(const char* picture) {
+    const std::optional<QImage> image = LoadPicture(picture);
+    return image ? QIcon(QPixmap::fromImage(*image)) : QIcon();
+}
+
+QToolButton* SpeedButton(QWidget* parent, const char* name, QRect geometry, const char* glyph,
+                         QSize glyphSize, const QString& hint) {
+    auto* button = new QToolButton(parent);
+    button->setObjectName(name);
+    button->setGeometry(geometry);
+    button->setAutoRaise(true);  // flat until the pointer is over it
+    button->setIcon(IconOf(glyph));
+    button->setIconSize(glyphSize);
+    button->setToolTip(hint);
+    button->setFocusPolicy(Qt::NoFocus);
+    return button;
+}
+
+QFrame* Groove(QWidget* parent, const char* name, QRect geometry) {
+    auto* bevel = new QFrame(parent);
+    bevel->setObjectName(name);
+    // Only the top line of the bevel shows: a two-pixel groove.
+    bevel->setGeometry(geometry.x(), geometry.y(), geometry.width(), 2);
+    bevel->setFrameShape(QFrame::HLine);
+    bevel->setFrameShadow(QFrame::Sunken);
+    return bevel;
+}
+
+}  // namespace
+
+TKemraForm::TKemraForm(QWidget* parent) : TChildForm(parent) {
+    setObjectName("KemraForm");
+    setWindowTitle("Κέμρα");
+    // 580 x 373 outside a usual frame.
+    setGeometry(191, 107, 572, 339);
+    ScrollBox = new TBench(this);
+    ScrollBox->setObjectName("ScrollBox");
+    CreateToolStrip();
+    CreateMenu();
+    LayoutChildren();
+}
+
+void TKemraForm::CreateToolStrip() {
+    ScrollBoxPanel = new QFrame(this);
+    ScrollBoxPanel->setObjectName("ScrollBoxPanel");
+    ScrollBoxPanel->setFrameShape(QFrame::Panel);
+    ScrollBoxPanel->setFrameShadow(QFrame::Raised);
+    ScrollBoxPanel->setLineWidth(1);
+    ScrollBoxPanel->setAutoFillBackground(true);
+    Bevel1 = Groove(ScrollBoxPanel, "Bevel1", QRect(-3, 35, 60, 17));
+    CleanSB = SpeedButton(ScrollBoxPanel, "CleanSB", QRect(1, 1, 34, 34), "CLEANSB", QSize(34, 34),
+                          "Καθάρισμα εργαστηρίου");
+    Bevel2 = Groove(ScrollBoxPanel, "Bevel2", QRect(0, 71, 57, 9));
+    SubstancesSB = SpeedButton(ScrollBoxPanel, "SubstancesSB", QRect(1, 37, 34, 34), "SUBSTANCESSB",
+                               QSize(32, 32), "Υλικά εργαστηρίου");
+    connect(CleanSB, &QToolButton::clicked, this, &TKemraForm::CleanSBClick);
+    connect(SubstancesSB, &QToolButton::clicked, this, &TKemraForm::SubstancesSBClick);
+}
+
+void TKemraForm::CreateMenu() {
+    struct Entry {
+        const char* name;
+        const char* caption;
+        const char* picture;
+        void (TKemraForm::*handler)();
+    };
+    static const Entry entries[] = {
+        {"CMGlass250ml", "Ποτήρι 250 ml", "CMGLASS250ML", nullptr},
+        {"CMCylinder", "Ογκομετρικός κύλινδρος 100 ml", "CMCYLINDER", nullptr},
+        {"CMBalance", "Ηλεκτρονικός ζυγός", "CMBALANCE", nullptr},
+        {"CMPycnometer", "Ηλεκτρονικό πυκνόμετρο", "CMPYCNOMETER", nullptr},
+        {"CMRod", "Γυάλινη ράβδος", "CMROD", nullptr},
+        {"N1", "-", nullptr, nullptr},
+        {"CMWater", "Νερό", "CMWATER", nullptr},
+        {"CMAlcohol", "Οινόπνευμα", "CMALCOHOL", nullptr},
+        {"CMSugar", "Ζάχαρη", "CMSUGAR", nullptr},
+        {"CMSalt", "Αλάτι", "CMSALT", nullptr},
+    };
+    Substancespopup = new QMenu(this);
+    Substancespopup->setObjectName("Substancespopup");
+    for (const Entry& entry : entries) {
+        if (!entry.picture) {
+            Substancespopup->addSeparator()->setObjectName(entry.name);
+            continue;
+        }
+        QAction* action = Substancespopup->addAction(IconOf(entry.picture), entry.caption);
+        action->setObjectName(entry.name);
+        action->setIconVisibleInMenu(true);
+        if (entry.handler) {
+            connect(action, &QAction::triggered, this, entry.handler);
+        } else {
+            action->setEnabled(false);  // its item is not on the bench yet
+        }
+    }
+}
+
+void TKemraForm::LayoutChildren() {
+    // The strip stays 36 px wide on the left; the bench takes the rest of the client area.
+    ScrollBoxPanel->setGeometry(0, 0, 36, height());
+    if (ScrollBox) ScrollBox->setGeometry(36, 0, width() - 36, height());
+}
+
+void TKemraForm::resizeEvent(QResizeEvent* event) {
+    TChildForm::resizeEvent(event);
+    LayoutChildren();
+}
+
+void TKemraForm::showEvent(QShowEvent* event) {
+    TChildForm::showEvent(event);
+    if (shown_) return;
+    shown_ = true;
+    FormShow();
+}
+
+void TKemraForm::FormShow() {
+    SetupBench();
+    PlaceBin();
+}
+
+void TKemraForm::SetupBench() {
+    LayoutChildren();
+    ScrollBox->UpdateRange();
+}
+
+void TKemraForm::PlaceBin() {
+    bin_ = new TWastesBox(ScrollBox->Surface());
+    bin_->SetPosition(ScrollBox->width() - bin_->width(), ScrollBox->height() - bin_->height());
+}
+
+void TKemraForm::CleanSBClick() {
+    Sound().StopAll();
+    // Every item, its timers and pictures go with the bench.
+    delete ScrollBox;
+    ScrollBox = nullptr;
+    ScrollBox = new TBench(this);
+    ScrollBox->setObjectName("ScrollBox");
+    SetupBench();
+    ScrollBox->show();
+    PlaceBin();
+}
+
+void TKemraForm::SubstancesSBClick() {
+    Substancespopup->popup(mapToGlobal(PopupPoint));
+}
+
+template <class Item>
+Item* TKemraForm::Place() {
+    auto* item = new Item(ScrollBox->Surface());
+    item->SetPosition(1, 1);
+    return item;
+}

@@ -1,0 +1,65 @@
+// The main window: the tool strip with the clean and materials buttons, the materials menu, and
+// the white bench on which every item lives.
+#pragma once
+
+#include <QPointer>
+
+#include "ChildForm.h"
+#include "WastesBox.h"
+
+class QFrame;
+class QMenu;
+class QToolButton;
+class TBench;
+class TBenchItem;
+
+class TKemraForm : public TChildForm {
+    Q_OBJECT
+public:
+    explicit TKemraForm(QWidget* parent = nullptr);
+
+    // Components, named by role.
+    TBench* ScrollBox = nullptr;
+    QFrame* ScrollBoxPanel = nullptr;
+    QFrame* Bevel1 = nullptr;
+    QToolButton* CleanSB = nullptr;
+    QFrame* Bevel2 = nullptr;
+    QToolButton* SubstancesSB = nullptr;
+    QMenu* Substancespopup = nullptr;
+
+    // Handlers.
+    void FormShow();
+    void CleanSBClick();
+    void SubstancesSBClick();
+    void CMGlass250mlClick();
+    void CMCylinderClick();
+    void CMBalanceClick();
+    void CMPycnometerClick();
+    void CMRodClick();
+    void CMWaterClick();
+    void CMAlcoholClick();
+    void CMSugarClick();
+    void CMSaltClick();
+
+    // The client point at which the materials menu opens.
+    static constexpr QPoint PopupPoint{38, 39};
+    // The bin placed by the last FormShow or clean.
+    TWastesBox* Bin() const { return bin_; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void CreateToolStrip();
+    void CreateMenu();
+    void SetupBench();
+    void PlaceBin();
+    void LayoutChildren();
+    // Puts a new item 1 px inside the visible corner of the bench.
+    template <class Item>
+    Item* Place();
+
+    QPointer<TWastesBox> bin_;
+    bool shown_ = false;
+};

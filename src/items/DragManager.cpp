@@ -1,0 +1,109 @@
+#include "DragManager.h"
+
+#include <QGuiApplication>
+#include <QWidget>
+#include <cstdlib>
+
+#include "BenchItem.h"
+
+DragManager& DragManager::Instance() {
+    static DragManager manager;
+    return manager;
+}
+
+void DragManager::BeginDrag(TBenchItem* source, QPoint globalPos) {
+    Reset();
+    source_ = source;
+    start_ = globalPos;
+}
+
+TBenchItem* DragManager::ItemAt(QPoint globalPos) const {
+    // Only items lying on the same bench can take a drop; the bench itself and the tool strip
+    // refuse everything, so they count as no target.
+    QWidget* bench = source_ ? source_->parentWidget() : nullptr;
+    if (!bench) return nullptr;
+    const QPoint p = bench->mapFromGlobal(globalPos);
+    if (!bench->rect().contains(p)) return nullptr;
+    const QWidgetList children = bench->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    // Topmost first: later children are drawn over earlier ones.
+    for (auto it = children.crbegin(); it != children.crend(); ++it) {
+        auto* item = qobject_cast<TBenchItem*>(*it);
+        if (item && item->isVisible() && item->geometry().contains(p)) return item;
+    }
+    return nullptr;
+}
+
+void DragManager::MouseMove(QPoint globalPos) {
+    if (!source_) return;
+    if (!started_) {
+        if (std::abs(globalPos.x() - start_.x()) < Threshold &&
+            std::abs(globalPos.y() - start_.y()) < Threshold) {
+            return;
+        }
+        started_ = true;
+    }
+    TBenchItem* under = ItemAt(globalPos);
+    if (under != target_) {
+        if (target_) {
+            TBenchItem* old = target_;
+            target_ = nullptr;
+            old->DragOver(source_, old->mapFromGlobal(globalPos), DragState::Leave);
+            if (!source_) return;
+        }
+        target_ = under;
+        accepted_ =
+            under && under->DragOver(source_, under->mapFromGlobal(globalPos), DragState::Enter);
+    } else if (under) {
+        accepted_ = under->DragOver(source_, under->mapFromGlobal(globalPos), DragState::Move);
+    } else {
+        accepted_ = false;
+    }
+    SetCursor(accepted_);
+}
+
+void DragManager::MouseRelease(QPoint globalPos) {
+    if (!source_) return;
+    if (started_) MouseMove(globalPos);
+    QPointer<TBenchItem> source = source_;
+    QPointer<TBenchItem> target = started_ ? target_ : nullptr;
+    Reset();
+    if (!source) return;
+    bool accepted = false;
+    if (target) {
+        accepted = target->DragOver(source, target->mapFromGlobal(globalPos), DragState::Leave);
+    }
+    if (accepted && target && source) {
+        target->DragDrop(source, target->mapFromGlobal(globalPos));
+        if (source) source->EndDrag(target);
+    } else if (source) {
+        source->EndDrag(nullptr);
+    }
+}
+
+void DragManager::Forget(const TBenchItem* item) {
+    if (item == source_) {
+        Reset();
+    } else if (item == target_) {
+        target_ = nullptr;
+        accepted_ = false;
+    }
+}
+
+void DragManager::SetCursor(bool accepted) {
+    const Qt::CursorShape shape = accepted ? Qt::DragMoveCursor : Qt::ForbiddenCursor;
+    if (cursorSet_) {
+        QGuiApplication::changeOverrideCursor(shape);
+    } else {
+        QGuiApplication::setOverrideCursor(shape);
+        cursorSet_ = true;
+    }
+}
+
+void DragManager::Reset() {
+    if (cursorSet_) QGuiApplication::restoreOverrideCursor();
+    cursorSet_ = false;
+    source_ = nullptr;
+    target_ = nullptr;
+    started_ = false;
+    accepted_ = false;
+}

@@ -1,0 +1,42 @@
+// Right-button drag and drop between bench items: a drag starts only once the pointer has moved
+// past a small threshold; the item under the pointer is asked whether it would take the source
+// (entering, moving within, leaving), the cursor shows the answer, and the release either drops
+// on an accepting item or ends with no target.
+#pragma once
+
+#include <QPoint>
+#include <QPointer>
+
+class TBenchItem;
+
+class DragManager {
+public:
+    static DragManager& Instance();
+
+    static constexpr int Threshold = 5;  // px in either direction
+
+    void BeginDrag(TBenchItem* source, QPoint globalPos);
+    bool IsSource(const TBenchItem* item) const { return item && source_ == item; }
+    bool IsDragging() const { return !source_.isNull(); }
+    bool Started() const { return started_; }
+    TBenchItem* Target() const { return target_; }
+    // Whether the current target accepted at the last move (the cursor shown).
+    bool Accepted() const { return accepted_; }
+
+    void MouseMove(QPoint globalPos);
+    void MouseRelease(QPoint globalPos);
+    // An item going away drops out of the drag it takes part in.
+    void Forget(const TBenchItem* item);
+
+private:
+    TBenchItem* ItemAt(QPoint globalPos) const;
+    void SetCursor(bool accepted);
+    void Reset();
+
+    QPointer<TBenchItem> source_;
+    QPointer<TBenchItem> target_;
+    QPoint start_;
+    bool started_ = false;
+    bool accepted_ = false;
+    bool cursorSet_ = false;
+};

@@ -1,0 +1,121 @@
+#include "Services.h"
+
+#include <QDir>
+#include <QHash>
+#include <QMessageBox>
+#include <QSet>
+#include <QTimer>
+
+// --- Messages -----------------------------------------------------------------------------
+namespace {
+MessageSink& CurrentSink() {
+    static MessageSink sink;
+    return sink;
+}
+}  // namespace
+
+void ShowMessage(const QString& text) {
+    if (CurrentSink()) {
+        CurrentSink()(text);
+        return;
+    }
+    QMessageBox box(QMessageBox::NoIcon, QString(), text, QMessageBox::Ok);
+    box.exec();
+}
+
+MessageSink SetMessageSink(MessageSink sink) {
+    MessageSink previous = std::move(CurrentSink());
+    CurrentSink() = std::move(sink);
+    return previous;
+}
+
+// --- Pictures ------------------------------------------------------------------------------
+namespace {
+constexpr const char* kPictureFolder = ":/resources/pictures";
+
+QSet<QString>& MissingPictures() {
+    static QSet<QString> missing;
+    return missing;
+}
+
+// Upper-case name -> resource path, built once.
+const QHash<QString, QString>& PictureIndex() {
+    static const QHash<QString, QString> index = [] {
+        QHash<QString, QString> map;
+        const QDir dir(kPictureFolder);
+        for (const QString& file : dir.entryList(QDir::Files)) {
+            map.insert(QFileInfo(file).completeBaseName().toUpper(), dir.filePath(file));
+        }
+        return map;
+    }();
+    return index;
+}
+
+// Decoded pictures are shared: QImage is copy-on-write, so items that draw into their own copy
+// detach and the cache stays pristine.
+QHash<QString, QImage>& DecodedPictures() {
+    static QHash<QString, QImage> cache;
+    return cache;
+}
+}  // namespace
+
+std::optional<QImage> LoadRawPicture(const QString& name) {
+    const QString key = name.toUpper();
+    if (MissingPictures().contains(key)) return std::nullopt;
+    auto& cache = DecodedPictures();
+    auto found = cache.constFind(key);
+    if (found != cache.constEnd()) return *found;
+    const auto path = PictureIndex().constFind(key);
+    if (path == PictureIndex().constEnd()) return std::nullopt;
+    QImage image(*path);
+    if (image.isNull()) return std::nullopt;
+    image = image.convertToFormat(QImage::Format_RGB32);
+    cache.insert(key, image);
+    return image;
+}
+
+std::optional<QImage> LoadPicture(const QString& name) {
+    std::optional<QImage> raw = LoadRawPicture(name);
+    if (!raw) return std::nullopt;
+    const QRgb transparent = raw->pixel(0, raw->height() - 1) | 0xFF000000u;
+    QImage image = raw->convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            if ((line[x] | 0xFF000000u) == transparent) line[x] = 0;
+        }
+    }
+    return image;
+}
+
+void SetMissingPictures(const QStringList& names) {
+    MissingPictures().clear();
+    for (const QString& name : names) MissingPictures().insert(name.toUpper());
+}
+
+// --- Timers --------------------------------------------------------------------------------
+namespace {
+bool& TimersAvailable() {
+    static bool available = true;
+    return available;
+}
+}  // namespace
+
+QTimer* CreateTimer(QObject* owner, int intervalMs, std::function<void()> tick) {
+    if (!TimersAvailable()) return nullptr;
+    auto* timer = new QTimer(owner);
+    // The default coarse timer drifts by up to 5 % per tick, which makes every pour slow.
+    timer->setTimerType(Qt::PreciseTimer);
+    timer->setInterval(intervalMs);
+    QObject::connect(timer, &QTimer::timeout, timer, std::move(tick));
+    timer->start();
+    if (!timer->isActive()) {
+        delete timer;
+        return nullptr;
+    }
+    return timer;
+}
+
+void SetTimersAvailable(bool available) {
+    TimersAvailable() = available;
+}

@@ -1,0 +1,47 @@
+// The few platform services the bench items use, each behind a seam that tests can replace:
+// modal messages, pictures compiled into the program, timers, and the one sound channel.
+#pragma once
+
+#include <QImage>
+#include <QString>
+#include <functional>
+#include <memory>
+#include <optional>
+
+class QObject;
+class QTimer;
+
+// --- Messages -----------------------------------------------------------------------------
+// Shows a modal message box with the text; tests install a sink that records it instead.
+void ShowMessage(const QString& text);
+using MessageSink = std::function<void(const QString&)>;
+// Installs a sink and returns the previous one; an empty sink restores the message box.
+MessageSink SetMessageSink(MessageSink sink);
+
+// --- Pictures ------------------------------------------------------------------------------
+// Loads a picture by name, ignoring case, with the colour of its bottom-left pixel made
+// transparent. nullopt when there is no such picture.
+std::optional<QImage> LoadPicture(const QString& name);
+// The picture as stored, without transparency (for icons and tests).
+std::optional<QImage> LoadRawPicture(const QString& name);
+// Makes the named pictures unavailable, as if they had not been built in (tests only).
+void SetMissingPictures(const QStringList& names);
+
+// --- Timers --------------------------------------------------------------------------------
+// A running precise timer owned by `owner`, or nullptr when no timer can be had.
+QTimer* CreateTimer(QObject* owner, int intervalMs, std::function<void()> tick);
+// Makes CreateTimer fail, as when the system has no timers left (tests only).
+void SetTimersAvailable(bool available);
+
+// --- Sound ---------------------------------------------------------------------------------
+// One channel for the whole program: playing a sound replaces the one playing.
+class SoundChannel {
+public:
+    virtual ~SoundChannel() = default;
+    // Plays the wave file of that name from the working directory, looped. Failures are ignored.
+    virtual void PlayLooped(const QString& fileName) = 0;
+    virtual void StopAll() = 0;
+};
+SoundChannel& Sound();
+// Replaces the channel (tests install a recording fake); returns the previous one.
+std::unique_ptr<SoundChannel> SetSoundChannel(std::unique_ptr<SoundChannel> channel);

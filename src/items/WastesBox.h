@@ -1,0 +1,27 @@
+// The waste bin: an idle item dropped on it disappears. Its lid opens while an item it would take
+// is dragged over it.
+#pragma once
+
+#include "BenchItem.h"
+
+class TWastesBox : public TBenchItem {
+    Q_OBJECT
+public:
+    explicit TWastesBox(QWidget* bench);
+
+    bool DragOver(TBenchItem* source, QPoint pos, DragState state) override;
+    void DragDrop(TBenchItem* source, QPoint pos) override;
+    void EndDrag(TBenchItem*) override {}  // the bin is never dragged
+    void ReturnHome() override {}          // told by each item thrown in; keeps nothing
+
+    bool LidOpen() const { return lidOpen_; }
+
+protected:
+    void Paint(QPainter& painter) override;
+
+private:
+    // Whether the bin takes this item: anything idle.
+    static bool Takes(const TBenchItem* source);
+    void ShowLid(bool open);
+    bool lidOpen_ = false;
+};

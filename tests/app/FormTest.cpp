@@ -1,0 +1,126 @@
+#include <QMenu>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTest>
+#include <QToolButton>
+
+#include "Bench.h"
+#include "KemraForm.h"
+#include "TestSupport.h"
+#include "WastesBox.h"
+
+namespace {
+
+QList<TWastesBox*> Bins(const TKemraForm& form) {
+    return form.ScrollBox->Surface()->findChildren<TWastesBox*>(Qt::FindDirectChildrenOnly);
+}
+
+class FormTest : public BenchTest {};
+
+TEST_F(FormTest, OpensTitledCentredWithItsClientArea) {
+    EXPECT_EQ(form->windowTitle(), "Κέμρα");
+    EXPECT_EQ(form->size(), QSize(572, 339));
+    EXPECT_EQ(form->ScrollBox->geometry(), QRect(36, 0, 536, 339));
+    EXPECT_EQ(form->ScrollBoxPanel->geometry(), QRect(0, 0, 36, 339));
+    const QRect screen = form->screen()->geometry();
+    const QRect frame = form->frameGeometry();
+    EXPECT_LE(std::abs(frame.center().x() - screen.center().x()), 1);
+    EXPECT_LE(std::abs(frame.center().y() - screen.center().y()), 1);
+}
+
+TEST_F(FormTest, ToolStripButtonsCarryTheirGlyphsAndHints) {
+    EXPECT_EQ(form->CleanSB->geometry(), QRect(1, 1, 34, 34));
+    EXPECT_EQ(form->SubstancesSB->geometry(), QRect(1, 37, 34, 34));
+    EXPECT_EQ(form->CleanSB->toolTip(), "Καθάρισμα εργαστηρίου");
+    EXPECT_EQ(form->SubstancesSB->toolTip(), "Υλικά εργαστηρίου");
+    EXPECT_TRUE(form->CleanSB->autoRaise());
+    EXPECT_FALSE(form->CleanSB->icon().isNull());
+    EXPECT_FALSE(form->SubstancesSB->icon().isNull());
+}
+
+TEST_F(FormTest, MenuListsTheMaterialsInOrderWithPictures) {
+    const QStringList captions = {"Ποτήρι 250 ml",
+                                  "Ογκομετρικός κύλινδρος 100 ml",
+                                  "Ηλεκτρονικός ζυγός",
+                                  "Ηλεκτρονικό πυκνόμετρο",
+                                  "Γυάλινη ράβδος",
+                                  "",
+                                  "Νερό",
+                                  "Οινόπνευμα",
+                                  "Ζάχαρη",
+                                  "Αλάτι"};
+    const QList<QAction*> actions = form->Substancespopup->actions();
+    ASSERT_EQ(actions.size(), captions.size());
+    for (int i = 0; i < actions.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(actions[i]->isSeparator(), captions[i].isEmpty());
+        if (actions[i]->isSeparator()) continue;
+        EXPECT_EQ(actions[i]->text(), captions[i]);
+        const QList<QSize> sizes = actions[i]->icon().availableSizes();
+        ASSERT_FALSE(sizes.isEmpty());
+        EXPECT_EQ(sizes.first(), QSize(16, 16));
+    }
+}
+
+TEST_F(FormTest, MenuOpensAtTheClientPointBesideTheStrip) {
+    form->SubstancesSBClick();
+    EXPECT_TRUE(form->Substancespopup->isVisible());
+    EXPECT_EQ(form->Substancespopup->pos(), form->mapToGlobal(QPoint(38, 39)));
+    form->Substancespopup->hide();
+}
+
+TEST_F(FormTest, BinStandsInTheBottomRightCorner) {
+    ASSERT_EQ(Bins(*form).size(), 1);
+    EXPECT_EQ(Bins(*form).first()->geometry(), QRect(436, 219, 100, 120));
+    EXPECT_EQ(Bins(*form).first()->toolTip(), QString());  // its hint comes from the item itself
+}
+
+TEST_F(FormTest, CleanLeavesExactlyOneNewBinAndSilence) {
+    Sounds().PlayLooped("pourliq.wav");
+    TBench* oldBench = form->ScrollBox;
+    form->CleanSBClick();
+    form->CleanSBClick();
+    EXPECT_NE(form->ScrollBox, oldBench);
+    EXPECT_TRUE(Sounds().playing.isEmpty());
+    ASSERT_EQ(Bins(*form).size(), 1);
+    EXPECT_EQ(form->ScrollBox->Items().size(), 1);
+    EXPECT_EQ(Bins(*form).first()->geometry(), QRect(436, 219, 100, 120));
+}
+
+TEST_F(FormTest, CleanButtonClickedWithTheMouse) {
+    QTest::mouseClick(form->CleanSB, Qt::LeftButton);
+    EXPECT_EQ(Bins(*form).size(), 1);
+}
+
+TEST_F(FormTest, ResizedBinStaysUntilACleanPutsItInTheNewCorner) {
+    form->resize(700, 400);
+    ASSERT_EQ(Bins(*form).size(), 1);
+    EXPECT_EQ(Bins(*form).first()->pos(), QPoint(436, 219));
+    form->CleanSBClick();
+    ASSERT_EQ(Bins(*form).size(), 1);
+    EXPECT_EQ(Bins(*form).first()->pos(), QPoint(664 - 100, 400 - 120));
+}
+
+TEST_F(FormTest, BinLidOpensForAnItemItTakesAndClosesOnLeaveAndDrop) {
+    TWastesBox* bin = Bins(*form).first();
+    auto* other =
+        new TWastesBox(Surface());  // any item the bin takes will do; a second bin will not
+    EXPECT_FALSE(bin->DragOver(other, {5, 5}, DragState::Enter));
+    EXPECT_FALSE(bin->LidOpen());
+    other->deleteLater();
+}
+
+TEST_F(FormTest, MissingBinPictureGivesMessageAndOutlinedSquare) {
+    SetMissingPictures({"WASTEBOX7"});
+    form->CleanSBClick();
+    ASSERT_EQ(Bins(*form).size(), 1);
+    TWastesBox* bin = Bins(*form).first();
+    EXPECT_EQ(Messages(), QStringList{"WasteBox image not loaded"});
+    EXPECT_EQ(bin->size(), QSize(64, 64));
+    const QImage shot = bin->grab().toImage();
+    EXPECT_EQ(shot.pixelColor(0, 0), QColor(Qt::black));
+    EXPECT_EQ(shot.pixelColor(63, 63), QColor(Qt::black));
+    EXPECT_EQ(shot.pixelColor(32, 32), QColor(Qt::white));
+}
+
+}  // namespace

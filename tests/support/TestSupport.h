@@ -1,0 +1,89 @@
+// What every GUI test shares: the offscreen application, a recording sound channel, captured
+// message boxes, and a fresh main window with helpers to drive the mouse like a user.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+#include <memory>
+#include <ostream>
+
+#include "Services.h"
+
+class QWidget;
+
+// Readable Qt values in failure messages.
+QT_BEGIN_NAMESPACE
+inline void PrintTo(const QString& s, std::ostream* os) {
+    *os << '"' << s.toStdString() << '"';
+}
+inline void PrintTo(const QStringList& l, std::ostream* os) {
+    *os << '{';
+    for (const QString& s : l) *os << " \"" << s.toStdString() << '"';
+    *os << " }";
+}
+inline void PrintTo(const QPoint& p, std::ostream* os) {
+    *os << '(' << p.x() << ", " << p.y() << ')';
+}
+inline void PrintTo(const QSize& s, std::ostream* os) {
+    *os << s.width() << 'x' << s.height();
+}
+inline void PrintTo(const QRect& r, std::ostream* os) {
+    *os << '(' << r.x() << ", " << r.y() << ' ' << r.width() << 'x' << r.height() << ')';
+}
+QT_END_NAMESPACE
+class TBenchItem;
+class TKemraForm;
+
+// Records what was asked of the one sound channel.
+class FakeSound final : public SoundChannel {
+public:
+    void PlayLooped(const QString& fileName) override {
+        playing = fileName;
+        played << fileName;
+    }
+    void StopAll() override {
+        playing.clear();
+        ++stops;
+    }
+    QString playing;     // what plays now; empty when silent
+    QStringList played;  // every file started, in order
+    int stops = 0;
+};
+
+// The fake channel and the messages shown since the last Reset.
+FakeSound& Sounds();
+QStringList& Messages();
+// Clears sounds, messages, missing pictures and failing timers.
+void ResetFakes();
+
+// A fixture with a shown main window and its bench.
+class BenchTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    QWidget* Surface() const;
+    // Picks a menu command by its object name, as a user would.
+    void Choose(const char* command);
+    // Lets deferred deletions run.
+    static void Settle();
+
+    // Mouse actions through the window's event routing, at item coordinates.
+    void LeftPress(TBenchItem* item, QPoint pos = {5, 5});
+    void LeftMove(TBenchItem* item, QPoint pos);
+    void LeftRelease(TBenchItem* item, QPoint pos);
+    void LeftClick(TBenchItem* item, QPoint pos = {5, 5});
+    void DoubleClick(TBenchItem* item, QPoint pos = {5, 5});
+    // Right-drags `source` from `from` (its coordinates) to `to` on the bench's surface, past the
+    // threshold, and releases there.
+    void RightDrag(TBenchItem* source, QPoint from, QPoint to);
+    // Right-drags `source` onto the middle of `target`.
+    void RightDragOnto(TBenchItem* source, TBenchItem* target);
+
+    std::unique_ptr<TKemraForm> form;
+};
