@@ -18,8 +18,8 @@ public:
     SourceKind Kind() const { return kind_; }
     bool IsSolid() const { return kind_ == SourceKind::SaltBox || kind_ == SourceKind::SugarBox; }
 
-    Real Amount;            // ml left
-    bool ShowHint = true;   // an empty container hides its hint
+    Real Amount;           // ml left
+    bool ShowHint = true;  // an empty container hides its hint
 
     // Stores the value and redraws when it changed; the hint shows only while something is left.
     void SetAmount(Real value);
