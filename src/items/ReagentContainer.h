@@ -1,0 +1,66 @@
+// The reagent containers: water and ethanol bottles, salt and sugar boxes. The four classes share
+// one implementation and differ only by their data (pictures, hint, message, drawing tables).
+#pragma once
+
+#include <QPointer>
+
+#include "BenchItem.h"
+#include "Container.h"
+
+struct ContainerLook;  // pictures, texts and drawing tables of one kind (ReagentContainer.cpp)
+
+class TReagentContainer : public TBenchItem, public ContainerHost {
+    Q_OBJECT
+public:
+    std::uint8_t Tilted = 0;
+    TMatterial Matterial;
+    int StreamFrame = 1;
+    std::optional<QImage> Buffer;        // contents composed under the picture
+    QPointer<TBenchItem> PourPartner;    // the vessel it pours into
+
+    // The contents, changed by the vessel that pours from it.
+    ContainerModel Contents;
+    Real Amount() const { return Contents.Amount; }
+    void SetAmount(Real value) { Contents.SetAmount(value); }
+    SourceKind Kind() const { return Contents.Kind(); }
+
+    void SetTilted(std::uint8_t value);
+    void DrawContents() override;
+    void ReturnHome() override;
+
+    void MouseDown(Qt::MouseButton button, QPoint pos) override;
+    void MouseMove(QPoint pos) override;
+    bool MayBeThrownAway() const override { return PourPartner.isNull(); }
+
+protected:
+    TReagentContainer(QWidget* bench, const ContainerLook& look);
+    void Paint(QPainter& painter) override;
+    QString HintText() const override;
+
+private:
+    const ContainerLook& look_;
+};
+
+class TWaterBottle final : public TReagentContainer {
+    Q_OBJECT
+public:
+    explicit TWaterBottle(QWidget* bench);
+};
+
+class TEthanolBottle final : public TReagentContainer {
+    Q_OBJECT
+public:
+    explicit TEthanolBottle(QWidget* bench);
+};
+
+class TNaClBox final : public TReagentContainer {
+    Q_OBJECT
+public:
+    explicit TNaClBox(QWidget* bench);
+};
+
+class TSugarBox final : public TReagentContainer {
+    Q_OBJECT
+public:
+    explicit TSugarBox(QWidget* bench);
+};

@@ -1,0 +1,29 @@
+// How a beaker and a graduated cylinder show their contents: rows painted from the bottom of an
+// off-screen buffer, fans about the spout when tilted, grains, marks and the falling stream, with
+// the picture laid over them (white in the picture lets the contents show).
+#pragma once
+
+#include <QImage>
+#include <cstdint>
+
+#include "Vessel.h"  // the model: VesselKind, Real
+
+// What the drawing reads of a vessel. Drawing never changes a quantity; only the stream's frame
+// advances, once per drawing of a pouring vessel.
+struct VesselLook {
+    VesselKind kind = VesselKind::Beaker;
+    std::uint8_t tilted = 0;
+    std::uint8_t pourMode = 0;
+    std::uint8_t code = 0;
+    std::uint8_t phase = 0;
+    std::uint32_t color = 0xFFFFFF;  // 0x00BBGGRR
+    Real volume = 0, liquidVolume = 0, solidVolume = 0;
+};
+
+// The routine chosen by pour mode (and for the idle vessel by phase): fills `buffer` (already the
+// picture's size) and lays `picture` over it. `streamFrame` is 1 or 2 and advances when a stream
+// is drawn. Does nothing for modes that draw nothing.
+void DrawVesselContents(QImage& buffer, const QImage& picture, const VesselLook& look,
+                        int& streamFrame);
+// The beaker's mixture routine, called directly by dissolving.
+void DrawBeakerMixture(QImage& buffer, const QImage& picture, const VesselLook& look);
