@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "TestBench.h"
+
+namespace {
+
+TEST(AcceptsPourFrom, AFullVesselRefusesEverything) {
+    struct Case {
+        VesselKind kind;
+        Real volume;
+        bool accepts;
+    };
+    const Case cases[] = {
+        {VesselKind::Beaker, 250, false},
+        {VesselKind::Beaker, 249.9L, true},
+        {VesselKind::Cylinder, 100, false},
+        {VesselKind::Cylinder, 99.9L, true},
+    };
+    for (const Case& c : cases) {
+        TestVessel v(c.kind);
+        Fill(v, Code::Water, c.volume);
+        EXPECT_EQ(v.model.AcceptsPourFrom(SourceKind::WaterBottle), c.accepts);
+        EXPECT_EQ(v.model.AcceptsPourFrom(SourceKind::Beaker, Code::Water), c.accepts);
+    }
+}
+
+TEST(AcceptsPourFrom, AnEmptyCylinderTakesLiquidOnly) {
+    TestVessel cylinder(VesselKind::Cylinder);
+    EXPECT_TRUE(cylinder.model.AcceptsPourFrom(SourceKind::WaterBottle));
+    EXPECT_TRUE(cylinder.model.AcceptsPourFrom(SourceKind::Beaker, Code::EthanolSalt));
+    EXPECT_FALSE(cylinder.model.AcceptsPourFrom(SourceKind::SaltBox));
+    EXPECT_FALSE(cylinder.model.AcceptsPourFrom(SourceKind::SugarBox));
+    EXPECT_FALSE(cylinder.model.AcceptsPourFrom(SourceKind::Beaker, Code::Salt));
+    EXPECT_FALSE(cylinder.model.AcceptsPourFrom(SourceKind::Beaker, Code::Sugar));
+    EXPECT_FALSE(cylinder.model.AcceptsPourFrom(SourceKind::Beaker, Code::Empty));
+}
+
+// A pour stopped before its first step leaves the new code on an empty vessel. The next drop
+// must treat the vessel as empty and not combine with contents that never came.
+TEST(AcceptsPourFrom, AnEmptyVesselIgnoresACodeLeftByAStoppedPour) {
+    struct Case {
+        VesselKind kind;
+        SourceKind first, second;
+        std::uint8_t code;
+    };
+    const Case cases[] = {
+        {VesselKind::Beaker, SourceKind::SaltBox, SourceKind::SugarBox, Code::Sugar},
+        {VesselKind::Beaker, SourceKind::WaterBottle, SourceKind::SaltBox, Code::Salt},
+        {VesselKind::Beaker, SourceKind::SugarBox, SourceKind::EthanolBottle, Code::Ethanol},
+        {VesselKind::Cylinder, SourceKind::WaterBottle, SourceKind::EthanolBottle, Code::Ethanol},
+    };
+    for (const Case& c : cases) {
+        TestVessel v(c.kind);
+        TestContainer first(c.first), second(c.second);
+        ASSERT_TRUE(StartPour(v, first));
+        v.host.partner = {};  // the user's click before the first tick
+        ASSERT_TRUE(StartPour(v, second));
+        EXPECT_EQ(v.model.Matterial.Code, c.code);
+        EXPECT_EQ(v.model.Hint, HintOfCode(c.code));
+        EXPECT_EQ(v.model.PourMode, ReceivingModeOfCode(c.code));
+    }
+}
+
+TEST(ApplyPourStart, SetsRecordModeAndHintAndPlaysTheModesSound) {
+    TestVessel beaker(VesselKind::Beaker);
+    Fill(beaker, Code::Water, 100);
+    beaker.model.Matterial.Color = 0;
+    TestContainer salt(SourceKind::SaltBox);
+    ASSERT_TRUE(StartPour(beaker, salt));
+    EXPECT_EQ(beaker.model.Matterial.Code, Code::WaterSalt);
+    EXPECT_EQ(beaker.model.Matterial.Phase, Phase::LiquidSolid);
+    EXPECT_EQ(beaker.model.Matterial.Color, White);
+    EXPECT_EQ(beaker.model.PourMode, PourMode::InMixture);
+    EXPECT_EQ(beaker.model.Hint, "Νερό, Αλάτι");
+    EXPECT_EQ(beaker.host.log, (std::vector<std::string>{"sound:poursol.wav", "hint"}));
+}
+
+TEST(ApplyPourStart, SetsTheSourceVesselsModeWithoutASound) {
+    TestVessel source(VesselKind::Beaker), cylinder(VesselKind::Cylinder);
+    Fill(source, Code::EthanolSalt, 20, 20, 2, 2);
+    ASSERT_TRUE(StartPour(cylinder, source));
+    EXPECT_EQ(cylinder.model.Matterial.Code, Code::Ethanol);
+    EXPECT_EQ(cylinder.model.Hint, "Αιθανόλη");
+    EXPECT_EQ(cylinder.model.PourMode, PourMode::InLiquid);
+    EXPECT_EQ(source.model.PourMode, PourMode::OutMixture);
+    EXPECT_EQ(source.host.Count("sound:pourliq.wav"), 0);
+    EXPECT_EQ(cylinder.host.Count("sound:pourliq.wav"), 1);
+}
+
+TEST(ApplyPourStart, ARefusedPairChangesNothing) {
+    TestVessel beaker(VesselKind::Beaker);
+    Fill(beaker, Code::WaterEthanol, 30, 10);
+    beaker.model.PourMode = PourMode::InLiquid;
+    EXPECT_FALSE(beaker.model.ApplyPourStart(SourceKind::SaltBox));
+    TestVessel source(VesselKind::Beaker);
+    Fill(source, Code::WaterSalt, 10, 0, 1);
+    source.model.PourMode = PourMode::None;
+    EXPECT_FALSE(beaker.model.ApplyPourStart(SourceKind::Beaker, &source.model));
+    EXPECT_EQ(beaker.model.Matterial.Code, Code::WaterEthanol);
+    EXPECT_EQ(beaker.model.Hint, "Νερό, Αιθανόλη");
+    EXPECT_EQ(beaker.model.PourMode, PourMode::InLiquid);
+    EXPECT_EQ(source.model.PourMode, PourMode::None);
+    EXPECT_TRUE(beaker.host.log.empty());
+}
+
+}  // namespace

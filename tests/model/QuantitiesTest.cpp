@@ -1,0 +1,195 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "TestBench.h"
+
+namespace {
+
+constexpr Real kTolerance = 1e-12L;
+
+struct DensityCase {
+    const char* name;
+    VesselKind kind;
+    std::uint8_t code;
+    Real liquid, ethanol, solidAdded, solidVolume;
+    Real density;
+};
+
+TEST(VesselDensity, IsThatOfTheLiquidWithWhatIsDissolvedInIt) {
+    const DensityCase cases[] = {
+        {"water", VesselKind::Beaker, 1, 100, 0, 0, 0, 1.0L},
+        {"ethanol", VesselKind::Beaker, 2, 100, 100, 0, 0, 0.79L},
+        {"salt water, all dissolved", VesselKind::Beaker, 8, 100, 0, 5, 0, 1.108L},
+        // 2 of the 5 ml lie undissolved: only 3 ml of salt count in the liquid.
+        {"salt water with solid", VesselKind::Beaker, 8, 50, 0, 5, 2, (50 + 3 * 2.16L) / 50},
+        {"ethanol with sugar", VesselKind::Beaker, 14, 10, 10, 1, 1, 0.79L},
+        {"salt only", VesselKind::Beaker, 4, 0, 0, 10, 10, 0},
+        {"cylinder water", VesselKind::Cylinder, 1, 40, 0, 0, 0, 1.0L},
+        {"cylinder ethanol", VesselKind::Cylinder, 2, 40, 40, 0, 0, 0.79L},
+        {"cylinder water and ethanol", VesselKind::Cylinder, 12, 50, 25, 0, 0, 0.895L},
+    };
+    for (const DensityCase& c : cases) {
+        TestVessel v(c.kind);
+        Fill(v, c.code, c.liquid, c.ethanol, c.solidAdded, c.solidVolume);
+        EXPECT_NEAR(v.model.Density, c.density, kTolerance) << c.name;
+    }
+}
+
+TEST(VesselDensity, CylinderUsesFixedValuesForPureLiquids) {
+    TestVessel cylinder(VesselKind::Cylinder);
+    Fill(cylinder, Code::Ethanol, 40, 40);
+    cylinder.model.Mass = 500;  // not read for pure ethanol
+    cylinder.model.SetLiquidVolume(41);
+    EXPECT_EQ(cylinder.model.Density, Density::Ethanol);
+    cylinder.model.Matterial.Code = Code::WaterSalt;
+    cylinder.model.SetLiquidVolume(0);
+    EXPECT_EQ(cylinder.model.Density, 0);
+}
+
+TEST(VesselDensity, BeakerWithSolidKeepsItsDensityForCodesWithoutARule) {
+    TestVessel beaker(VesselKind::Beaker);
+    Fill(beaker, Code::Water, 50);
+    beaker.model.Matterial.Code = Code::Salt;  // no density rule for solid alone
+    beaker.model.SetSolidVolume(1);
+    EXPECT_EQ(beaker.model.Density, 1.0L);
+}
+
+struct RuleCase {
+    const char* name;
+    std::uint8_t code;
+    Real liquid, ethanol, solidAdded, solidVolume;
+    Real concentration;
+};
+
+TEST(ConcentrationRule, ByCode) {
+    const RuleCase cases[] = {
+        {"salt only", 4, 0, 0, 10, 10, 36},
+        {"20 g of salt in 100 ml", 8, 100, 0, 20 / 2.16L, 0, 20},
+        {"50 g of salt in 100 ml", 8, 100, 0, 50 / 2.16L, 50 / 2.16L - 36 / 2.16L, 36},
+        {"undissolved salt below the cap counts", 8, 100, 0, 10 / 2.16L, 1, 10},
+        {"sugar only", 5, 0, 0, 10, 10, 100},
+        {"30 g of sugar in 60 ml", 13, 60, 0, 30 / 1.58L, 0, 50},
+        {"sugar past saturation", 13, 10, 0, 10, 0, 100},
+        {"pure ethanol", 2, 100, 100, 0, 0, 100},
+        {"50/50 water and ethanol", 12, 100, 50, 0, 0, 50},
+        {"ethanol with salt", 9, 40, 40, 5, 5, 100},
+        {"ethanol with no liquid at all", 2, 0, 0, 0, 0, 100},
+    };
+    for (const RuleCase& c : cases) {
+        TestVessel v(VesselKind::Beaker);
+        Fill(v, c.code, c.liquid, c.ethanol, c.solidAdded, c.solidVolume);
+        v.model.ApplyConcentrationRule();
+        EXPECT_NEAR(v.model.Concentration, c.concentration, 1e-9L) << c.name;
+        EXPECT_EQ(v.host.Count("concentration"), 1) << c.name;
+    }
+}
+
+TEST(ConcentrationRule, WaterAndNothingKeepTheirLastValue) {
+    for (std::uint8_t code : {Code::Empty, Code::Water}) {
+        TestVessel v(VesselKind::Beaker);
+        Fill(v, code, code == Code::Water ? 50 : 0);
+        v.model.Concentration = 36;
+        v.model.ApplyConcentrationRule();
+        EXPECT_EQ(v.model.Concentration, 36);
+        EXPECT_EQ(v.host.Count("concentration"), 0);
+    }
+}
+
+TEST(VesselSetters, SetVolumeRedrawsOnlyOnAChange) {
+    TestVessel v(VesselKind::Beaker);
+    v.model.SetVolume(0);
+    EXPECT_EQ(v.host.Count("draw"), 0);
+    v.model.SetVolume(12.5);
+    v.model.SetVolume(12.5);
+    EXPECT_EQ(v.host.Count("draw"), 1);
+    v.model.SetLiquidVolume(3);
+    v.model.SetSolidVolume(3);
+    v.model.SetMass(120);
+    EXPECT_EQ(v.host.Count("draw"), 1);
+}
+
+TEST(VesselSetters, HintShowsWhileSomethingIsInside) {
+    TestVessel beaker(VesselKind::Beaker);
+    beaker.model.Hint = "Αλάτι";
+    beaker.model.SetSolidVolume(2);  // the beaker counts any of its volumes
+    EXPECT_TRUE(beaker.model.ShowHint);
+    beaker.model.SetSolidVolume(0);
+    EXPECT_FALSE(beaker.model.ShowHint);
+    EXPECT_EQ(beaker.model.Hint, "Αλάτι");
+    EXPECT_EQ(beaker.host.Count("hint"), 2);
+
+    TestVessel cylinder(VesselKind::Cylinder);
+    cylinder.model.SetLiquidVolume(2);  // the cylinder counts its Volume alone
+    EXPECT_FALSE(cylinder.model.ShowHint);
+    cylinder.model.SetVolume(2);
+    EXPECT_TRUE(cylinder.model.ShowHint);
+}
+
+TEST(VesselSetters, ConcentrationReachesTheHost) {
+    TestVessel v(VesselKind::Cylinder);
+    v.model.SetConcentration(12.5);
+    EXPECT_EQ(v.model.Concentration, 12.5);
+    EXPECT_EQ(v.host.log, std::vector<std::string>{"concentration"});
+}
+
+struct SoundCase {
+    VesselKind kind;
+    std::uint8_t mode;
+    SourceKind partner;
+    const char* sound;  // nullptr: none
+};
+
+TEST(SetPourMode, PlaysTheSoundOfTheModeOnlyWithAPartner) {
+    const SoundCase cases[] = {
+        {VesselKind::Beaker, 1, SourceKind::SaltBox, SolidSound},
+        {VesselKind::Beaker, 2, SourceKind::WaterBottle, LiquidSound},
+        {VesselKind::Beaker, 7, SourceKind::WaterBottle, LiquidSound},
+        {VesselKind::Beaker, 7, SourceKind::EthanolBottle, LiquidSound},
+        {VesselKind::Beaker, 7, SourceKind::SaltBox, SolidSound},
+        {VesselKind::Beaker, 7, SourceKind::SugarBox, SolidSound},
+        {VesselKind::Beaker, 7, SourceKind::Beaker, LiquidSound},
+        {VesselKind::Beaker, 7, SourceKind::Cylinder, LiquidSound},
+        {VesselKind::Beaker, 4, SourceKind::Beaker, nullptr},
+        {VesselKind::Beaker, 5, SourceKind::Beaker, nullptr},
+        {VesselKind::Beaker, 8, SourceKind::Beaker, nullptr},
+        {VesselKind::Beaker, 0, SourceKind::WaterBottle, nullptr},
+        {VesselKind::Cylinder, 2, SourceKind::WaterBottle, LiquidSound},
+        {VesselKind::Cylinder, 7, SourceKind::WaterBottle, nullptr},
+        {VesselKind::Cylinder, 5, SourceKind::Beaker, nullptr},
+    };
+    for (const SoundCase& c : cases) {
+        TestVessel v(c.kind);
+        TestContainer container(c.partner == SourceKind::Beaker || c.partner == SourceKind::Cylinder
+                                    ? SourceKind::WaterBottle
+                                    : c.partner);
+        TestVessel other(c.partner == SourceKind::Cylinder ? VesselKind::Cylinder
+                                                           : VesselKind::Beaker);
+        v.model.SetPourMode(c.mode);
+        EXPECT_TRUE(v.host.log.empty()) << "no partner, no sound";
+        if (c.partner == SourceKind::Beaker || c.partner == SourceKind::Cylinder)
+            v.host.partner = {PourPartnerRef::Kind::Vessel, nullptr, &other.model};
+        else
+            v.host.partner = {PourPartnerRef::Kind::Container, &container.model, nullptr};
+        v.model.SetPourMode(c.mode);
+        v.model.SetPourMode(c.mode);  // restarted on every call
+        EXPECT_EQ(v.model.PourMode, c.mode);
+        std::vector<std::string> expected;
+        if (c.sound) expected.assign(2, std::string("sound:") + c.sound);
+        EXPECT_EQ(v.host.log, expected) << int(c.mode) << " with partner " << int(c.partner);
+    }
+}
+
+TEST(ContainerAmount, RedrawsOnChangeAndHidesTheHintWhenEmpty) {
+    TestContainer box(SourceKind::SaltBox);
+    EXPECT_EQ(box.model.Amount, BoxInitialAmount);
+    EXPECT_EQ(TestContainer(SourceKind::EthanolBottle).model.Amount, BottleInitialAmount);
+    box.model.SetAmount(60);
+    EXPECT_EQ(box.host.draws, 0);
+    box.model.SetAmount(0);
+    box.model.SetAmount(0);
+    EXPECT_EQ(box.host.draws, 1);
+    EXPECT_FALSE(box.model.ShowHint);
+}
+
+}  // namespace

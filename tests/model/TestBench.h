@@ -1,0 +1,107 @@
+// Fakes for the model's tests: hosts that record what the model asks of the items, and a few
+// helpers that engage a source the way the vessel items do.
+#pragma once
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "Container.h"
+#include "Vessel.h"
+
+struct FakeVesselHost : VesselHost {
+    PourPartnerRef partner;
+    std::vector<std::string> log;
+    std::function<void()> returnHome;  // what the source item does on ReturnHome
+
+    void DrawContents() override { log.push_back("draw"); }
+    void DrawMixture() override { log.push_back("mixture"); }
+    void ConcentrationChanged(Real) override { log.push_back("concentration"); }
+    void UpdateBalance() override { log.push_back("balance"); }
+    PourPartnerRef PourPartner() const override { return partner; }
+    void EndOfPour() override {
+        log.push_back("end");
+        if (returnHome) returnHome();
+        StopPourTimer();
+        partner = {};
+    }
+    void StopPourTimer() override { log.push_back("stop"); }
+    void PlaySound(const char* file) override { log.push_back(std::string("sound:") + file); }
+    void HintChanged() override { log.push_back("hint"); }
+
+    long Count(const std::string& entry) const { return std::count(log.begin(), log.end(), entry); }
+};
+
+struct FakeContainerHost : ContainerHost {
+    int draws = 0;
+    void DrawContents() override { ++draws; }
+};
+
+struct TestVessel {
+    FakeVesselHost host;
+    VesselModel model;
+    explicit TestVessel(VesselKind kind) : model(kind, &host) {}
+};
+
+struct TestContainer {
+    FakeContainerHost host;
+    ContainerModel model;
+    explicit TestContainer(SourceKind kind, Real amount = -1) : model(kind, &host) {
+        if (amount >= 0) model.Amount = amount;
+    }
+};
+
+// Gives a vessel a consistent content: water or ethanol with dissolved and undissolved solid.
+inline void Fill(TestVessel& v, std::uint8_t code, Real liquid, Real ethanol = 0,
+                 Real solidAdded = 0, Real solidVolume = 0) {
+    VesselModel& m = v.model;
+    m.Matterial.Code = code;
+    m.Matterial.Phase = PhaseOfCode(code);
+    m.Matterial.Color = White;
+    m.Hint = HintOfCode(code);
+    m.EthanolVolume = ethanol;
+    m.SolidAdded = solidAdded;
+    m.SolidVolume = solidVolume;
+    m.Mass = EmptyVesselMass + (liquid - ethanol) * Density::Water + ethanol * Density::Ethanol +
+             solidAdded * SolidDensityOfCode(code);
+    m.SetVolume(liquid + solidVolume);
+    m.SetLiquidVolume(liquid);  // computes the density
+    v.host.log.clear();
+}
+
+// Engages a source as the drop handlers do; false when the vessel has no entry for it.
+inline bool StartPour(TestVessel& v, TestContainer& source) {
+    if (!v.model.AcceptsPourFrom(source.model.Kind())) return false;
+    v.host.partner = {PourPartnerRef::Kind::Container, &source.model, nullptr};
+    return v.model.ApplyPourStart(source.model.Kind());
+}
+
+inline bool StartPour(TestVessel& v, TestVessel& source) {
+    const SourceKind kind =
+        source.model.Kind() == VesselKind::Beaker ? SourceKind::Beaker : SourceKind::Cylinder;
+    if (!v.model.AcceptsPourFrom(kind, source.model.Matterial.Code)) return false;
+    v.host.partner = {PourPartnerRef::Kind::Vessel, nullptr, &source.model};
+    if (!v.model.ApplyPourStart(kind, &source.model)) return false;
+    if (kind == SourceKind::Cylinder) source.model.SetPourMode(PourMode::OutLiquid);
+    source.host.partner = {PourPartnerRef::Kind::Vessel, nullptr, &v.model};
+    // The source's ReturnHome: upright, mode 0, no partner.
+    v.host.returnHome = [&source] {
+        source.model.PourMode = PourMode::None;
+        source.host.partner = {};
+    };
+    return true;
+}
+
+// Ticks until the pour ends; returns the number of ticks, or -1 past the limit.
+inline int PourToEnd(TestVessel& v, int limit = 20000) {
+    for (int tick = 1; tick <= limit; ++tick) {
+        v.model.PourTick();
+        if (!v.host.partner.IsSet()) return tick;
+    }
+    return -1;
+}
+
+inline void Ticks(TestVessel& v, int count) {
+    for (int i = 0; i < count; ++i) v.model.PourTick();
+}
