@@ -18,7 +18,21 @@ void ApplyBottleRule(VesselModel& v, bool ethanol) {
 
 }  // namespace
 
-void PourSteps::FromBottle(VesselModel& v, ContainerModel& bottle, bool ethanol) {
+void PourSteps::PourFromWaterBottle(VesselModel& v, ContainerModel& bottle) {
+    if (v.Kind() == VesselKind::Beaker)
+        BeakerFromBottle(v, bottle, false);
+    else
+        CylinderFromBottle(v, bottle, false);
+}
+
+void PourSteps::PourFromEthanolBottle(VesselModel& v, ContainerModel& bottle) {
+    if (v.Kind() == VesselKind::Beaker)
+        BeakerFromBottle(v, bottle, true);
+    else
+        CylinderFromBottle(v, bottle, true);
+}
+
+void PourSteps::BeakerFromBottle(VesselModel& v, ContainerModel& bottle, bool ethanol) {
     const Real rho = ethanol ? Density::Ethanol : Density::Water;
     const Real s = Step::Liquid, cap = v.Capacity();
     const Real V = v.Volume, S = bottle.Amount, L = v.LiquidVolume;

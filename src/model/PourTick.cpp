@@ -1,39 +1,57 @@
 #include "PourSteps.h"
 
+namespace {
+
+void StepFromContainer(VesselModel& v, ContainerModel& container) {
+    switch (container.Kind()) {
+        case SourceKind::WaterBottle:
+            PourSteps::PourFromWaterBottle(v, container);
+            break;
+        case SourceKind::EthanolBottle:
+            PourSteps::PourFromEthanolBottle(v, container);
+            break;
+        case SourceKind::SaltBox:
+            PourSteps::PourFromSaltBox(v, container);
+            break;
+        case SourceKind::SugarBox:
+            PourSteps::PourFromSugarBox(v, container);
+            break;
+        default:
+            break;
+    }
+}
+
+}  // namespace
+
 void PourSteps::BeakerTick(VesselModel& v, const PourPartnerRef& partner) {
     const std::uint8_t mode = v.PourMode;
     if (partner.kind == PourPartnerRef::Kind::Container && partner.container) {
-        ContainerModel& container = *partner.container;
-        const bool solid = container.IsSolid();
         // Mode 1 takes solids, mode 2 liquids, a mixture both.
-        const bool matches = mode == PourMode::InMixture || (mode == PourMode::InSolid && solid) ||
-                             (mode == PourMode::InLiquid && !solid);
-        if (!matches) return;
-        if (solid)
-            FromBox(v, container, container.Kind() == SourceKind::SugarBox);
-        else
-            FromBottle(v, container, container.Kind() == SourceKind::EthanolBottle);
+        const bool solid = partner.container->IsSolid();
+        if (mode == PourMode::InMixture || (mode == PourMode::InSolid && solid) ||
+            (mode == PourMode::InLiquid && !solid))
+            StepFromContainer(v, *partner.container);
         return;
     }
     if (partner.kind != PourPartnerRef::Kind::Vessel || !partner.vessel) return;
     VesselModel& src = *partner.vessel;
     if (src.Kind() == VesselKind::Cylinder) {
-        if (mode == PourMode::InLiquid || mode == PourMode::InMixture) LiquidFromVessel(v, src);
+        if (mode == PourMode::InLiquid || mode == PourMode::InMixture) PourFromCylinder(v, src);
         return;
     }
     switch (mode) {
         case PourMode::InSolid:
-            SolidFromBeaker(v, src);
+            PourSolidFromBeaker(v, src);
             break;
         case PourMode::InLiquid:
-            LiquidFromVessel(v, src);
+            PourLiquidFromBeaker(v, src);
             break;
         case PourMode::InMixture:
             // Liquid first; what solid stays behind follows once the liquid is gone.
             if (src.LiquidVolume > 0)
-                LiquidFromVessel(v, src);
+                PourLiquidFromBeaker(v, src);
             else if (src.SolidVolume > 0)
-                SolidFromBeaker(v, src);
+                PourSolidFromBeaker(v, src);
             break;
         default:
             break;
@@ -44,11 +62,13 @@ void PourSteps::CylinderTick(VesselModel& v, const PourPartnerRef& partner) {
     // Modes 2 and 7 take liquid alike; a cylinder takes nothing else.
     if (v.PourMode != PourMode::InLiquid && v.PourMode != PourMode::InMixture) return;
     if (partner.kind == PourPartnerRef::Kind::Container && partner.container) {
-        ContainerModel& bottle = *partner.container;
-        if (bottle.IsSolid()) return;
-        CylinderFromBottle(v, bottle, bottle.Kind() == SourceKind::EthanolBottle);
+        if (!partner.container->IsSolid()) StepFromContainer(v, *partner.container);
     } else if (partner.kind == PourPartnerRef::Kind::Vessel && partner.vessel) {
-        LiquidFromVessel(v, *partner.vessel);
+        VesselModel& src = *partner.vessel;
+        if (src.Kind() == VesselKind::Beaker)
+            PourLiquidFromBeaker(v, src);
+        else
+            PourFromCylinder(v, src);
     }
 }
 

@@ -131,7 +131,7 @@ void PourSteps::LiquidFromVessel(VesselModel& v, VesselModel& src) {
     v.ApplyConcentrationRule();
 }
 
-void PourSteps::SolidFromBeaker(VesselModel& v, VesselModel& src) {
+void PourSteps::PourSolidFromBeaker(VesselModel& v, VesselModel& src) {
     const Real rho = SolidDensityOfCode(src.Matterial.Code);
     const Real s = Step::VesselSolid, cap = v.Capacity();
     const Real V = v.Volume, S = v.SolidVolume, srcV = src.Volume;
