@@ -4,6 +4,7 @@
 
 #include <QPointer>
 #include <QTimer>
+#include <memory>
 
 #include "BenchItem.h"
 #include "Vessel.h"  // the model
@@ -14,7 +15,22 @@ class TRod;
 
 class TVessel : public TBenchItem {
     Q_OBJECT
+    // The model's way back to this item; made before Contents, which keeps a pointer to it.
+    class Host;
+    friend class Host;
+    std::unique_ptr<Host> host_;
+
 public:
+    // What differs between the beaker and the cylinder.
+    struct Traits {
+        VesselKind kind;
+        const char* upright;  // picture names
+        const char* tilted;
+        const char* missingMessage;  // shown when a picture cannot be loaded
+        int meterLift;               // px between the meter's bottom and the vessel's
+        int rodShift;                // px the rod stands right of the middle
+    };
+
     ~TVessel() override;
 
     // The contents; Contents.Volume, Contents.Matterial.Code and so on.
@@ -29,7 +45,7 @@ public:
     QPointer<TPycnometer> Pycnometer;
     QPointer<TRod> Rod;
     QPointer<TBalance> Balance;
-    QTimer* Timer = nullptr;           // the pour timer while a pour into it runs
+    QTimer* Timer = nullptr;  // the pour timer while a pour into it runs
 
     // Pour timer.
     void StartPourTimer();
@@ -39,17 +55,40 @@ public:
     void PourTick();
 
     // Switches between the upright and the tilted picture.
-    virtual void SetTilted(std::uint8_t value) = 0;
+    void SetTilted(std::uint8_t value);
     // Composes the contents under the picture and shows them.
-    virtual void DrawContents() = 0;
+    void DrawContents();
 
     // Puts a meter or a rod inside, and carries them along when the vessel moves.
-    virtual void PlacePycnometer(bool toBack = true) = 0;
-    virtual void PlaceRod(bool startStirring = true) = 0;
+    void PlacePycnometer(bool toBack = true);
+    void PlaceRod(bool startStirring = true);
+
+    // The kind of pour source this vessel is for another vessel.
+    SourceKind AsSource() const;
 
     void ReturnHome() override;
     bool MayBeThrownAway() const override { return PourPartner.isNull(); }
 
+    bool DragOver(TBenchItem* source, QPoint pos, DragState state) override;
+    void DragDrop(TBenchItem* source, QPoint pos) override;
+    void EndDrag(TBenchItem* target) override;
+    void MouseDown(Qt::MouseButton button, QPoint pos) override;
+    void MouseMove(QPoint pos) override;
+    void MouseUp(Qt::MouseButton button, QPoint pos) override;
+
 protected:
-    TVessel(QWidget* bench, VesselKind kind);
+    TVessel(QWidget* bench, const Traits& traits);
+
+    void Paint(QPainter& painter) override;
+    QString HintText() const override;
+
+private:
+    // Whether `source` may be poured from, dipped or stood in this vessel now.
+    bool Accepts(const TBenchItem* source) const;
+    void StartPourFrom(TBenchItem* source);
+    // Fills Buffer by the pour mode; false while the pictures are missing.
+    bool Compose();
+    void RefreshToolTip();
+
+    const Traits& traits_;
 };

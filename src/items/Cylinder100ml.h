@@ -1,0 +1,10 @@
+// The 100 ml graduated cylinder: measures out liquids, never takes solid.
+#pragma once
+
+#include "VesselItem.h"
+
+class TCylinder100ml final : public TVessel {
+    Q_OBJECT
+public:
+    explicit TCylinder100ml(QWidget* bench);
+};
