@@ -6,6 +6,8 @@
 #include <QToolButton>
 
 #include "Bench.h"
+#include "Cylinder100ml.h"
+#include "Glass250ml.h"
 #include "Services.h"
 #include "WastesBox.h"
 
@@ -78,8 +80,9 @@ void TKemraForm::CreateMenu() {
         void (TKemraForm::*handler)();
     };
     static const Entry entries[] = {
-        {"CMGlass250ml", "Ποτήρι 250 ml", "CMGLASS250ML", nullptr},
-        {"CMCylinder", "Ογκομετρικός κύλινδρος 100 ml", "CMCYLINDER", nullptr},
+        {"CMGlass250ml", "Ποτήρι 250 ml", "CMGLASS250ML", &TKemraForm::CMGlass250mlClick},
+        {"CMCylinder", "Ογκομετρικός κύλινδρος 100 ml", "CMCYLINDER",
+         &TKemraForm::CMCylinderClick},
         {"CMBalance", "Ηλεκτρονικός ζυγός", "CMBALANCE", nullptr},
         {"CMPycnometer", "Ηλεκτρονικό πυκνόμετρο", "CMPYCNOMETER", nullptr},
         {"CMRod", "Γυάλινη ράβδος", "CMROD", nullptr},
@@ -161,4 +164,12 @@ Item* TKemraForm::Place() {
     auto* item = new Item(ScrollBox->Surface());
     item->SetPosition(1, 1);
     return item;
+}
+
+void TKemraForm::CMGlass250mlClick() {
+    Place<TGlass250ml>();
+}
+
+void TKemraForm::CMCylinderClick() {
+    Place<TCylinder100ml>();
 }
