@@ -21,8 +21,9 @@ struct VesselLook {
 };
 
 // The routine chosen by pour mode (and for the idle vessel by phase): fills `buffer` (already the
-// picture's size) and lays `picture` over it. `streamFrame` is 1 or 2 and advances when a stream
-// is drawn. Does nothing for modes that draw nothing.
+// picture's size; kept as 32-bit RGB) and lays `picture` over it, its fully transparent pixels
+// letting the contents show. `streamFrame` is 1 or 2 and advances when a stream is drawn. Does
+// nothing for modes that draw nothing, or without a buffer or a picture.
 void DrawVesselContents(QImage& buffer, const QImage& picture, const VesselLook& look,
                         int& streamFrame);
 // The beaker's mixture routine, called directly by dissolving.

@@ -1,0 +1,42 @@
+// Pixel-exact drawing on an off-screen image, the way the classic Windows canvas draws: no
+// antialiasing, inclusive runs, lines that leave their end point unpainted, polygons filled and
+// then outlined by the pen. Everything is clipped to the image.
+#pragma once
+
+#include <QImage>
+#include <cstdint>
+#include <span>
+
+struct PixelPoint {
+    int x = 0, y = 0;
+};
+
+// 0x00BBGGRR, as the contents' colours are kept, to an opaque Qt colour.
+constexpr QRgb RgbOfColor(std::uint32_t color) {
+    return 0xFF000000u | ((color & 0xFFu) << 16) | (color & 0xFF00u) | ((color >> 16) & 0xFFu);
+}
+
+class PixelCanvas {
+public:
+    // Draws into `image`, which is converted to 32-bit RGB first if it has another format.
+    explicit PixelCanvas(QImage& image);
+
+    void Fill(std::uint32_t color);
+    void Pixel(int x, int y, std::uint32_t color);
+    // Inclusive runs.
+    void HorizontalRun(int left, int right, int y, std::uint32_t color);
+    void VerticalRun(int x, int top, int bottom, std::uint32_t color);
+    // A one-pixel line from `from` towards `to`, `to` itself not painted. Pixels are chosen by the
+    // diamond rule of the classic canvas: on each step of the major axis the pixel nearest the
+    // true line, a tie going to the upper pixel (x-major) or the left one (y-major).
+    void Line(PixelPoint from, PixelPoint to, std::uint32_t color);
+    // Fills the interior (pixel centres inside by the even-odd rule, left and top edges
+    // included) with `brush`, then draws the closed outline with `pen`, every vertex painted.
+    void Polygon(std::span<const PixelPoint> vertices, std::uint32_t pen, std::uint32_t brush);
+    // Copies every pixel of `picture` that is not fully transparent, opaquely, at (0, 0).
+    void Overlay(const QImage& picture);
+
+private:
+    void Put(int x, int y, QRgb rgb);
+    QImage& image_;
+};

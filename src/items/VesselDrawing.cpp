@@ -1,0 +1,294 @@
+#include "VesselDrawing.h"
+
+#include <algorithm>
+#include <span>
+
+#include "PixelCanvas.h"
+#include "VesselTables.h"
+
+using namespace VesselTables;
+
+namespace {
+
+// One painted row per 10/3 ml in the beaker, per 0.5 ml in the cylinder. Counts past a table's
+// length paint nothing new, so they are capped there (which also keeps the loops short for any
+// nonsense volume).
+int RowCount(Real volume, VesselKind kind) {
+    const Real rows = kind == VesselKind::Beaker ? volume * 3 / 10 : volume * 2;
+    const int tableSize = kind == VesselKind::Beaker ? 75 : 200;
+    if (!(rows > 0)) return 0;
+    if (rows >= tableSize) return tableSize;
+    return static_cast<int>(RoundHalfEven(rows));
+}
+
+// The rows of one vessel in one position: inclusive runs when upright, fan lines when tilted.
+struct RowSet {
+    std::span<const RowRun> runs;
+    std::span<const PixelPoint> fanEnds;
+    PixelPoint pivot;
+};
+
+RowSet RowsOf(VesselKind kind, bool tilted) {
+    if (kind == VesselKind::Beaker) {
+        return tilted ? RowSet{{}, BeakerTiltedRows, BeakerPivot}
+                      : RowSet{BeakerUprightRows, {}, {}};
+    }
+    return tilted ? RowSet{{}, CylinderTiltedRows, CylinderPivot}
+                  : RowSet{CylinderUprightRows, {}, {}};
+}
+
+class Contents {
+public:
+    Contents(QImage& buffer, const VesselLook& look)
+        : canvas_(buffer), look_(look), rows_(RowsOf(look.kind, look.tilted != 0)) {}
+
+    // Row (or fan) k in `color`. A level above the top of the table is painted on the top row:
+    // a heap and the liquid over it are rounded separately and may add up to one row more.
+    void Row(int k, std::uint32_t color) {
+        if (k < 0) return;
+        if (!rows_.runs.empty()) {
+            const RowRun& r = rows_.runs[std::min<std::size_t>(k, rows_.runs.size() - 1)];
+            canvas_.HorizontalRun(r.left, r.right, r.y, color);
+        } else if (!rows_.fanEnds.empty()) {
+            const PixelPoint end =
+                rows_.fanEnds[std::min<std::size_t>(k, rows_.fanEnds.size() - 1)];
+            canvas_.Line(rows_.pivot, {end.x + 1, end.y}, color);
+        }
+    }
+
+    // The marks that the liquid row `liquidRow` (counted from the first liquid row, 1-based)
+    // reaches, raised by the `heap` rows of solid beneath.
+    void Marks(int liquidRow, int heap) {
+        for (const Mark& m : LiquidMarks) {
+            if (m.row == liquidRow)
+                canvas_.HorizontalRun(m.run.left, m.run.right, m.run.y - heap, Black);
+        }
+    }
+
+    // Rows 0 … count − 2 of a solid heap in `color`, with the grain dots after each row.
+    void SolidRows(int count, std::uint32_t color) {
+        for (int b = 1; b <= count - 1; ++b) {
+            Row(b - 1, color);
+            if (!rows_.runs.empty()) {
+                UprightGrains(b);
+            } else {
+                TiltedGrainsAt(b);
+            }
+        }
+    }
+
+    // The spout cleared, then the stream frame `frame` over it, and the frame advanced.
+    void Stream(std::span<const StreamShape> shapes, int& frame, bool spout) {
+        if (spout) canvas_.Polygon(SpoutFill, look_.color, look_.color);
+        const StreamShape& shape = shapes[frame == 1 ? 0 : 1];
+        canvas_.Polygon(shape.outline, Black, look_.color);
+        for (const Drip& d : shape.drips) canvas_.VerticalRun(d.x, d.top, d.bottom, Black);
+        frame = frame == 1 ? 2 : 1;
+    }
+
+    PixelCanvas& Canvas() { return canvas_; }
+
+private:
+    // The dots lie on the row below the one just painted.
+    void UprightGrains(int b) {
+        std::span<const int> xs;
+        if (b % 8 == 2) xs = GrainRow7;
+        if (b % 8 == 6) xs = GrainRow8;
+        for (int x : xs) canvas_.Pixel(x, 92 - b, Black);
+    }
+
+    void TiltedGrainsAt(int b) {
+        if (std::none_of(std::begin(TiltedGrains), std::end(TiltedGrains),
+                         [b](const GrainSet& s) { return s.b == b; })) {
+            return;
+        }
+        for (const GrainSet& set : TiltedGrains) {
+            if (set.b > b) break;
+            for (PixelPoint p : set.pixels) canvas_.Pixel(p.x, p.y, Black);
+        }
+    }
+
+    PixelCanvas canvas_;
+    const VesselLook& look_;
+    RowSet rows_;
+};
+
+// --- Beaker ----------------------------------------------------------------------------------
+
+void BeakerLiquid(Contents& c, const VesselLook& look) {
+    const int a = RowCount(look.volume, look.kind);
+    if (a < 2) return;  // a single row of liquid shows no surface
+    for (int i = 1; i <= a - 1; ++i) {
+        c.Row(i - 1, look.color);
+        c.Marks(i, 0);
+    }
+    c.Row(a - 1, Black);
+}
+
+void BeakerSolid(Contents& c, const VesselLook& look) {
+    const int a = RowCount(look.volume, look.kind);
+    c.SolidRows(a, look.color);
+    if (a >= 1) c.Row(a - 1, Black);
+}
+
+void BeakerMixture(Contents& c, const VesselLook& look) {
+    const int s = RowCount(look.solidVolume, look.kind);
+    const int l = RowCount(look.liquidVolume, look.kind);
+    c.SolidRows(s, HeapGrey);
+    if (s >= 1) c.Row(s - 1, Black);
+    // The liquid is white whatever the colour: the heap under it is what is tinted.
+    for (int i = s + 1; i <= s + l - 1; ++i) {
+        c.Row(i - 1, White);
+        c.Marks(i - s, s);
+    }
+    if (s + l >= 1) c.Row(s + l - 1, Black);
+}
+
+void BeakerLiquidPourOut(Contents& c, const VesselLook& look, int& frame) {
+    const int a = RowCount(look.volume, look.kind);
+    for (int i = 1; i <= a - 1; ++i) c.Row(i - 1, look.color);
+    if (a < 1) return;
+    c.Row(a - 1, Black);
+    c.Stream(LiquidStream, frame, true);
+}
+
+void BeakerSolidPourOut(Contents& c, const VesselLook& look, int& frame) {
+    const int a = RowCount(look.volume, look.kind);
+    c.SolidRows(a, look.color);
+    if (a < 1) return;
+    c.Row(a - 1, Black);
+    c.Stream(SolidStream, frame, true);
+}
+
+void BeakerMixturePourOut(Contents& c, const VesselLook& look, int& frame) {
+    const int s = RowCount(look.solidVolume, look.kind);
+    const int l = RowCount(look.liquidVolume, look.kind);
+    for (int i = s + 1; i <= s + l - 1; ++i) c.Row(i - 1, look.color);
+    if (l >= 1) c.Row(s + l - 1, Black);
+    c.SolidRows(s, HeapGrey);
+    if (s >= 1) c.Row(s - 1, Black);
+    if (l >= 1) {
+        c.Stream(LiquidStream, frame, true);
+    } else if (s >= 1) {
+        c.Stream(SolidStream, frame, true);
+    }
+}
+
+// --- Cylinder --------------------------------------------------------------------------------
+
+void CylinderLiquid(Contents& c, const VesselLook& look) {
+    const int a = RowCount(look.volume, look.kind);
+    for (int i = 1; i <= a - 1; ++i) c.Row(i - 1, look.color);
+    if (a >= 1) c.Row(a - 1, Black);
+}
+
+void CylinderLiquidPourOut(Contents& c, const VesselLook& look, int& frame) {
+    CylinderLiquid(c, look);
+    // Turned upright at the end of a pour, it shows its rows without a stream.
+    if (look.tilted != 0) c.Stream(CylinderStream, frame, false);
+}
+
+// --- Choosing the routine --------------------------------------------------------------------
+
+enum class Routine { None, PictureOnly, Liquid, Solid, Mixture, LiquidOut, SolidOut, MixtureOut };
+
+Routine BeakerRoutine(const VesselLook& look) {
+    switch (look.pourMode) {
+        case PourMode::None:
+            switch (look.phase) {
+                case Phase::Liquid:
+                    return Routine::Liquid;
+                case Phase::Solid:
+                    return Routine::Solid;
+                case Phase::LiquidSolid:
+                    return Routine::Mixture;
+                default:
+                    return Routine::PictureOnly;
+            }
+        case PourMode::InSolid:
+            return Routine::Solid;
+        case PourMode::InLiquid:
+            return Routine::Liquid;
+        case PourMode::OutSolid:
+            return Routine::SolidOut;
+        case PourMode::OutLiquid:
+            return Routine::LiquidOut;
+        case PourMode::InMixture:
+            return Routine::Mixture;
+        case PourMode::OutMixture:
+            return Routine::MixtureOut;
+        default:
+            return Routine::None;
+    }
+}
+
+Routine CylinderRoutine(const VesselLook& look) {
+    switch (look.pourMode) {
+        case PourMode::None:
+            return look.phase == Phase::Liquid ? Routine::Liquid : Routine::PictureOnly;
+        case PourMode::InLiquid:
+        case PourMode::InMixture:
+            return Routine::Liquid;
+        case PourMode::OutLiquid:
+            return Routine::LiquidOut;
+        default:
+            return Routine::None;
+    }
+}
+
+void Draw(QImage& buffer, const QImage& picture, const VesselLook& look, int& frame,
+          Routine routine) {
+    if (routine == Routine::None || buffer.isNull() || picture.isNull()) return;
+    Contents c(buffer, look);
+    if (routine == Routine::PictureOnly) {
+        // Whatever was composed last stays under the picture.
+        c.Canvas().Overlay(picture);
+        return;
+    }
+    c.Canvas().Fill(White);
+    const bool beaker = look.kind == VesselKind::Beaker;
+    const bool tilted = look.tilted != 0;
+    switch (routine) {
+        case Routine::Liquid:
+            beaker ? BeakerLiquid(c, look) : CylinderLiquid(c, look);
+            break;
+        case Routine::Solid:
+            BeakerSolid(c, look);
+            break;
+        case Routine::Mixture:
+            BeakerMixture(c, look);
+            break;
+        case Routine::LiquidOut:
+            if (!beaker) {
+                CylinderLiquidPourOut(c, look, frame);
+            } else if (tilted) {
+                BeakerLiquidPourOut(c, look, frame);
+            }
+            break;
+        case Routine::SolidOut:
+            if (tilted) BeakerSolidPourOut(c, look, frame);
+            break;
+        case Routine::MixtureOut:
+            if (tilted) BeakerMixturePourOut(c, look, frame);
+            break;
+        default:
+            break;
+    }
+    c.Canvas().Overlay(picture);
+}
+
+}  // namespace
+
+void DrawVesselContents(QImage& buffer, const QImage& picture, const VesselLook& look,
+                        int& streamFrame) {
+    const Routine routine =
+        look.kind == VesselKind::Beaker ? BeakerRoutine(look) : CylinderRoutine(look);
+    Draw(buffer, picture, look, streamFrame, routine);
+}
+
+void DrawBeakerMixture(QImage& buffer, const QImage& picture, const VesselLook& look) {
+    int unused = 1;
+    VesselLook beaker = look;
+    beaker.kind = VesselKind::Beaker;
+    Draw(buffer, picture, beaker, unused, Routine::Mixture);
+}
