@@ -8,6 +8,8 @@
 #include "Bench.h"
 #include "Cylinder100ml.h"
 #include "Glass250ml.h"
+#include "Instruments.h"
+#include "ReagentContainer.h"
 #include "Services.h"
 #include "WastesBox.h"
 
@@ -81,16 +83,15 @@ void TKemraForm::CreateMenu() {
     };
     static const Entry entries[] = {
         {"CMGlass250ml", "Ποτήρι 250 ml", "CMGLASS250ML", &TKemraForm::CMGlass250mlClick},
-        {"CMCylinder", "Ογκομετρικός κύλινδρος 100 ml", "CMCYLINDER",
-         &TKemraForm::CMCylinderClick},
-        {"CMBalance", "Ηλεκτρονικός ζυγός", "CMBALANCE", nullptr},
-        {"CMPycnometer", "Ηλεκτρονικό πυκνόμετρο", "CMPYCNOMETER", nullptr},
-        {"CMRod", "Γυάλινη ράβδος", "CMROD", nullptr},
+        {"CMCylinder", "Ογκομετρικός κύλινδρος 100 ml", "CMCYLINDER", &TKemraForm::CMCylinderClick},
+        {"CMBalance", "Ηλεκτρονικός ζυγός", "CMBALANCE", &TKemraForm::CMBalanceClick},
+        {"CMPycnometer", "Ηλεκτρονικό πυκνόμετρο", "CMPYCNOMETER", &TKemraForm::CMPycnometerClick},
+        {"CMRod", "Γυάλινη ράβδος", "CMROD", &TKemraForm::CMRodClick},
         {"N1", "-", nullptr, nullptr},
-        {"CMWater", "Νερό", "CMWATER", nullptr},
-        {"CMAlcohol", "Οινόπνευμα", "CMALCOHOL", nullptr},
-        {"CMSugar", "Ζάχαρη", "CMSUGAR", nullptr},
-        {"CMSalt", "Αλάτι", "CMSALT", nullptr},
+        {"CMWater", "Νερό", "CMWATER", &TKemraForm::CMWaterClick},
+        {"CMAlcohol", "Οινόπνευμα", "CMALCOHOL", &TKemraForm::CMAlcoholClick},
+        {"CMSugar", "Ζάχαρη", "CMSUGAR", &TKemraForm::CMSugarClick},
+        {"CMSalt", "Αλάτι", "CMSALT", &TKemraForm::CMSaltClick},
     };
     Substancespopup = new QMenu(this);
     Substancespopup->setObjectName("Substancespopup");
@@ -172,4 +173,47 @@ void TKemraForm::CMGlass250mlClick() {
 
 void TKemraForm::CMCylinderClick() {
     Place<TCylinder100ml>();
+}
+
+void TKemraForm::CMBalanceClick() {
+    Place<TBalance>();
+}
+
+void TKemraForm::CMPycnometerClick() {
+    Place<TPycnometer>();
+}
+
+void TKemraForm::CMRodClick() {
+    Place<TRod>();
+}
+
+namespace {
+
+// Gives a new container its material and shows it filled, before it is first painted.
+void Fill(TReagentContainer* container, std::uint8_t code, std::uint8_t phase, const char* name,
+          const char* localName) {
+    container->Matterial.Code = code;
+    container->Matterial.Phase = phase;
+    container->Matterial.Name = name;
+    container->Matterial.Color = White;
+    container->Matterial.LocalName = localName;
+    container->DrawContents();
+}
+
+}  // namespace
+
+void TKemraForm::CMWaterClick() {
+    Fill(Place<TWaterBottle>(), Code::Water, Phase::Liquid, "Water", "Νερό");
+}
+
+void TKemraForm::CMAlcoholClick() {
+    Fill(Place<TEthanolBottle>(), Code::Ethanol, Phase::Liquid, "Ethanol", "Οινόπνευμα");
+}
+
+void TKemraForm::CMSugarClick() {
+    Fill(Place<TSugarBox>(), Code::Sugar, Phase::Solid, "Sugar", "Ζάχαρη");
+}
+
+void TKemraForm::CMSaltClick() {
+    Fill(Place<TNaClBox>(), Code::Salt, Phase::Solid, "NaCl", "Αλάτι");
 }
