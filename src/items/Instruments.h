@@ -56,9 +56,6 @@ public:
     void MouseDown(Qt::MouseButton button, QPoint pos) override;
     void MouseMove(QPoint pos) override;
     void MouseUp(Qt::MouseButton button, QPoint pos) override;
-
-protected:
-    void Paint(QPainter& painter) override;
 };
 
 class TRod final : public TBenchItem {

@@ -1,0 +1,16 @@
+// Numbers on the instruments' displays: fixed notation with a fixed count of decimals and the
+// user's decimal separator.
+#pragma once
+
+#include <QString>
+#include <string>
+
+#include "Matter.h"
+
+// `value` with exactly `decimals` decimals and a point, no group separators. The value is first
+// taken to 18 significant digits, then rounded half away from zero, so a mass that the sums have
+// left a hair below 150.395 still reads 150.40, as its decimal value says.
+std::string FormatFixed(Real value, int decimals);
+
+// The same with the decimal separator of the user's locale.
+QString DisplayNumber(Real value, int decimals);

@@ -1,0 +1,102 @@
+#include <QPainter>
+#include <array>
+
+#include "DisplayNumber.h"
+#include "Instruments.h"
+#include "VesselItem.h"
+
+namespace {
+constexpr QRgb Aqua = 0xFF00FFFF;
+constexpr QRect DisplayWindow{QPoint(3, 3), QPoint(28, 29)};  // (3,3)-(29,30)
+
+struct UnitOfCode {
+    std::uint8_t code;
+    const char* unit;
+};
+// Water-based contents read weight per volume, contents with ethanol volume per volume.
+constexpr std::array<UnitOfCode, 7> Units{{
+    {Code::Water, "%w/v"},
+    {Code::WaterSalt, "%w/v"},
+    {Code::WaterSugar, "%w/v"},
+    {Code::Ethanol, "%v/v"},
+    {Code::EthanolSalt, "%v/v"},
+    {Code::WaterEthanol, "%v/v"},
+    {Code::EthanolSugar, "%v/v"},
+}};
+
+QFont DisplayFont(int points) {
+    QFont font("Arial");
+    font.setPixelSize((points * 96 + 36) / 72);  // as at 96 dots per inch
+    return font;
+}
+
+// Draws `text` centred over the display's 23 px, its top at y.
+void DrawCentred(QPainter& painter, const QString& text, int y) {
+    const QFontMetrics metrics = painter.fontMetrics();
+    const int x = 5 + (23 - metrics.horizontalAdvance(text)) / 2;
+    painter.drawText(QPoint(x, y + metrics.ascent()), text);
+}
+}  // namespace
+
+TPycnometer::TPycnometer(QWidget* bench) : TBenchItem(bench) {
+    LoadImage("PYCNOMETER7", "Pycnometer image not loaded");
+    DrawDisplay();
+}
+
+QString TPycnometer::ReadingText() const {
+    return DisplayNumber(Reading, 1);
+}
+
+void TPycnometer::SetReading(Real value) {
+    Reading = value;
+    if (Vessel) {
+        const std::uint8_t code = Vessel->Contents.Matterial.Code;
+        for (const UnitOfCode& entry : Units) {
+            if (entry.code == code) UnitText = QString::fromLatin1(entry.unit);
+        }
+    }
+    DrawDisplay();
+}
+
+void TPycnometer::DrawDisplay() {
+    if (!Image) return;
+    QPainter painter(&*Image);
+    painter.fillRect(DisplayWindow, QColor::fromRgb(Aqua));
+    painter.setPen(Qt::black);
+    painter.setFont(DisplayFont(8));
+    DrawCentred(painter, ReadingText(), 4);
+    painter.setFont(DisplayFont(7));
+    DrawCentred(painter, UnitText, 17);
+    painter.end();
+    update();
+}
+
+void TPycnometer::ReturnHome() {
+    SetPosition(HomeLeft, HomeTop);
+    Vessel = nullptr;
+    UnitText.clear();
+    SetReading(0);
+}
+
+void TPycnometer::MouseDown(Qt::MouseButton button, QPoint pos) {
+    if (Vessel) return;
+    if (button == Qt::LeftButton) {
+        // A left press first takes the meter back to where its last move ended.
+        StartMove(pos);
+        SetPosition(HomeLeft, HomeTop);
+    } else if (button == Qt::RightButton) {
+        StartDrag(pos);
+    }
+}
+
+void TPycnometer::MouseMove(QPoint pos) {
+    if (Moving && !Vessel) FollowMouse(pos);
+}
+
+void TPycnometer::MouseUp(Qt::MouseButton button, QPoint pos) {
+    if (button != Qt::LeftButton || !Moving || Vessel) return;
+    Moving = false;
+    FollowMouse(pos);
+    HomeLeft = Left();
+    HomeTop = Top();
+}
