@@ -5,6 +5,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QTest>
+#include <QWindow>
 
 #include "Bench.h"
 #include "BenchItem.h"
@@ -35,6 +36,8 @@ void ResetFakes() {
 
 void BenchTest::SetUp() {
     ResetFakes();
+    // No button is still held from an earlier test.
+    QTestPrivate::qtestMouseButtons = Qt::NoButton;
     form = std::make_unique<TKemraForm>();
     form->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
@@ -61,19 +64,32 @@ void BenchTest::Settle() {
     QCoreApplication::processEvents();
 }
 
+namespace {
+
+// Mouse events go through the window, as the platform delivers them: the press lands on the
+// topmost widget at that point, which then holds the mouse, and moves carry the held buttons.
+QWindow* WindowOf(QWidget* widget) {
+    return widget->window()->windowHandle();
+}
+
+QPoint WindowPoint(QWidget* window, QPoint global) {
+    return WindowOf(window)->mapFromGlobal(global);
+}
+
+}  // namespace
+
 void BenchTest::LeftPress(TBenchItem* item, QPoint pos) {
-    QTest::mousePress(item, Qt::LeftButton, Qt::NoModifier, pos);
+    QTest::mousePress(WindowOf(item), Qt::LeftButton, Qt::NoModifier,
+                      WindowPoint(item, item->mapToGlobal(pos)));
 }
 
 void BenchTest::LeftMove(TBenchItem* item, QPoint pos) {
-    // QTest::mouseMove carries no buttons; send the move the way a held button produces it.
-    QMouseEvent move(QEvent::MouseMove, pos, item->mapToGlobal(pos), Qt::NoButton, Qt::LeftButton,
-                     Qt::NoModifier);
-    QApplication::sendEvent(item, &move);
+    QTest::mouseMove(WindowOf(item), WindowPoint(item, item->mapToGlobal(pos)));
 }
 
 void BenchTest::LeftRelease(TBenchItem* item, QPoint pos) {
-    QTest::mouseRelease(item, Qt::LeftButton, Qt::NoModifier, pos);
+    QTest::mouseRelease(WindowOf(item), Qt::LeftButton, Qt::NoModifier,
+                        WindowPoint(item, item->mapToGlobal(pos)));
 }
 
 void BenchTest::LeftClick(TBenchItem* item, QPoint pos) {
@@ -82,27 +98,33 @@ void BenchTest::LeftClick(TBenchItem* item, QPoint pos) {
 }
 
 void BenchTest::DoubleClick(TBenchItem* item, QPoint pos) {
-    QTest::mouseDClick(item, Qt::LeftButton, Qt::NoModifier, pos);
+    QTest::mouseDClick(WindowOf(item), Qt::LeftButton, Qt::NoModifier,
+                       WindowPoint(item, item->mapToGlobal(pos)));
+}
+
+void BenchTest::RightPress(TBenchItem* item, QPoint pos) {
+    QTest::mousePress(WindowOf(item), Qt::RightButton, Qt::NoModifier,
+                      WindowPoint(item, item->mapToGlobal(pos)));
+}
+
+void BenchTest::MouseTo(QPoint benchPos) {
+    QTest::mouseMove(WindowOf(form.get()),
+                     WindowPoint(form.get(), Surface()->mapToGlobal(benchPos)));
+}
+
+void BenchTest::RightRelease(QPoint benchPos) {
+    QTest::mouseRelease(WindowOf(form.get()), Qt::RightButton, Qt::NoModifier,
+                        WindowPoint(form.get(), Surface()->mapToGlobal(benchPos)));
 }
 
 void BenchTest::RightDrag(TBenchItem* source, QPoint from, QPoint to) {
-    QPointer<TBenchItem> guard(source);
-    const QPoint globalFrom = source->mapToGlobal(from);
-    const QPoint globalTo = Surface()->mapToGlobal(to);
-    QCursor::setPos(globalFrom);
-    QTest::mousePress(source, Qt::RightButton, Qt::NoModifier, from);
-    // Moves go to the pressed item (it holds the mouse) in its own coordinates.
-    const QPoint steps[] = {globalFrom + QPoint(3, 0), globalFrom + QPoint(8, 8), globalTo};
-    for (const QPoint& g : steps) {
-        if (!guard) return;
-        QMouseEvent move(QEvent::MouseMove, source->mapFromGlobal(g), g, Qt::NoButton,
-                         Qt::RightButton, Qt::NoModifier);
-        QApplication::sendEvent(source, &move);
-    }
-    if (!guard) return;
-    QMouseEvent release(QEvent::MouseButtonRelease, source->mapFromGlobal(globalTo), globalTo,
-                        Qt::RightButton, Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(source, &release);
+    const QPoint start = Surface()->mapFromGlobal(source->mapToGlobal(from));
+    RightPress(source, from);
+    // Past the threshold in two steps, then to the target.
+    MouseTo(start + QPoint(3, 0));
+    MouseTo(start + QPoint(8, 8));
+    MouseTo(to);
+    RightRelease(to);
 }
 
 void BenchTest::RightDragOnto(TBenchItem* source, TBenchItem* target) {

@@ -73,12 +73,18 @@ protected:
     // Lets deferred deletions run.
     static void Settle();
 
-    // Mouse actions through the window's event routing, at item coordinates.
+    // Mouse actions through the window's event routing, at item coordinates. A press lands on
+    // whatever is topmost at that point; that widget then receives the moves and the release.
     void LeftPress(TBenchItem* item, QPoint pos = {5, 5});
     void LeftMove(TBenchItem* item, QPoint pos);
     void LeftRelease(TBenchItem* item, QPoint pos);
     void LeftClick(TBenchItem* item, QPoint pos = {5, 5});
     void DoubleClick(TBenchItem* item, QPoint pos = {5, 5});
+    // A right press on an item; then the pointer moves to points of the bench's surface with the
+    // buttons held, and the right button is released at one.
+    void RightPress(TBenchItem* item, QPoint pos = {5, 5});
+    void MouseTo(QPoint benchPos);
+    void RightRelease(QPoint benchPos);
     // Right-drags `source` from `from` (its coordinates) to `to` on the bench's surface, past the
     // threshold, and releases there.
     void RightDrag(TBenchItem* source, QPoint from, QPoint to);
