@@ -7,7 +7,7 @@
 #include "BenchItem.h"
 #include "Container.h"
 
-struct ContainerLook;  // pictures, texts and drawing tables of one kind (ReagentContainer.cpp)
+struct ContainerLook;  // pictures, texts and drawing shape of one kind (ReagentContainer.cpp)
 
 class TReagentContainer : public TBenchItem, public ContainerHost {
     Q_OBJECT
@@ -15,8 +15,8 @@ public:
     std::uint8_t Tilted = 0;
     TMatterial Matterial;
     int StreamFrame = 1;
-    std::optional<QImage> Buffer;        // contents composed under the picture
-    QPointer<TBenchItem> PourPartner;    // the vessel it pours into
+    std::optional<QImage> Buffer;      // contents composed under the picture
+    QPointer<TBenchItem> PourPartner;  // the vessel it pours into
 
     // The contents, changed by the vessel that pours from it.
     ContainerModel Contents;
@@ -30,6 +30,7 @@ public:
 
     void MouseDown(Qt::MouseButton button, QPoint pos) override;
     void MouseMove(QPoint pos) override;
+    void MouseUp(Qt::MouseButton button, QPoint pos) override;
     bool MayBeThrownAway() const override { return PourPartner.isNull(); }
 
 protected:

@@ -1,0 +1,21 @@
+// How a bottle shows its liquid and a box its heap of solid: rows painted from the bottom of an
+// off-screen buffer, black wave marks or grains, a black surface line, and while the container is
+// tilted the falling stream in one of two frames.
+#pragma once
+
+#include <QImage>
+#include <cstdint>
+
+#include "Matter.h"
+
+enum class ContainerShape { Bottle, Box };
+
+// Rows shown for `amount` ml: a bottle row is 5 ml, an upright box row 3 ml and a tilted one
+// 1.5 ml; halves round to the even count.
+int ContainerRows(ContainerShape shape, bool tilted, Real amount);
+
+// Fills `buffer` (the picture's size, RGB32) white and draws the contents in `color`
+// (0x00BBGGRR). While tilted it also draws the stream frame `streamFrame` (1 or 2) and advances
+// it, so successive drawings alternate. The caller lays the picture over the result.
+void DrawContainerRows(QImage& buffer, ContainerShape shape, bool tilted, Real amount,
+                       std::uint32_t color, int& streamFrame);

@@ -1,0 +1,112 @@
+#include "ReagentContainer.h"
+
+#include <QPainter>
+
+#include "ContainerDrawing.h"
+#include "PixelCanvas.h"
+
+struct ContainerLook {
+    SourceKind kind;
+    ContainerShape shape;
+    const char* upright;  // picture names
+    const char* tilted;
+    const char* message;  // when a picture is missing
+    const char* hint;
+};
+
+namespace {
+
+constexpr ContainerLook kWaterBottle{
+    SourceKind::WaterBottle, ContainerShape::Bottle,          "WaterBottle_Up7",
+    "WaterBottle_Down7",     "Water bottle image not loaded", "Νερό"};
+constexpr ContainerLook kEthanolBottle{SourceKind::EthanolBottle,
+                                       ContainerShape::Bottle,
+                                       "EthanolBottle_Up7",
+                                       "EthanolBottle_Down7",
+                                       "Ethanol bottle image not loaded",
+                                       "Αιθανόλη (οινόπνευμα)"};
+constexpr ContainerLook kNaClBox{
+    SourceKind::SaltBox, ContainerShape::Box,         "NaClBox_Up7",
+    "NaClBox_Down7",     "NaCl box image not loaded", "Χλωριούχο νάτριο (αλάτι)"};
+constexpr ContainerLook kSugarBox{
+    SourceKind::SugarBox, ContainerShape::Box,          "SugarBox_Up7",
+    "SugarBox_Down7",     "Sugar box image not loaded", "Ζάχαρη"};
+
+}  // namespace
+
+TReagentContainer::TReagentContainer(QWidget* bench, const ContainerLook& look)
+    : TBenchItem(bench), Contents(look.kind, this), look_(look) {
+    if (LoadImage(look_.upright, look_.message)) {
+        Buffer = QImage(Image->size(), QImage::Format_RGB32);
+    }
+    SetHint(QString::fromUtf8(look_.hint));
+    // The buffer always holds a finished drawing; the menu command draws again once it has
+    // filled in the material.
+    DrawContents();
+}
+
+TWaterBottle::TWaterBottle(QWidget* bench) : TReagentContainer(bench, kWaterBottle) {}
+TEthanolBottle::TEthanolBottle(QWidget* bench) : TReagentContainer(bench, kEthanolBottle) {}
+TNaClBox::TNaClBox(QWidget* bench) : TReagentContainer(bench, kNaClBox) {}
+TSugarBox::TSugarBox(QWidget* bench) : TReagentContainer(bench, kSugarBox) {}
+
+void TReagentContainer::SetTilted(std::uint8_t value) {
+    if (value == Tilted) return;
+    Tilted = value;
+    // Once the picture is gone the item stays a plain square: there is no buffer to draw into.
+    if (!Image) return;
+    if (LoadImage(Tilted ? look_.tilted : look_.upright, look_.message)) {
+        Buffer = QImage(Image->size(), QImage::Format_RGB32);
+    } else {
+        Buffer.reset();
+    }
+    DrawContents();
+}
+
+void TReagentContainer::DrawContents() {
+    if (!Image || !Buffer) return;
+    DrawContainerRows(*Buffer, look_.shape, Tilted != 0, Amount(), Matterial.Color, StreamFrame);
+    // White in the picture is transparent, so the contents show through it.
+    PixelCanvas(*Buffer).Overlay(*Image);
+    update();
+}
+
+void TReagentContainer::Paint(QPainter& painter) {
+    // Painting only shows the last drawing: a repaint must not advance the stream.
+    if (Buffer) {
+        painter.drawImage(0, 0, *Buffer);
+    } else {
+        PaintMissing(painter);
+    }
+}
+
+void TReagentContainer::ReturnHome() {
+    SetTilted(0);
+    SetPosition(HomeLeft, HomeTop);
+    PourPartner = nullptr;
+}
+
+void TReagentContainer::MouseDown(Qt::MouseButton button, QPoint pos) {
+    // A pouring container ignores presses until its pour ends.
+    if (Tilted) return;
+    if (button == Qt::LeftButton) {
+        StartMove(pos);
+    } else if (button == Qt::RightButton) {
+        StartDrag(pos);
+        HomeLeft = Left();
+        HomeTop = Top();
+    }
+}
+
+void TReagentContainer::MouseMove(QPoint pos) {
+    if (Moving && !Tilted) FollowMouse(pos);
+}
+
+void TReagentContainer::MouseUp(Qt::MouseButton button, QPoint pos) {
+    if (button == Qt::LeftButton) TBenchItem::MouseUp(button, pos);
+}
+
+QString TReagentContainer::HintText() const {
+    // An empty container shows no hint.
+    return Contents.ShowHint ? TBenchItem::HintText() : QString();
+}
