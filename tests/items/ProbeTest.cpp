@@ -1,0 +1,94 @@
+// What the meter and the rod share: they move with the left button from where they were last put
+// down, drag with the right, and ignore the mouse while they stand in a vessel.
+#include "DragManager.h"
+#include "InstrumentTest.h"
+#include "Instruments.h"
+#include "WastesBox.h"
+
+namespace {
+
+template <class Probe>
+struct ProbeKind;
+template <>
+struct ProbeKind<TPycnometer> {
+    static constexpr const char* command = "CMPycnometer";
+};
+template <>
+struct ProbeKind<TRod> {
+    static constexpr const char* command = "CMRod";
+};
+
+template <class Probe>
+class ProbeTest : public InstrumentTest {
+protected:
+    Probe* NewProbe() {
+        Choose(ProbeKind<Probe>::command);
+        return Surface()->findChildren<Probe*>(Qt::FindDirectChildrenOnly).last();
+    }
+};
+
+using Probes = ::testing::Types<TPycnometer, TRod>;
+TYPED_TEST_SUITE(ProbeTest, Probes);
+
+TYPED_TEST(ProbeTest, TheFirstPressJumpsHomeThenTheProbeFollowsTheMouse) {
+    TypeParam* probe = this->NewProbe();
+    ASSERT_EQ(probe->pos(), QPoint(1, 1));
+    this->LeftPress(probe, QPoint(3, 20));
+    // A new probe's home is (0, 0).
+    EXPECT_EQ(probe->pos(), QPoint(0, 0));
+    this->LeftMove(probe, QPoint(3 + 40, 20 + 30));
+    EXPECT_EQ(probe->pos(), QPoint(40, 30));
+    this->LeftRelease(probe, QPoint(3, 20));
+    EXPECT_EQ(QPoint(probe->HomeLeft, probe->HomeTop), QPoint(40, 30));
+}
+
+TYPED_TEST(ProbeTest, ARightDragKeepsItsHome) {
+    TypeParam* probe = this->NewProbe();
+    probe->SetPosition(60, 40);
+    this->RightDrag(probe, QPoint(3, 20), QPoint(250, 50));
+    EXPECT_EQ(probe->pos(), QPoint(60, 40));
+    EXPECT_EQ(QPoint(probe->HomeLeft, probe->HomeTop), QPoint(0, 0));
+    EXPECT_FALSE(probe->FocusRectShown());
+}
+
+TYPED_TEST(ProbeTest, IgnoresTheMouseWhileInAVessel) {
+    TGlass250ml* beaker = this->template Make<TGlass250ml>("CMGlass250ml", 100, 100);
+    this->FillWithWater(beaker, 100);
+    TypeParam* probe = this->NewProbe();
+    this->RightDragOnto(probe, beaker);
+    ASSERT_EQ(probe->Vessel, beaker);
+    const QPoint at = probe->pos();
+
+    probe->MouseDown(Qt::LeftButton, QPoint(3, 20));
+    probe->MouseMove(QPoint(50, 50));
+    probe->MouseUp(Qt::LeftButton, QPoint(50, 50));
+    EXPECT_FALSE(probe->Moving);
+    probe->MouseDown(Qt::RightButton, QPoint(3, 20));
+    EXPECT_FALSE(DragManager::Instance().IsDragging());
+    EXPECT_EQ(probe->pos(), at);
+}
+
+TYPED_TEST(ProbeTest, RefusesEveryItemDroppedOnIt) {
+    TypeParam* probe = this->NewProbe();
+    TBenchItem* sources[] = {
+        this->template Make<TGlass250ml>("CMGlass250ml", 200, 10),
+        this->template Make<TBalance>("CMBalance", 300, 10),
+        this->template Make<TPycnometer>("CMPycnometer", 350, 10),
+        this->template Make<TRod>("CMRod", 400, 10),
+    };
+    for (TBenchItem* source : sources) {
+        SCOPED_TRACE(source->metaObject()->className());
+        EXPECT_FALSE(probe->DragOver(source, {3, 20}, DragState::Move));
+    }
+}
+
+TYPED_TEST(ProbeTest, DroppedOnTheBinItIsGone) {
+    TypeParam* probe = this->NewProbe();
+    TWastesBox* bin = this->form->Bin();
+    EXPECT_TRUE(bin->DragOver(probe, {5, 5}, DragState::Move));
+    this->RightDragOnto(probe, bin);
+    this->Settle();
+    EXPECT_TRUE(this->Surface()->template findChildren<TypeParam*>().isEmpty());
+}
+
+}  // namespace

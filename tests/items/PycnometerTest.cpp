@@ -1,0 +1,155 @@
+#include "Cylinder100ml.h"
+#include "InstrumentTest.h"
+#include "Instruments.h"
+
+namespace {
+
+constexpr QRect Window{QPoint(3, 3), QPoint(28, 29)};
+constexpr QRect NumberLine{QPoint(3, 3), QPoint(28, 16)};
+constexpr QRect UnitLine{QPoint(3, 17), QPoint(28, 29)};
+
+class PycnometerTest : public InstrumentTest {
+protected:
+    TPycnometer* NewMeter() { return Make<TPycnometer>("CMPycnometer", 400, 10); }
+};
+
+TEST_F(PycnometerTest, ANewMeterShowsZeroWithOneDecimalAndNoUnit) {
+    TPycnometer* meter = NewMeter();
+    EXPECT_EQ(meter->size(), QSize(32, 200));
+    EXPECT_EQ(meter->ReadingText(), "0.0");
+    EXPECT_TRUE(meter->UnitText.isEmpty());
+
+    const QImage shot = Shot(meter);
+    EXPECT_GT(CountOf(shot, Window, AquaPixel), Window.width() * Window.height() / 2);
+    const QRect number = InkBounds(shot, NumberLine, AquaPixel);
+    ASSERT_FALSE(number.isEmpty());
+    EXPECT_NEAR(number.center().x(), 16, 2);
+    EXPECT_TRUE(InkBounds(shot, UnitLine, AquaPixel).isEmpty());
+}
+
+TEST_F(PycnometerTest, TheUnitFollowsTheVesselsContents) {
+    struct Case {
+        std::uint8_t code;
+        const char* unit;  // null: the unit shown before stays
+    };
+    const Case cases[] = {
+        {Code::Water, "%w/v"},        {Code::WaterSalt, "%w/v"},   {Code::WaterSugar, "%w/v"},
+        {Code::Ethanol, "%v/v"},      {Code::EthanolSalt, "%v/v"}, {Code::WaterEthanol, "%v/v"},
+        {Code::EthanolSugar, "%v/v"}, {Code::Empty, nullptr},      {Code::Salt, nullptr},
+        {Code::Sugar, nullptr},
+    };
+    TGlass250ml* beaker = Make<TGlass250ml>("CMGlass250ml", 10, 10);
+    TPycnometer* meter = NewMeter();
+    meter->Vessel = beaker;
+    for (const char* before : {"%w/v", "%v/v"}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << int(c.code) << " after " << before);
+            meter->UnitText = before;
+            beaker->Contents.Matterial.Code = c.code;
+            meter->SetReading(12.5L);
+            EXPECT_EQ(meter->UnitText, c.unit ? c.unit : before);
+        }
+    }
+    // Without a vessel the unit is left alone.
+    meter->Vessel = nullptr;
+    meter->UnitText = "%v/v";
+    beaker->Contents.Matterial.Code = Code::Water;
+    meter->SetReading(3);
+    EXPECT_EQ(meter->UnitText, "%v/v");
+}
+
+TEST_F(PycnometerTest, ShowsTheReadingAndUnitInTheUsersLocale) {
+    struct Case {
+        const char* locale;
+        Real reading;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"el_GR", 0, "0,0"},       {"en_US", 0, "0.0"},     {"el_GR", 26.2L, "26,2"},
+        {"en_US", 12.25L, "12.3"}, {"el_GR", 100, "100,0"}, {"en_US", 33.333333L, "33.3"},
+    };
+    TPycnometer* meter = NewMeter();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.locale);
+        LocaleScope locale(c.locale);
+        meter->SetReading(c.reading);
+        EXPECT_EQ(meter->ReadingText(), QString::fromUtf8(c.text));
+    }
+}
+
+TEST_F(PycnometerTest, InAVesselItShowsItsConcentrationAndAtHomeZero) {
+    struct Case {
+        const char* command;
+        int lift;
+    };
+    const Case cases[] = {{"CMGlass250ml", 5}, {"CMCylinder", 60}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.command);
+        TVessel* vessel = Make<TVessel>(c.command, 100, 5);
+        FillWithWater(vessel, 40);
+        TPycnometer* meter = NewMeter();
+        meter->HomeLeft = 300;
+        meter->HomeTop = 20;
+        const QImage home = Shot(meter);
+        RightDragOnto(meter, vessel);
+        ASSERT_EQ(meter->Vessel, vessel);
+        EXPECT_EQ(meter->UnitText, "%w/v");
+        EXPECT_EQ(meter->pos(),
+                  QPoint(100 + (vessel->width() - 32) / 2, 5 + vessel->height() - 200 - c.lift));
+        const QImage dipped = Shot(meter);
+        EXPECT_FALSE(InkBounds(dipped, UnitLine, AquaPixel).isEmpty());
+
+        // Each new concentration reaches the display.
+        vessel->Contents.Matterial.Code = Code::WaterSalt;
+        vessel->Contents.SetConcentration(26.4L);
+        EXPECT_EQ(meter->ReadingText(), "26.4");
+        EXPECT_NE(Shot(meter), dipped);
+
+        LeftClick(vessel, QPoint(40, 60));
+        EXPECT_TRUE(meter->Vessel.isNull());
+        EXPECT_TRUE(vessel->Pycnometer.isNull());
+        EXPECT_EQ(meter->pos(), QPoint(300, 20));
+        EXPECT_EQ(meter->ReadingText(), "0.0");
+        EXPECT_TRUE(meter->UnitText.isEmpty());
+        EXPECT_EQ(Shot(meter), home);
+        vessel->Destroy();
+        meter->Destroy();
+        Settle();
+    }
+}
+
+TEST_F(PycnometerTest, OnlyAVesselWithLiquidAndRoomTakesIt) {
+    TGlass250ml* beaker = Make<TGlass250ml>("CMGlass250ml", 10, 10);
+    TPycnometer* meter = NewMeter();
+    struct Case {
+        const char* what;
+        Real liquid, solid;
+        bool takes;
+    };
+    const Case cases[] = {
+        {"empty", 0, 0, false},       {"salt only", 0, 10, false},      {"full", 250, 0, false},
+        {"salt water", 100, 5, true}, {"almost full", 249.5L, 0, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        beaker->Contents.SetLiquidVolume(c.liquid);
+        beaker->Contents.SetSolidVolume(c.solid);
+        beaker->Contents.SetVolume(c.liquid + c.solid);
+        EXPECT_EQ(beaker->DragOver(meter, {40, 40}, DragState::Move), c.takes);
+    }
+}
+
+TEST_F(PycnometerTest, AMissingPictureLeavesAPlainSquareThatStillKeepsItsReading) {
+    SetMissingPictures({"PYCNOMETER7"});
+    TPycnometer* meter = NewMeter();
+    EXPECT_EQ(Messages(), QStringList{"Pycnometer image not loaded"});
+    EXPECT_EQ(meter->size(), QSize(64, 64));
+    TGlass250ml* beaker = Make<TGlass250ml>("CMGlass250ml", 10, 10);
+    beaker->Contents.Matterial.Code = Code::WaterEthanol;
+    meter->Vessel = beaker;
+    meter->SetReading(40);
+    EXPECT_EQ(meter->ReadingText(), "40.0");
+    EXPECT_EQ(meter->UnitText, "%v/v");
+}
+
+}  // namespace
