@@ -1,0 +1,135 @@
+// The pixel-exact canvas: which pixels a line, a run and a polygon paint.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <set>
+#include <utility>
+#include <vector>
+
+#include "PixelCanvas.h"
+
+namespace {
+
+constexpr std::uint32_t Black = 0x000000, White = 0xFFFFFF, Red = 0x0000FF;
+
+using Pixels = std::set<std::pair<int, int>>;
+
+QImage WhiteImage(int w, int h) {
+    QImage image(w, h, QImage::Format_RGB32);
+    image.fill(RgbOfColor(White));
+    return image;
+}
+
+Pixels PixelsOf(const QImage& image, std::uint32_t color) {
+    Pixels found;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixel(x, y) == RgbOfColor(color)) found.insert({x, y});
+        }
+    }
+    return found;
+}
+
+TEST(PixelCanvasTest, ColoursAreKeptBlueGreenRed) {
+    EXPECT_EQ(RgbOfColor(0x0000FF), qRgb(255, 0, 0));
+    EXPECT_EQ(RgbOfColor(0x00FF00), qRgb(0, 255, 0));
+    EXPECT_EQ(RgbOfColor(0xFF0000), qRgb(0, 0, 255));
+    EXPECT_EQ(RgbOfColor(0xF2F2F2), qRgb(242, 242, 242));
+}
+
+struct LineCase {
+    const char* name;
+    PixelPoint from, to;
+    Pixels painted;
+};
+
+TEST(PixelCanvasTest, LinesLeaveTheirEndUnpaintedAndBreakTiesUpOrLeft) {
+    const LineCase cases[] = {
+        {"rightwards", {0, 0}, {3, 0}, {{0, 0}, {1, 0}, {2, 0}}},
+        {"leftwards", {3, 0}, {0, 0}, {{3, 0}, {2, 0}, {1, 0}}},
+        {"downwards", {1, 1}, {1, 4}, {{1, 1}, {1, 2}, {1, 3}}},
+        {"diagonal", {0, 0}, {3, 3}, {{0, 0}, {1, 1}, {2, 2}}},
+        {"anti-diagonal", {3, 0}, {0, 3}, {{3, 0}, {2, 1}, {1, 2}}},
+        // Halfway between two rows the upper pixel is taken, whichever way the line runs.
+        {"x-major tie falling", {0, 0}, {4, 1}, {{0, 0}, {1, 0}, {2, 0}, {3, 1}}},
+        {"x-major tie rising", {0, 1}, {4, 0}, {{0, 1}, {1, 1}, {2, 0}, {3, 0}}},
+        {"x-major tie leftwards", {4, 1}, {0, 0}, {{4, 1}, {3, 1}, {2, 0}, {1, 0}}},
+        // Halfway between two columns the left pixel is taken.
+        {"y-major tie", {0, 0}, {1, 4}, {{0, 0}, {0, 1}, {0, 2}, {1, 3}}},
+        {"y-major tie upwards", {1, 4}, {0, 0}, {{1, 4}, {1, 3}, {0, 2}, {0, 1}}},
+        {"shallow slope", {0, 0}, {5, 2}, {{0, 0}, {1, 0}, {2, 1}, {3, 1}, {4, 2}}},
+        {"no length", {2, 2}, {2, 2}, {}},
+        {"clipped", {-2, 1}, {3, 1}, {{0, 1}, {1, 1}, {2, 1}}},
+    };
+    for (const LineCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        QImage image = WhiteImage(6, 6);
+        PixelCanvas(image).Line(c.from, c.to, Black);
+        EXPECT_EQ(PixelsOf(image, Black), c.painted);
+    }
+}
+
+TEST(PixelCanvasTest, RunsIncludeBothEnds) {
+    QImage image = WhiteImage(6, 6);
+    PixelCanvas canvas(image);
+    canvas.HorizontalRun(1, 3, 0, Black);
+    canvas.VerticalRun(5, 2, 4, Red);
+    canvas.HorizontalRun(4, 9, 5, Black);  // past the right edge
+    EXPECT_EQ(PixelsOf(image, Black), (Pixels{{1, 0}, {2, 0}, {3, 0}, {4, 5}, {5, 5}}));
+    EXPECT_EQ(PixelsOf(image, Red), (Pixels{{5, 2}, {5, 3}, {5, 4}}));
+}
+
+TEST(PixelCanvasTest, PolygonsAreFilledThenOutlinedThroughEveryVertex) {
+    QImage image = WhiteImage(8, 8);
+    const PixelPoint square[] = {{1, 1}, {5, 1}, {5, 5}, {1, 5}};
+    PixelCanvas(image).Polygon(square, Black, Red);
+    Pixels outline, inside;
+    for (int i = 1; i <= 5; ++i) {
+        outline.insert({i, 1});
+        outline.insert({i, 5});
+        outline.insert({1, i});
+        outline.insert({5, i});
+    }
+    for (int y = 2; y <= 4; ++y) {
+        for (int x = 2; x <= 4; ++x) inside.insert({x, y});
+    }
+    EXPECT_EQ(PixelsOf(image, Black), outline);
+    EXPECT_EQ(PixelsOf(image, Red), inside);
+}
+
+TEST(PixelCanvasTest, SlantedPolygonKeepsItsFillWithinTheOutline) {
+    QImage image = WhiteImage(12, 12);
+    const PixelPoint triangle[] = {{1, 1}, {10, 4}, {3, 10}};
+    PixelCanvas(image).Polygon(triangle, Black, Red);
+    const Pixels black = PixelsOf(image, Black);
+    for (PixelPoint v : triangle) EXPECT_TRUE(black.count({v.x, v.y})) << v.x << ',' << v.y;
+    // Every row between the top and the bottom vertex is closed by the outline on both sides,
+    // with the fill only between them.
+    for (int y = 2; y < 10; ++y) {
+        std::vector<int> xs;
+        for (int x = 0; x < 12; ++x) {
+            if (image.pixel(x, y) != RgbOfColor(White)) xs.push_back(x);
+        }
+        ASSERT_FALSE(xs.empty()) << y;
+        EXPECT_EQ(image.pixel(xs.front(), y), RgbOfColor(Black)) << y;
+        EXPECT_EQ(image.pixel(xs.back(), y), RgbOfColor(Black)) << y;
+        EXPECT_EQ(xs.back() - xs.front() + 1, static_cast<int>(xs.size())) << "gap on row " << y;
+    }
+    EXPECT_FALSE(PixelsOf(image, Red).empty());
+}
+
+TEST(PixelCanvasTest, OverlayKeepsTheImageWhereThePictureIsTransparent) {
+    QImage image = WhiteImage(3, 1);
+    image.setPixel(0, 0, RgbOfColor(Red));
+    image.setPixel(1, 0, RgbOfColor(Red));
+    QImage picture(3, 1, QImage::Format_ARGB32);
+    picture.fill(0);
+    picture.setPixel(1, 0, qRgba(0, 0, 255, 255));
+    picture.setPixel(2, 0, qRgba(0, 255, 0, 128));  // any opacity covers
+    PixelCanvas(image).Overlay(picture);
+    EXPECT_EQ(image.pixel(0, 0), RgbOfColor(Red));
+    EXPECT_EQ(image.pixel(1, 0), qRgb(0, 0, 255));
+    EXPECT_EQ(image.pixel(2, 0), qRgb(0, 255, 0));
+}
+
+}  // namespace

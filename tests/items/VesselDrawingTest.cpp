@@ -1,0 +1,256 @@
+// What an upright beaker shows for liquid, solid and a heap under liquid, and which routine a
+// vessel's mode and phase choose: pixels of the composed buffer.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <vector>
+
+#include "DrawingTestSupport.h"
+#include "VesselDrawing.h"
+
+namespace {
+
+using namespace drawing_test;
+
+// --- Upright beaker --------------------------------------------------------------------------
+
+struct LevelCase {
+    Real volume;
+    int surfaceY;    // -1: no surface line
+    int colourRows;  // rows in the contents' colour, from the bottom row up
+};
+
+// Column 71 meets no mark and no grain, only rows.
+constexpr int BeakerColumn = 71;
+
+TEST(BeakerDrawingTest, LiquidRowsAndSurfaceFollowTheVolume) {
+    const LevelCase cases[] = {
+        {0, -1, 0},    {3, -1, 0},  // a single row shows nothing
+        {5, 89, 1},                 // 1.5 rows round to 2
+        {15, 87, 3},                // 4.5 rows round to 4
+        {250, 16, 74}, {1000, 16, 74}, {-5, -1, 0},
+    };
+    for (const LevelCase& c : cases) {
+        SCOPED_TRACE(static_cast<double>(c.volume));
+        const QImage image = Draw(Beaker(PourMode::InLiquid, c.volume));
+        const std::vector<int> surface =
+            c.surfaceY < 0 ? std::vector<int>{} : std::vector<int>{c.surfaceY};
+        EXPECT_EQ(RowsIn(image, BeakerColumn, Black), surface);
+        EXPECT_EQ(RowsIn(image, BeakerColumn, Red), Range(91 - c.colourRows, 90));
+    }
+}
+
+TEST(BeakerDrawingTest, LowestRowsAreShortenedAtTheCorners) {
+    const QImage image = Draw(Beaker(PourMode::InLiquid, 15));
+    struct Row {
+        int y, left, right;
+        std::uint32_t color;
+    };
+    const Row rows[] = {
+        {90, 16, 74, Red}, {89, 15, 75, Red}, {88, 14, 76, Red}, {87, 14, 76, Black}};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.y);
+        EXPECT_EQ(ColorAt(image, r.left - 1, r.y), WhiteC);
+        EXPECT_EQ(ColorAt(image, r.left, r.y), r.color);
+        EXPECT_EQ(ColorAt(image, r.right, r.y), r.color);
+        EXPECT_EQ(ColorAt(image, r.right + 1, r.y), WhiteC);
+    }
+}
+
+struct MarkCase {
+    Real volume;
+    bool a, b, c;
+};
+
+struct MarkPlace {
+    int left, right, y;
+};
+constexpr MarkPlace MarkA{17, 46, 77}, MarkB{41, 60, 55}, MarkC{23, 52, 34};
+
+void ExpectMark(const QImage& image, MarkPlace m, bool shown, int raise = 0) {
+    const int y = m.y - raise;
+    EXPECT_EQ(ColorAt(image, m.left, y) == Black, shown) << "mark at y " << y;
+    EXPECT_EQ(ColorAt(image, m.right, y) == Black, shown) << "mark at y " << y;
+    if (shown) {
+        EXPECT_NE(ColorAt(image, m.left - 1, y), Black) << "mark at y " << y;
+        EXPECT_NE(ColorAt(image, m.right + 1, y), Black) << "mark at y " << y;
+    }
+}
+
+TEST(BeakerDrawingTest, MarksAppearOnceTheLiquidHasPassedThem) {
+    const MarkCase cases[] = {
+        {43, false, false, false}, {50, true, false, false},
+        {133, true, false, false},  // 40 rows: mark B's row is painted, without it
+        {137, true, true, false},  {200, true, true, false},
+        {204, true, true, true},   {250, true, true, true},
+    };
+    for (const MarkCase& c : cases) {
+        SCOPED_TRACE(static_cast<double>(c.volume));
+        const QImage image = Draw(Beaker(PourMode::InLiquid, c.volume));
+        ExpectMark(image, MarkA, c.a);
+        ExpectMark(image, MarkB, c.b);
+        ExpectMark(image, MarkC, c.c);
+    }
+}
+
+struct SolidCase {
+    Real volume;
+    int surfaceY;
+    std::vector<Pixel> grains, noGrains;
+};
+
+TEST(BeakerDrawingTest, SolidShowsItsTopRowAndStaggeredGrains) {
+    const SolidCase cases[] = {
+        {3, 90, {}, {}},                                       // one row: its top only
+        {20, 85, {{21, 90}, {69, 90}}, {{25, 90}, {17, 86}}},  // six rows: one grain row
+        {23, 84, {{21, 90}, {17, 86}, {73, 86}}, {{21, 86}, {17, 90}}},
+        {250, 16, {{21, 18}, {17, 22}}, {{25, 18}}},
+    };
+    for (const SolidCase& c : cases) {
+        SCOPED_TRACE(static_cast<double>(c.volume));
+        const QImage image = Draw(Beaker(PourMode::InSolid, c.volume));
+        EXPECT_EQ(RowsIn(image, BeakerColumn, Black), std::vector<int>{c.surfaceY});
+        EXPECT_EQ(ColorAt(image, 16, c.surfaceY), Black);
+        for (auto [x, y] : c.grains) EXPECT_EQ(ColorAt(image, x, y), Black) << x << ',' << y;
+        for (auto [x, y] : c.noGrains) EXPECT_EQ(ColorAt(image, x, y), Red) << x << ',' << y;
+    }
+}
+
+TEST(BeakerDrawingTest, DissolvedMixtureLooksLikeLiquid) {
+    for (Real liquid : {5.0L, 50.0L, 137.0L, 250.0L}) {
+        SCOPED_TRACE(static_cast<double>(liquid));
+        VesselLook mixture = Mixture(PourMode::InMixture, 0, liquid);
+        VesselLook pure = Beaker(PourMode::InLiquid, liquid);
+        mixture.color = pure.color = WhiteC;
+        EXPECT_EQ(Draw(mixture), Draw(pure));
+    }
+}
+
+struct HeapCase {
+    Real solid, liquid;
+    std::vector<int> blackInColumn;  // heap top and liquid surface
+    int greyRows;
+    bool markA;
+};
+
+TEST(BeakerDrawingTest, HeapUnderLiquidRaisesTheMarks) {
+    const HeapCase cases[] = {
+        {20, 50, {70, 85}, 5, true},   // 6 heap rows, 15 liquid rows: mark A at y 71
+        {20, 45, {71, 85}, 5, false},  // 14 liquid rows: the surface reaches mark A's row
+        {3, 0, {90}, 0, false},        // one heap row: its top only
+        {0, 0, {}, 0, false},
+    };
+    for (const HeapCase& c : cases) {
+        SCOPED_TRACE(static_cast<double>(c.solid));
+        SCOPED_TRACE(static_cast<double>(c.liquid));
+        const VesselLook look = Mixture(PourMode::InMixture, c.solid, c.liquid);
+        QImage direct(PictureSize(look), QImage::Format_RGB32);
+        DrawBeakerMixture(direct, Picture(look), look);
+        const QImage image = Draw(look);
+        EXPECT_EQ(direct, image);
+
+        EXPECT_EQ(RowsIn(image, BeakerColumn, Black), c.blackInColumn);
+        EXPECT_EQ(RowsIn(image, BeakerColumn, Grey), Range(91 - c.greyRows, 90));
+        // The liquid is white over a heap, whatever the contents' colour.
+        EXPECT_TRUE(RowsIn(image, BeakerColumn, Red).empty());
+        if (c.markA) {
+            ExpectMark(image, MarkA, true, 6);
+            EXPECT_EQ(ColorAt(image, MarkA.left, MarkA.y), WhiteC);
+        }
+    }
+    // Grains lie in the heap as in a solid.
+    const QImage heap = Draw(Mixture(PourMode::InMixture, 20, 50));
+    EXPECT_EQ(ColorAt(heap, 21, 90), Black);
+    EXPECT_EQ(ColorAt(heap, 25, 90), Grey);
+}
+
+// A heap and its liquid are rounded apart: 5 ml (1.5 → 2 rows) and 245 ml (73.5 → 74) give one
+// row more than a full beaker holds. The level stays on the top row.
+TEST(BeakerDrawingTest, LevelBeyondTheTopRowStaysOnTheTopRow) {
+    for (std::uint8_t tilted : {0, 1}) {
+        SCOPED_TRACE(tilted);
+        const std::uint8_t mode = tilted ? PourMode::OutMixture : PourMode::InMixture;
+        const QImage over = Draw(Mixture(mode, 5, 245, tilted));
+        const QImage full = Draw(Mixture(mode, 5, 242, tilted));  // 2 + 73 rows
+        EXPECT_EQ(over, full);
+        if (!tilted) {
+            EXPECT_EQ(ColorAt(over, BeakerColumn, 16), Black);
+            EXPECT_EQ(ColorAt(over, BeakerColumn, 15), WhiteC);
+        }
+    }
+}
+
+// --- Choosing the routine --------------------------------------------------------------------
+
+TEST(VesselDrawingTest, IdleVesselDrawsByPhase) {
+    struct Case {
+        VesselLook idle, same;
+    };
+    auto idle = [](VesselLook look, std::uint8_t phase) {
+        look.pourMode = PourMode::None;
+        look.phase = phase;
+        return look;
+    };
+    const Case cases[] = {
+        {idle(Beaker(0, 50), Phase::Liquid), Beaker(PourMode::InLiquid, 50)},
+        {idle(Beaker(0, 50), Phase::Solid), Beaker(PourMode::InSolid, 50)},
+        {idle(Mixture(0, 20, 50), Phase::LiquidSolid), Mixture(PourMode::InMixture, 20, 50)},
+        {idle(Cylinder(0, 50), Phase::Liquid), Cylinder(PourMode::InLiquid, 50)},
+        {idle(Cylinder(0, 50, 1), Phase::Liquid), Cylinder(PourMode::InLiquid, 50, 1)},
+        {Cylinder(PourMode::InMixture, 50), Cylinder(PourMode::InLiquid, 50)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(&c - cases);
+        EXPECT_EQ(Draw(c.idle), Draw(c.same));
+    }
+}
+
+TEST(VesselDrawingTest, IdleWithoutContentsLaysThePictureOverTheOldBuffer) {
+    for (const VesselLook& look : {Beaker(0, 0), Mixture(0, 20, 50), Cylinder(0, 50)}) {
+        VesselLook other = look;
+        other.phase = look.kind == VesselKind::Beaker ? Phase::None : Phase::LiquidSolid;
+        int frame = 1;
+        const QImage image = Draw(other, frame, Cyan);
+        EXPECT_EQ(ColorAt(image, 0, 0), Blue);
+        QImage expected(image.size(), QImage::Format_RGB32);
+        expected.fill(RgbOfColor(Cyan));
+        expected.setPixel(0, 0, RgbOfColor(Blue));
+        EXPECT_EQ(image, expected);
+    }
+}
+
+TEST(VesselDrawingTest, EmptyBeakerReceivingShowsItsBarePicture) {
+    int frame = 1;
+    const QImage image = Draw(Beaker(PourMode::InLiquid, 0), frame, Cyan);
+    QImage expected(image.size(), QImage::Format_RGB32);
+    expected.fill(RgbOfColor(WhiteC));
+    expected.setPixel(0, 0, RgbOfColor(Blue));
+    EXPECT_EQ(image, expected);
+}
+
+TEST(VesselDrawingTest, OtherModesDrawNothing) {
+    const VesselLook cases[] = {Beaker(3, 50),     Beaker(6, 50),   Beaker(9, 50, 1),
+                                Beaker(255, 50),   Cylinder(1, 50), Cylinder(4, 50),
+                                Cylinder(8, 50, 1)};
+    for (const VesselLook& look : cases) {
+        SCOPED_TRACE(&look - cases);
+        int frame = 1;
+        EXPECT_TRUE(AllOf(Draw(look, frame, Cyan), Cyan));
+        EXPECT_EQ(frame, 1);
+    }
+}
+
+TEST(VesselDrawingTest, NothingHappensWithoutABufferOrAPicture) {
+    const VesselLook look = Beaker(PourMode::OutLiquid, 50, 1);
+    int frame = 1;
+    QImage none;
+    DrawVesselContents(none, Picture(look), look, frame);
+    EXPECT_TRUE(none.isNull());
+    QImage buffer(PictureSize(look), QImage::Format_RGB32);
+    buffer.fill(RgbOfColor(Cyan));
+    DrawVesselContents(buffer, QImage(), look, frame);
+    EXPECT_TRUE(AllOf(buffer, Cyan));
+    EXPECT_EQ(frame, 1);
+}
+
+}  // namespace
