@@ -1,0 +1,222 @@
+// The tool strip's two glyphs, the nine menu pictures and the application icon.
+// Glyphs and menu pictures are pixel drawings on white (white is transparent);
+// the icon is drawn smooth on a transparent background.
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+
+#include "Pictures.h"
+#include "Raster.h"
+#include "Style.h"
+
+namespace pics {
+namespace {
+
+const QColor kLiquid{0x8e, 0xc8, 0xea};
+const QColor kLiquidDark{0x4f, 0x9a, 0xc8};
+const QColor kAmber{0xf0, 0xc8, 0x78};
+const QColor kBroom{0xf2, 0xc2, 0x2e};
+const QColor kBroomDark{0xb8, 0x86, 0x0b};
+const QColor kHandle{0xe6, 0xc0, 0x5c};
+const QColor kHandleTop{0x8b, 0x1a, 0x1a};
+const QColor kMenuYellow{0xff, 0xe0, 0x40};
+const QColor kMenuCyan{0x3c, 0xc8, 0xd8};
+
+void Line(QImage& image, QPoint p, QPoint q, QColor colour) {
+    PixelSet line(image.width(), image.height());
+    line.AddLine(p, q);
+    line.Add(q.x(), q.y());
+    Paint(image, line, colour);
+}
+
+void Shape(QImage& image, const QPolygon& polygon, QColor fill, QColor outline) {
+    PixelSet shape(image.width(), image.height());
+    shape.AddPolygon(polygon);
+    PaintShape(image, shape, fill, outline);
+}
+
+// ---- Tool strip --------------------------------------------------------------
+
+QImage CleanGlyph() {
+    QImage image = BlankPicture(34, 34);
+    // Handle from the top right down to the head, its top end dark red.
+    Shape(image, QPolygon({{29, 1}, {32, 4}, {18, 18}, {15, 15}}), kHandle, ink::kOutline);
+    Shape(image, QPolygon({{29, 1}, {32, 4}, {28, 8}, {25, 5}}), kHandleTop, ink::kOutline);
+    // Bristles fanning out to the lower left under a binding band.
+    Shape(image, QPolygon({{12, 17}, {17, 22}, {12, 32}, {7, 33}, {1, 27}, {1, 22}}), kBroom,
+          ink::kOutline);
+    for (QPoint end : {QPoint(3, 24), QPoint(4, 28), QPoint(7, 31), QPoint(11, 31)})
+        Line(image, {14, 19}, end, kBroomDark);
+    Shape(image, QPolygon({{11, 16}, {14, 13}, {20, 19}, {17, 22}}), kBroomDark, ink::kOutline);
+    return image;
+}
+
+// A small glass outline with liquid up to `level`; `rows` gives each row's x range.
+void Glassware(QImage& image, const QPolygon& outline, int level, QColor liquid) {
+    PixelSet glass(image.width(), image.height());
+    glass.AddPolygon(outline);
+    const PixelSet border = glass.Border();
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (glass.Has(x, y) && !border.Has(x, y))
+                SetPixel(image, x, y, y >= level ? liquid : ink::kNearWhite);
+    Paint(image, border, ink::kOutline);
+}
+
+QImage SubstancesGlyph() {
+    QImage image = BlankPicture(32, 32);
+    // Graduated cylinder at the back left.
+    Glassware(image, QPolygon({{3, 3}, {8, 3}, {8, 28}, {3, 28}}), 14, kLiquid);
+    for (int y = 7; y <= 25; y += 3) SetPixel(image, 7, y, ink::kScale);
+    FillRect(image, 1, 28, 10, 30, ink::kGlassEdge);
+    FillRow(image, 1, 10, 30, ink::kOutline);
+    // Flask with a stopper and a bent tube.
+    Glassware(
+        image,
+        QPolygon({{14, 9}, {18, 9}, {18, 15}, {25, 28}, {25, 30}, {7, 30}, {7, 28}, {14, 15}}), 22,
+        kAmber);
+    FillRect(image, 13, 6, 19, 8, ink::kBezel);
+    Line(image, {16, 5}, {16, 1}, ink::kOutline);
+    Line(image, {16, 1}, {27, 1}, ink::kOutline);
+    Line(image, {27, 1}, {27, 10}, ink::kOutline);
+    // Two beakers in front on the right.
+    Glassware(image, QPolygon({{20, 19}, {30, 19}, {30, 30}, {20, 30}}), 24, kLiquid);
+    for (int y = 22; y <= 28; y += 3) SetPixel(image, 28, y, ink::kScale);
+    Glassware(image, QPolygon({{26, 24}, {31, 24}, {31, 30}, {26, 30}}), 27, kLiquidDark);
+    return image;
+}
+
+// ---- Menu pictures -------------------------------------------------------------
+
+QImage MenuBeaker() {
+    QImage image = BlankPicture(16, 16);
+    Glassware(image, QPolygon({{3, 3}, {12, 3}, {12, 14}, {3, 14}}), 9, kLiquid);
+    SetPixel(image, 2, 2, ink::kOutline);
+    for (int y = 5; y <= 11; y += 3) FillRow(image, 9, 11, y, ink::kScale);
+    return image;
+}
+
+QImage MenuCylinder() {
+    QImage image = BlankPicture(16, 16);
+    Glassware(image, QPolygon({{6, 1}, {10, 1}, {10, 13}, {6, 13}}), 7, kLiquid);
+    for (int y = 3; y <= 11; y += 2) SetPixel(image, 9, y, ink::kScale);
+    FillRow(image, 3, 13, 14, ink::kOutline);
+    return image;
+}
+
+QImage MenuBalance() {
+    QImage image = BlankPicture(16, 16);
+    FillRow(image, 3, 12, 3, ink::kOutline);
+    FillRect(image, 7, 4, 8, 5, ink::kSteelDark);
+    RoundBox(image, 1, 6, 14, 14, 1, kMenuCyan, ink::kOutline);
+    FillRect(image, 3, 8, 12, 10, kMenuYellow);
+    FillRow(image, 3, 12, 11, ink::kOutline);
+    return image;
+}
+
+QImage MenuPycnometer() {
+    QImage image = BlankPicture(16, 16);
+    RoundBox(image, 4, 0, 11, 6, 1, kMenuCyan, ink::kOutline);
+    FillRect(image, 6, 2, 9, 3, ink::kAqua);
+    FillRect(image, 7, 7, 8, 13, ink::kSteelDark);
+    FillRect(image, 7, 13, 8, 14, ink::kBezel);
+    return image;
+}
+
+QImage MenuRod() {
+    QImage image = BlankPicture(16, 16);
+    Line(image, {3, 14}, {13, 1}, ink::kGlassEdge);
+    Line(image, {4, 14}, {14, 1}, ink::kGlassThick);
+    Line(image, {2, 13}, {12, 0}, Darker(ink::kGlassEdge, 30));
+    Line(image, {5, 14}, {14, 2}, Darker(ink::kGlassEdge, 30));
+    return image;
+}
+
+QImage MenuBottle(QColor cap) {
+    QImage image = BlankPicture(16, 16);
+    Shape(image, QPolygon({{6, 4}, {9, 4}, {9, 5}, {12, 8}, {12, 14}, {3, 14}, {3, 8}, {6, 5}}),
+          ink::kNearWhite, ink::kOutline);
+    RoundBox(image, 5, 1, 10, 4, 1, cap, Darker(cap, 40));
+    FillRect(image, 4, 9, 11, 11, ink::kLabel);
+    return image;
+}
+
+QImage MenuBox(QColor lid) {
+    QImage image = BlankPicture(16, 16);
+    RoundBox(image, 3, 6, 12, 14, 0, ink::kNearWhite, ink::kOutline);
+    RoundBox(image, 2, 3, 13, 6, 1, lid, Darker(lid, 40));
+    FillRect(image, 5, 9, 10, 11, ink::kLabel);
+    return image;
+}
+
+// ---- Application icon ----------------------------------------------------------
+
+// A beaker half full of blue liquid with a large Kappa on it, drawn on a 256
+// grid and scaled to `size`.
+QImage AppIcon(int size) {
+    QImage image(size, size, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.scale(size / 256.0, size / 256.0);
+    const double stroke = size >= 128 ? 9 : 14;
+
+    QPainterPath beaker;
+    beaker.moveTo(40, 30);
+    beaker.lineTo(58, 44);
+    beaker.lineTo(58, 216);
+    beaker.quadTo(58, 236, 78, 236);
+    beaker.lineTo(198, 236);
+    beaker.quadTo(218, 236, 218, 216);
+    beaker.lineTo(218, 36);
+    QPainterPath inside = beaker;
+    inside.closeSubpath();
+
+    // Glass, then the liquid clipped to it, then the outline.
+    p.fillPath(inside, QColor(0xee, 0xf6, 0xfa));
+    p.save();
+    p.setClipPath(inside);
+    QLinearGradient liquid(0, 110, 0, 236);
+    liquid.setColorAt(0, QColor(0x6c, 0xbd, 0xe9));
+    liquid.setColorAt(1, QColor(0x2a, 0x7f, 0xc0));
+    p.fillRect(QRectF(0, 112, 256, 140), liquid);
+    p.setPen(QPen(QColor(0x1d, 0x5e, 0x96), stroke * 0.6));
+    p.drawLine(QPointF(58, 112), QPointF(218, 112));
+    p.restore();
+
+    p.setPen(QPen(ink::kOutline, stroke, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPath(beaker);
+    if (size >= 128) {
+        p.setPen(QPen(ink::kOutline, stroke * 0.6, Qt::SolidLine, Qt::RoundCap));
+        for (int y = 70; y <= 190; y += 40) p.drawLine(QPointF(186, y), QPointF(210, y));
+    }
+
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setBold(true);
+    font.setPixelSize(132);
+    p.setFont(font);
+    p.setPen(Qt::white);
+    p.drawText(QRectF(58, 104, 160, 132), Qt::AlignCenter, QStringLiteral("Κ"));
+    p.end();
+    return image;
+}
+
+}  // namespace
+
+std::vector<Picture> GlyphPictures() {
+    return {{"CLEANSB", CleanGlyph()},
+            {"SUBSTANCESSB", SubstancesGlyph()},
+            {"CMGLASS250ML", MenuBeaker()},
+            {"CMCYLINDER", MenuCylinder()},
+            {"CMBALANCE", MenuBalance()},
+            {"CMPYCNOMETER", MenuPycnometer()},
+            {"CMROD", MenuRod()},
+            {"CMWATER", MenuBottle(ink::kWaterCap)},
+            {"CMALCOHOL", MenuBottle(ink::kEthanolCap)},
+            {"CMSUGAR", MenuBox(ink::kSugarMenuLid)},
+            {"CMSALT", MenuBox(ink::kSaltLid)},
+            {"KEMRA_ICON", AppIcon(256)},
+            {"KEMRA_ICON48", AppIcon(48)}};
+}
+
+}  // namespace pics
