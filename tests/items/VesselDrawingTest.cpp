@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "DrawingTestSupport.h"
+#include "Services.h"
 #include "VesselDrawing.h"
 
 namespace {
@@ -251,6 +252,39 @@ TEST(VesselDrawingTest, NothingHappensWithoutABufferOrAPicture) {
     DrawVesselContents(buffer, QImage(), look, frame);
     EXPECT_TRUE(AllOf(buffer, Cyan));
     EXPECT_EQ(frame, 1);
+}
+
+TEST(VesselDrawingTest, ContentsShowThroughTheRealPictures) {
+    struct Case {
+        const char* picture;
+        VesselLook look;
+        Pixel contents;  // a black pixel of the contents inside the glass
+    };
+    const Case cases[] = {
+        {"Glass250ml_Up7", Beaker(PourMode::InLiquid, 50), {45, 76}},
+        {"Glass250ml_Down7", Beaker(PourMode::OutLiquid, 50, 1), {60, 64}},
+        {"Cylinder100ml_Up7", Cylinder(PourMode::InLiquid, 50), {30, 116}},
+        {"Cylinder100ml_Down7", Cylinder(PourMode::OutLiquid, 50, 1), {84, 32}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.picture);
+        const std::optional<QImage> picture = LoadPicture(c.picture);
+        if (!picture) GTEST_SKIP() << "pictures not built in";
+        ASSERT_EQ(picture->size(), PictureSize(c.look));
+        QImage buffer(picture->size(), QImage::Format_RGB32);
+        int frame = 1;
+        DrawVesselContents(buffer, *picture, c.look, frame);
+        EXPECT_EQ(ColorAt(buffer, c.contents.first, c.contents.second), Black);
+        // The picture lies on top wherever it is not transparent.
+        for (int y = 0; y < buffer.height(); ++y) {
+            for (int x = 0; x < buffer.width(); ++x) {
+                const QRgb p = picture->pixel(x, y);
+                if (qAlpha(p) != 0) {
+                    ASSERT_EQ(buffer.pixel(x, y), p | 0xFF000000u) << x << ',' << y;
+                }
+            }
+        }
+    }
 }
 
 }  // namespace
