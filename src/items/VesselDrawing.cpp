@@ -15,7 +15,8 @@ namespace {
 // nonsense volume).
 int RowCount(Real volume, VesselKind kind) {
     const Real rows = kind == VesselKind::Beaker ? volume * 3 / 10 : volume * 2;
-    const int tableSize = kind == VesselKind::Beaker ? 75 : 200;
+    const int tableSize = static_cast<int>(kind == VesselKind::Beaker ? BeakerUprightRows.size()
+                                                                      : CylinderUprightRows.size());
     if (!(rows > 0)) return 0;
     if (rows >= tableSize) return tableSize;
     return static_cast<int>(RoundHalfEven(rows));
