@@ -66,7 +66,8 @@ QImage ContactSheet(const QString& folder, int scale) {
     painter.setFont(font);
     for (const Placed& p : placed) {
         const QImage& picture = p.tile->picture;
-        painter.drawImage(p.at, picture.convertToFormat(QImage::Format_RGB32));
+        painter.fillRect(QRect(p.at, picture.size()), Qt::white);
+        painter.drawImage(p.at, picture);
         painter.drawImage(p.at + QPoint(picture.width() + kGap, 0), Keyed(picture));
         const QImage filled = WithContents(p.tile->name, picture);
         if (!filled.isNull())

@@ -195,7 +195,7 @@ QImage AppIcon(int size) {
     font.setBold(true);
     font.setPixelSize(132);
     p.setFont(font);
-    p.setPen(Qt::white);
+    p.setPen(ink::kNearWhite);  // opaque even where white is taken as transparent
     p.drawText(QRectF(58, 104, 160, 132), Qt::AlignCenter, QStringLiteral("Κ"));
     p.end();
     return image;
