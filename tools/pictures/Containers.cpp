@@ -32,14 +32,15 @@ void PaintLabel(QImage& image, QRect box, Band band, QColor bandColour) {
                  bandColour);
 }
 
-struct Liquid {
+// A reagent's picture names, the name on its label and the colour of its cap or lid.
+struct Reagent {
     QString file;
     QString name;
-    QColor cap;
+    QColor colour;
 };
 
-const Liquid kLiquids[] = {{"WATERBOTTLE", "Νερό", ink::kWaterCap},
-                           {"ETHANOLBOTTLE", "Αιθανόλη", ink::kEthanolCap}};
+const Reagent kLiquids[] = {{"WATERBOTTLE", "Νερό", ink::kWaterCap},
+                            {"ETHANOLBOTTLE", "Αιθανόλη", ink::kEthanolCap}};
 
 // ---- Bottles ---------------------------------------------------------------
 
@@ -51,7 +52,7 @@ constexpr int kBottleNeckTop = 12, kBottleShoulderTop = 20;  // shoulder: 45 deg
 constexpr QRect kBottleCap{27, 2, 31, 13};
 constexpr QRect kBottleLabel{8, 54, 69, 31};
 
-QImage BottleUp(const Liquid& liquid) {
+QImage BottleUp(const Reagent& liquid) {
     QImage image = BlankPicture(kBottleWidth, kBottleHeight);
     PixelSet inside(kBottleWidth, kBottleHeight);
     for (int k = 1; k <= kBottleRows; ++k)
@@ -65,17 +66,17 @@ QImage BottleUp(const Liquid& liquid) {
 
     // Screw cap with ribs, and the ring it leaves on the neck.
     const QRect cap = kBottleCap;
-    RoundBox(image, cap.left(), cap.top(), cap.right(), cap.bottom(), 2, liquid.cap,
-             Darker(liquid.cap, 45));
+    RoundBox(image, cap.left(), cap.top(), cap.right(), cap.bottom(), 2, liquid.colour,
+             Darker(liquid.colour, 45));
     for (int x = cap.left() + 3; x < cap.right() - 1; x += 3)
-        FillRect(image, x, cap.top() + 2, x, cap.bottom() - 1, Darker(liquid.cap, 20));
+        FillRect(image, x, cap.top() + 2, x, cap.bottom() - 1, Darker(liquid.colour, 20));
     FillRect(image, cap.left() + 2, cap.top() + 2, cap.left() + 2, cap.bottom() - 2,
-             Lighter(liquid.cap, 45));
-    FillRow(image, cap.left() + 2, cap.right() - 2, cap.top() + 1, Lighter(liquid.cap, 30));
+             Lighter(liquid.colour, 45));
+    FillRow(image, cap.left() + 2, cap.right() - 2, cap.top() + 1, Lighter(liquid.colour, 30));
     FillRect(image, cap.left() + 1, cap.bottom() + 1, cap.right() - 1, cap.bottom() + 2,
-             Darker(liquid.cap, 25));
+             Darker(liquid.colour, 25));
 
-    PaintLabel(image, kBottleLabel, Band::kTop, liquid.cap);
+    PaintLabel(image, kBottleLabel, Band::kTop, liquid.colour);
     DrawLabelText(image, kBottleLabel.left() + 2, kBottleLabel.top() + 5, kBottleLabel.right() - 2,
                   kBottleLabel.bottom() - 9, liquid.name, 13, true, ink::kLabelText);
     const QString size = QStringLiteral("250 ml");
@@ -91,7 +92,7 @@ constexpr int kTiltedBottleMouthX = 17;
 constexpr QPoint kTiltedBottlePivot{19, 57};
 constexpr QRect kTiltedBottleLabel{64, 18, 79, 14};
 
-QImage BottleDown(const Liquid& liquid) {
+QImage BottleDown(const Reagent& liquid) {
     QImage image = BlankPicture(kTiltedBottleWidth, kTiltedBottleHeight);
     PixelSet inside(kTiltedBottleWidth, kTiltedBottleHeight);
     for (int y = kTiltedBottleTop; y <= kTiltedBottleBottom; ++y) {
@@ -119,11 +120,11 @@ QImage BottleDown(const Liquid& liquid) {
     FillRect(image, kTiltedBottleMouthX - 2, kTiltedNeckBottom + 1, kTiltedBottleMouthX - 1,
              kTiltedNeckBottom + 2, ink::kOutline);
     FillRect(image, kTiltedBottleMouthX + 4, kTiltedNeckTop - 4, kTiltedBottleMouthX + 6,
-             kTiltedNeckTop - 3, Darker(liquid.cap, 25));
+             kTiltedNeckTop - 3, Darker(liquid.colour, 25));
     FillRect(image, kTiltedBottleMouthX + 4, kTiltedNeckBottom + 3, kTiltedBottleMouthX + 6,
-             kTiltedNeckBottom + 4, Darker(liquid.cap, 25));
+             kTiltedNeckBottom + 4, Darker(liquid.colour, 25));
 
-    PaintLabel(image, kTiltedBottleLabel, Band::kLeft, liquid.cap);
+    PaintLabel(image, kTiltedBottleLabel, Band::kLeft, liquid.colour);
     DrawLabelText(image, kTiltedBottleLabel.left() + 5, kTiltedBottleLabel.top() + 1,
                   kTiltedBottleLabel.right() - 1, kTiltedBottleLabel.bottom() - 1, liquid.name, 11,
                   true, ink::kLabelText);
@@ -132,14 +133,8 @@ QImage BottleDown(const Liquid& liquid) {
 
 // ---- Boxes -----------------------------------------------------------------
 
-struct Solid {
-    QString file;
-    QString name;
-    QColor lid;
-};
-
-const Solid kSolids[] = {{"NACLBOX", "NaCl", ink::kSaltLid},
-                         {"SUGARBOX", "Ζάχαρη", ink::kSugarLid}};
+const Reagent kSolids[] = {{"NACLBOX", "NaCl", ink::kSaltLid},
+                           {"SUGARBOX", "Ζάχαρη", ink::kSugarLid}};
 
 constexpr int kBoxWidth = 77, kBoxHeight = 58;
 constexpr int kBoxRows = 20;
@@ -147,7 +142,7 @@ constexpr int kBoxInnerLeft = 4, kBoxInnerRight = 72, kBoxInnerTop = 14;
 constexpr QRect kBoxLabel{10, 17, 57, 16};
 constexpr int kLidTop = 4, kLidRimTop = 9, kLidBottom = 13;
 
-QImage BoxUp(const Solid& solid) {
+QImage BoxUp(const Reagent& solid) {
     QImage image = BlankPicture(kBoxWidth, kBoxHeight);
     PixelSet inside(kBoxWidth, kBoxHeight);
     for (int k = 1; k <= kBoxRows; ++k) {
@@ -160,14 +155,15 @@ QImage BoxUp(const Solid& solid) {
     PaintPlasticWalls(image, inside, open);
 
     // Lid: a domed top over a wider rim.
-    RoundBox(image, kBoxInnerLeft, kLidTop, kBoxInnerRight, kLidRimTop + 1, 2, solid.lid,
-             Darker(solid.lid, 45));
-    FillRow(image, kBoxInnerLeft + 3, kBoxInnerRight - 3, kLidTop + 1, Lighter(solid.lid, 40));
+    RoundBox(image, kBoxInnerLeft, kLidTop, kBoxInnerRight, kLidRimTop + 1, 2, solid.colour,
+             Darker(solid.colour, 45));
+    FillRow(image, kBoxInnerLeft + 3, kBoxInnerRight - 3, kLidTop + 1, Lighter(solid.colour, 40));
     RoundBox(image, kBoxInnerLeft - 3, kLidRimTop, kBoxInnerRight + 3, kLidBottom, 1,
-             Darker(solid.lid, 12), Darker(solid.lid, 45));
-    FillRow(image, kBoxInnerLeft - 1, kBoxInnerRight + 1, kLidRimTop + 1, Lighter(solid.lid, 25));
+             Darker(solid.colour, 12), Darker(solid.colour, 45));
+    FillRow(image, kBoxInnerLeft - 1, kBoxInnerRight + 1, kLidRimTop + 1,
+            Lighter(solid.colour, 25));
 
-    PaintLabel(image, kBoxLabel, Band::kTop, solid.lid);
+    PaintLabel(image, kBoxLabel, Band::kTop, solid.colour);
     DrawLabelText(image, kBoxLabel.left() + 2, kBoxLabel.top() + 3, kBoxLabel.right() - 2,
                   kBoxLabel.bottom() - 1, solid.name, 11, true, ink::kLabelText);
     return image;
@@ -180,7 +176,7 @@ constexpr int kTiltedBoxRows = 40;
 constexpr int kTiltedLidEnd = 64;  // the lid stops here; below it the box stands open
 constexpr QRect kTiltedBoxLabel{17, 12, 16, 45};
 
-QImage BoxDown(const Solid& solid) {
+QImage BoxDown(const Reagent& solid) {
     QImage image = BlankPicture(kTiltedBoxWidth, kTiltedBoxHeight);
     PixelSet inside(kTiltedBoxWidth, kTiltedBoxHeight);
     for (int y = kTiltedBoxTop; y <= kTiltedBoxBottom; ++y) {
@@ -199,18 +195,19 @@ QImage BoxDown(const Solid& solid) {
     const int lidTop = kTiltedBoxTop - 3, lidBottom = kTiltedLidEnd;
     const int rimLeft = kTiltedBoxMouthX - 1 - (kLidBottom - kLidRimTop);
     const int domeLeft = kTiltedBoxMouthX - 1 - (kLidBottom - kLidTop);
-    RoundBox(image, domeLeft, lidTop + 3, rimLeft + 1, lidBottom - 3, 2, solid.lid,
-             Darker(solid.lid, 45));
-    FillRect(image, domeLeft + 1, lidTop + 6, domeLeft + 1, lidBottom - 6, Lighter(solid.lid, 40));
-    RoundBox(image, rimLeft, lidTop, kTiltedBoxMouthX - 1, lidBottom, 1, Darker(solid.lid, 12),
-             Darker(solid.lid, 45));
-    FillRect(image, rimLeft + 1, lidTop + 2, rimLeft + 1, lidBottom - 2, Lighter(solid.lid, 25));
+    RoundBox(image, domeLeft, lidTop + 3, rimLeft + 1, lidBottom - 3, 2, solid.colour,
+             Darker(solid.colour, 45));
+    FillRect(image, domeLeft + 1, lidTop + 6, domeLeft + 1, lidBottom - 6,
+             Lighter(solid.colour, 40));
+    RoundBox(image, rimLeft, lidTop, kTiltedBoxMouthX - 1, lidBottom, 1, Darker(solid.colour, 12),
+             Darker(solid.colour, 45));
+    FillRect(image, rimLeft + 1, lidTop + 2, rimLeft + 1, lidBottom - 2, Lighter(solid.colour, 25));
     // The flap of the opening, swung out to the left.
     for (int i = 0; i < 7; ++i)
         FillRect(image, 12 - i, lidBottom + 1 + i / 2, 13 - i, lidBottom + 1 + i / 2,
-                 Darker(solid.lid, 30));
+                 Darker(solid.colour, 30));
 
-    PaintLabel(image, kTiltedBoxLabel, Band::kLeft, solid.lid);
+    PaintLabel(image, kTiltedBoxLabel, Band::kLeft, solid.colour);
     DrawLabelTextUpward(image, kTiltedBoxLabel.left() + 4, kTiltedBoxLabel.top() + 2,
                         kTiltedBoxLabel.right() - 1, kTiltedBoxLabel.bottom() - 2, solid.name, 11,
                         true, ink::kLabelText, ink::kLabel);
@@ -221,11 +218,11 @@ QImage BoxDown(const Solid& solid) {
 
 std::vector<Picture> ContainerPictures() {
     std::vector<Picture> pictures;
-    for (const Liquid& liquid : kLiquids) {
+    for (const Reagent& liquid : kLiquids) {
         pictures.push_back({liquid.file + "_UP7", BottleUp(liquid)});
         pictures.push_back({liquid.file + "_DOWN7", BottleDown(liquid)});
     }
-    for (const Solid& solid : kSolids) {
+    for (const Reagent& solid : kSolids) {
         pictures.push_back({solid.file + "_UP7", BoxUp(solid)});
         pictures.push_back({solid.file + "_DOWN7", BoxDown(solid)});
     }
