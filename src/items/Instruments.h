@@ -38,14 +38,28 @@ protected:
     void Paint(QPainter& painter) override;
 };
 
-class TPycnometer final : public TBenchItem {
+// What the meter and the rod share: they stand in a vessel, ignore the mouse while they do, and
+// otherwise move from where they were last put down (a left press first takes them back there).
+class TProbe : public TBenchItem {
+    Q_OBJECT
+public:
+    QPointer<TVessel> Vessel;  // the vessel it stands in
+
+    void MouseDown(Qt::MouseButton button, QPoint pos) override;
+    void MouseMove(QPoint pos) override;
+    void MouseUp(Qt::MouseButton button, QPoint pos) override;
+
+protected:
+    using TBenchItem::TBenchItem;
+};
+
+class TPycnometer final : public TProbe {
     Q_OBJECT
 public:
     explicit TPycnometer(QWidget* bench);
 
     Real Reading = 0;
     QString UnitText;
-    QPointer<TVessel> Vessel;  // the vessel it is dipped in
 
     void SetReading(Real value);
     void DrawDisplay();
@@ -53,26 +67,19 @@ public:
 
     void ReturnHome() override;
     bool MayBeThrownAway() const override { return Vessel.isNull(); }
-    void MouseDown(Qt::MouseButton button, QPoint pos) override;
-    void MouseMove(QPoint pos) override;
-    void MouseUp(Qt::MouseButton button, QPoint pos) override;
 };
 
-class TRod final : public TBenchItem {
+class TRod final : public TProbe {
     Q_OBJECT
 public:
     explicit TRod(QWidget* bench);
 
     std::uint8_t Stirring = 0;
     int Step = 1;
-    QPointer<TVessel> Vessel;  // the vessel it stands in
     QTimer* Timer = nullptr;
 
     void SetStirring(std::uint8_t value);
     void StirTick();
 
     void ReturnHome() override;
-    void MouseDown(Qt::MouseButton button, QPoint pos) override;
-    void MouseMove(QPoint pos) override;
-    void MouseUp(Qt::MouseButton button, QPoint pos) override;
 };

@@ -38,7 +38,7 @@ void DrawCentred(QPainter& painter, const QString& text, int y) {
 }
 }  // namespace
 
-TPycnometer::TPycnometer(QWidget* bench) : TBenchItem(bench) {
+TPycnometer::TPycnometer(QWidget* bench) : TProbe(bench) {
     LoadImage("PYCNOMETER7", "Pycnometer image not loaded");
     DrawDisplay();
 }
@@ -76,27 +76,4 @@ void TPycnometer::ReturnHome() {
     Vessel = nullptr;
     UnitText.clear();
     SetReading(0);
-}
-
-void TPycnometer::MouseDown(Qt::MouseButton button, QPoint pos) {
-    if (Vessel) return;
-    if (button == Qt::LeftButton) {
-        // A left press first takes the meter back to where its last move ended.
-        StartMove(pos);
-        SetPosition(HomeLeft, HomeTop);
-    } else if (button == Qt::RightButton) {
-        StartDrag(pos);
-    }
-}
-
-void TPycnometer::MouseMove(QPoint pos) {
-    if (Moving && !Vessel) FollowMouse(pos);
-}
-
-void TPycnometer::MouseUp(Qt::MouseButton button, QPoint pos) {
-    if (button != Qt::LeftButton || !Moving || Vessel) return;
-    Moving = false;
-    FollowMouse(pos);
-    HomeLeft = Left();
-    HomeTop = Top();
 }

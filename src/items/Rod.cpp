@@ -58,7 +58,7 @@ void Advance(TRod& rod, const std::array<StirStep, N>& path) {
 }
 }  // namespace
 
-TRod::TRod(QWidget* bench) : TBenchItem(bench) {
+TRod::TRod(QWidget* bench) : TProbe(bench) {
     LoadImage("ROD7", "Rod image not loaded");
 }
 
@@ -93,26 +93,4 @@ void TRod::ReturnHome() {
     Stirring = 0;
     Step = 1;
     // The timer stays: its ticks do nothing without a vessel, and the next stir reuses it.
-}
-
-void TRod::MouseDown(Qt::MouseButton button, QPoint pos) {
-    if (Vessel) return;
-    if (button == Qt::LeftButton) {
-        StartMove(pos);
-        SetPosition(HomeLeft, HomeTop);
-    } else if (button == Qt::RightButton) {
-        StartDrag(pos);
-    }
-}
-
-void TRod::MouseMove(QPoint pos) {
-    if (Moving && !Vessel) FollowMouse(pos);
-}
-
-void TRod::MouseUp(Qt::MouseButton button, QPoint pos) {
-    if (button != Qt::LeftButton || !Moving || Vessel) return;
-    Moving = false;
-    FollowMouse(pos);
-    HomeLeft = Left();
-    HomeTop = Top();
 }

@@ -1,0 +1,25 @@
+#include "Instruments.h"
+#include "VesselItem.h"
+
+void TProbe::MouseDown(Qt::MouseButton button, QPoint pos) {
+    if (Vessel) return;
+    if (button == Qt::LeftButton) {
+        // A left press first takes the probe back to where its last move ended.
+        StartMove(pos);
+        SetPosition(HomeLeft, HomeTop);
+    } else if (button == Qt::RightButton) {
+        StartDrag(pos);  // home is kept: it is only where a move ended
+    }
+}
+
+void TProbe::MouseMove(QPoint pos) {
+    if (Moving && !Vessel) FollowMouse(pos);
+}
+
+void TProbe::MouseUp(Qt::MouseButton button, QPoint pos) {
+    if (button != Qt::LeftButton || !Moving || Vessel) return;
+    Moving = false;
+    FollowMouse(pos);
+    HomeLeft = Left();
+    HomeTop = Top();
+}
