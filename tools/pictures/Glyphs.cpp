@@ -51,7 +51,7 @@ QImage CleanGlyph() {
     return image;
 }
 
-// A small glass outline with liquid up to `level`; `rows` gives each row's x range.
+// A small glass outlined, filled with liquid from row `level` down.
 void Glassware(QImage& image, const QPolygon& outline, int level, QColor liquid) {
     PixelSet glass(image.width(), image.height());
     glass.AddPolygon(outline);

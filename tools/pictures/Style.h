@@ -18,7 +18,6 @@ inline const QColor kGlassThick{0xc6, 0xdc, 0xe8};
 inline const QColor kGlassShine{0xf3, 0xf8, 0xfb};
 // White plastic of bottles and boxes: opaque, so never pure white.
 inline const QColor kPlasticEdge{0xcf, 0xd6, 0xdd};
-inline const QColor kPlasticShade{0xe6, 0xea, 0xee};
 inline const QColor kNearWhite{0xfa, 0xfa, 0xfa};
 // Labels.
 inline const QColor kLabel{0xd8, 0xdc, 0xe0};
