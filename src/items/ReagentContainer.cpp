@@ -17,20 +17,37 @@ struct ContainerLook {
 namespace {
 
 constexpr ContainerLook kWaterBottle{
-    SourceKind::WaterBottle, ContainerShape::Bottle,          "WaterBottle_Up7",
-    "WaterBottle_Down7",     "Water bottle image not loaded", "Νερό"};
-constexpr ContainerLook kEthanolBottle{SourceKind::EthanolBottle,
-                                       ContainerShape::Bottle,
-                                       "EthanolBottle_Up7",
-                                       "EthanolBottle_Down7",
-                                       "Ethanol bottle image not loaded",
-                                       "Αιθανόλη (οινόπνευμα)"};
+    .kind = SourceKind::WaterBottle,
+    .shape = ContainerShape::Bottle,
+    .upright = "WaterBottle_Up7",
+    .tilted = "WaterBottle_Down7",
+    .message = "Water bottle image not loaded",
+    .hint = "Νερό",
+};
+constexpr ContainerLook kEthanolBottle{
+    .kind = SourceKind::EthanolBottle,
+    .shape = ContainerShape::Bottle,
+    .upright = "EthanolBottle_Up7",
+    .tilted = "EthanolBottle_Down7",
+    .message = "Ethanol bottle image not loaded",
+    .hint = "Αιθανόλη (οινόπνευμα)",
+};
 constexpr ContainerLook kNaClBox{
-    SourceKind::SaltBox, ContainerShape::Box,         "NaClBox_Up7",
-    "NaClBox_Down7",     "NaCl box image not loaded", "Χλωριούχο νάτριο (αλάτι)"};
+    .kind = SourceKind::SaltBox,
+    .shape = ContainerShape::Box,
+    .upright = "NaClBox_Up7",
+    .tilted = "NaClBox_Down7",
+    .message = "NaCl box image not loaded",
+    .hint = "Χλωριούχο νάτριο (αλάτι)",
+};
 constexpr ContainerLook kSugarBox{
-    SourceKind::SugarBox, ContainerShape::Box,          "SugarBox_Up7",
-    "SugarBox_Down7",     "Sugar box image not loaded", "Ζάχαρη"};
+    .kind = SourceKind::SugarBox,
+    .shape = ContainerShape::Box,
+    .upright = "SugarBox_Up7",
+    .tilted = "SugarBox_Down7",
+    .message = "Sugar box image not loaded",
+    .hint = "Ζάχαρη",
+};
 
 }  // namespace
 
