@@ -1,0 +1,203 @@
+// One pour tick of each kind, with the redraws it causes; one stir tick; a drag-over answer on a
+// crowded bench; and each drawing routine on its own.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <functional>
+#include <memory>
+
+#include "Bench.h"
+#include "Cylinder100ml.h"
+#include "DragManager.h"
+#include "Glass250ml.h"
+#include "Instruments.h"
+#include "KemraForm.h"
+#include "ReagentContainer.h"
+#include "Services.h"
+#include "VesselDrawing.h"
+
+namespace {
+
+// A shown window and a way to lay out one pour on it.
+struct Bench {
+    Bench() {
+        form = std::make_unique<TKemraForm>();
+        form->show();
+        QApplication::processEvents();
+    }
+    QWidget* Surface() const { return form->ScrollBox->Surface(); }
+    template <class T>
+    T* Add(int left, int top) {
+        auto* item = new T(Surface());
+        item->SetPosition(left, top);
+        return item;
+    }
+    // Pours `ticks` steps from `source` into `vessel`, then stops the pour with a click.
+    static void Pour(TVessel* vessel, TBenchItem* source, int ticks) {
+        vessel->DragDrop(source, {});
+        for (int i = 0; i < ticks && vessel->PourPartner; ++i) vessel->PourTick();
+        if (vessel->PourPartner) vessel->MouseDown(Qt::LeftButton, {5, 5});
+    }
+    std::unique_ptr<TKemraForm> form;
+};
+
+// Runs one tick per iteration of a pour set up by `setup`, setting up anew when it ends.
+void RunPour(benchmark::State& state, const std::function<TVessel*(Bench&)>& setup) {
+    Bench bench;
+    TVessel* vessel = setup(bench);
+    for (auto _ : state) {
+        if (!vessel->PourPartner) {
+            state.PauseTiming();
+            bench.form->CleanSBClick();
+            vessel = setup(bench);
+            state.ResumeTiming();
+        }
+        vessel->PourTick();
+    }
+}
+
+void BM_TickWaterBottleIntoBeaker(benchmark::State& state) {
+    RunPour(state, [](Bench& b) {
+        auto* beaker = b.Add<TGlass250ml>(100, 150);
+        beaker->DragDrop(b.Add<TWaterBottle>(10, 10), {});
+        return beaker;
+    });
+}
+
+void BM_TickSaltBoxIntoWater(benchmark::State& state) {
+    RunPour(state, [](Bench& b) {
+        auto* beaker = b.Add<TGlass250ml>(100, 150);
+        Bench::Pour(beaker, b.Add<TWaterBottle>(10, 10), 200);
+        beaker->DragDrop(b.Add<TNaClBox>(200, 10), {});
+        return beaker;
+    });
+}
+
+void BM_TickBeakerLiquidIntoBeaker(benchmark::State& state) {
+    RunPour(state, [](Bench& b) {
+        auto* source = b.Add<TGlass250ml>(300, 150);
+        Bench::Pour(source, b.Add<TWaterBottle>(10, 10), 400);
+        auto* beaker = b.Add<TGlass250ml>(100, 150);
+        beaker->DragDrop(source, {});
+        return beaker;
+    });
+}
+
+void BM_TickBeakerSolidIntoBeaker(benchmark::State& state) {
+    RunPour(state, [](Bench& b) {
+        auto* source = b.Add<TGlass250ml>(300, 150);
+        Bench::Pour(source, b.Add<TNaClBox>(10, 10), 6000);
+        auto* beaker = b.Add<TGlass250ml>(100, 150);
+        beaker->DragDrop(source, {});
+        return beaker;
+    });
+}
+
+void BM_TickBottleIntoCylinder(benchmark::State& state) {
+    RunPour(state, [](Bench& b) {
+        auto* cylinder = b.Add<TCylinder100ml>(100, 100);
+        cylinder->DragDrop(b.Add<TEthanolBottle>(10, 10), {});
+        return cylinder;
+    });
+}
+
+void BM_StirTick(benchmark::State& state) {
+    Bench b;
+    auto* beaker = b.Add<TGlass250ml>(100, 150);
+    Bench::Pour(beaker, b.Add<TWaterBottle>(10, 10), 100);
+    auto* rod = b.Add<TRod>(400, 10);
+    beaker->DragDrop(rod, {});
+    for (auto _ : state) rod->StirTick();
+}
+
+void BM_DragOverCrowdedBench(benchmark::State& state) {
+    Bench b;
+    for (int i = 0; i < 100; ++i) {
+        TBenchItem* item =
+            i % 2 ? static_cast<TBenchItem*>(b.Add<TGlass250ml>((i * 37) % 450, (i * 53) % 250))
+                  : b.Add<TWaterBottle>((i * 41) % 450, (i * 29) % 200);
+        (void)item;
+    }
+    auto* source = b.Add<TWaterBottle>(5, 5);
+    DragManager& drags = DragManager::Instance();
+    const QPoint origin = source->mapToGlobal(QPoint(2, 2));
+    drags.BeginDrag(source, origin);
+    int step = 0;
+    for (auto _ : state) {
+        ++step;
+        drags.MouseMove(b.Surface()->mapToGlobal(QPoint(20 + step % 400, 20 + (step * 7) % 250)));
+    }
+    drags.MouseRelease(origin);
+}
+
+void BM_DrawBottleContents(benchmark::State& state) {
+    Bench b;
+    auto* bottle = b.Add<TWaterBottle>(10, 10);
+    bottle->Matterial.Color = White;
+    for (auto _ : state) bottle->DrawContents();
+}
+
+// Each vessel routine, on a beaker or cylinder holding `volume` ml in `mode`.
+void DrawVessel(benchmark::State& state, VesselKind kind, std::uint8_t mode, std::uint8_t tilted,
+                std::uint8_t phase, Real liquid, Real solid) {
+    const bool beaker = kind == VesselKind::Beaker;
+    const char* picture = beaker ? (tilted ? "GLASS250ML_DOWN7" : "GLASS250ML_UP7")
+                                 : (tilted ? "CYLINDER100ML_DOWN7" : "CYLINDER100ML_UP7");
+    const QImage image = LoadPicture(picture).value_or(QImage(64, 64, QImage::Format_ARGB32));
+    QImage buffer(image.size(), QImage::Format_RGB32);
+    VesselLook look;
+    look.kind = kind;
+    look.tilted = tilted;
+    look.pourMode = mode;
+    look.phase = phase;
+    look.code = solid > 0 ? 8 : 1;
+    look.liquidVolume = liquid;
+    look.solidVolume = solid;
+    look.volume = liquid + solid;
+    int frame = 1;
+    for (auto _ : state) DrawVesselContents(buffer, image, look, frame);
+}
+
+void BM_DrawBeakerLiquid(benchmark::State& s) {
+    DrawVessel(s, VesselKind::Beaker, 2, 0, 2, 240, 0);
+}
+void BM_DrawBeakerSolid(benchmark::State& s) {
+    DrawVessel(s, VesselKind::Beaker, 1, 0, 3, 0, 240);
+}
+void BM_DrawBeakerMixture(benchmark::State& s) {
+    DrawVessel(s, VesselKind::Beaker, 7, 0, 4, 180, 60);
+}
+void BM_DrawBeakerLiquidPourOut(benchmark::State& s) {
+    DrawVessel(s, VesselKind::Beaker, 5, 1, 2, 240, 0);
+}
+void BM_DrawBeakerSolidPourOut(benchmark::State& s) {
+    DrawVessel(s, VesselKind::Beaker, 4, 1, 3, 0, 240);
+}
+void BM_DrawBeakerMixturePourOut(benchmark::State& s) {
+    DrawVessel(s, VesselKind::Beaker, 8, 1, 4, 180, 60);
+}
+void BM_DrawCylinderLiquid(benchmark::State& s) {
+    DrawVessel(s, VesselKind::Cylinder, 2, 0, 2, 99, 0);
+}
+void BM_DrawCylinderPourOut(benchmark::State& s) {
+    DrawVessel(s, VesselKind::Cylinder, 5, 1, 2, 99, 0);
+}
+
+}  // namespace
+
+BENCHMARK(BM_TickWaterBottleIntoBeaker);
+BENCHMARK(BM_TickSaltBoxIntoWater);
+BENCHMARK(BM_TickBeakerLiquidIntoBeaker);
+BENCHMARK(BM_TickBeakerSolidIntoBeaker);
+BENCHMARK(BM_TickBottleIntoCylinder);
+BENCHMARK(BM_StirTick);
+BENCHMARK(BM_DragOverCrowdedBench);
+BENCHMARK(BM_DrawBottleContents);
+BENCHMARK(BM_DrawBeakerLiquid);
+BENCHMARK(BM_DrawBeakerSolid);
+BENCHMARK(BM_DrawBeakerMixture);
+BENCHMARK(BM_DrawBeakerLiquidPourOut);
+BENCHMARK(BM_DrawBeakerSolidPourOut);
+BENCHMARK(BM_DrawBeakerMixturePourOut);
+BENCHMARK(BM_DrawCylinderLiquid);
+BENCHMARK(BM_DrawCylinderPourOut);
