@@ -169,6 +169,9 @@ TEST_F(BeakerScenario, OnTheBalanceWithMeterAndRodClicksReleaseOneThingAtATime) 
     PourFor(water, beaker, 100);
     RightDragOnto(meter, beaker);
     RightDragOnto(rod, beaker);
+    // The test drives time itself: the rod stands still unless told to stir.
+    ASSERT_NE(rod->Timer, nullptr);
+    rod->Timer->stop();
     RightDragOnto(beaker, balance);
     ASSERT_EQ(beaker->Balance, balance);
     LeftClick(balance, QPoint(90, 65));  // the switch
