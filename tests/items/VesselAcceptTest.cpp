@@ -1,0 +1,160 @@
+// What a beaker or a graduated cylinder accepts when an item is dragged over it.
+#include <functional>
+
+#include "Instruments.h"
+#include "ReagentContainer.h"
+#include "VesselItemFixture.h"
+#include "WastesBox.h"
+
+namespace {
+
+// --- What a vessel accepts -----------------------------------------------------------------
+
+using Prepare = std::function<void(TVessel* target)>;
+using MakeSource = std::function<TBenchItem*(QWidget* bench, TVessel* target)>;
+
+template <class Item>
+TBenchItem* Plain(QWidget* bench, TVessel*) {
+    return PutOn<Item>(bench);
+}
+
+MakeSource VesselSource(Kind kind, std::uint8_t code, Real liquid, Real solid = 0,
+                        std::function<void(TVessel*)> also = {}) {
+    return [=](QWidget* bench, TVessel*) -> TBenchItem* {
+        TVessel* v = Holding(MakeVessel(bench, kind, {400, 10}), code, liquid, solid);
+        if (also) also(v);
+        return v;
+    };
+}
+
+Prepare Holds(std::uint8_t code, Real volume) {
+    return [=](TVessel* v) { Holding(v, code, volume); };
+}
+
+const Prepare kEmpty = [](TVessel*) {};
+
+struct AcceptCase {
+    const char* what;
+    Kind kind;
+    Prepare prepare;
+    MakeSource source;
+    bool accepted;
+};
+
+TEST_F(VesselItemTest, AcceptsByKindStateAndCombination) {
+    const AcceptCase cases[] = {
+        {"empty beaker, water bottle", Kind::Beaker, kEmpty, Plain<TWaterBottle>, true},
+        {"empty beaker, salt box", Kind::Beaker, kEmpty, Plain<TNaClBox>, true},
+        {"empty cylinder, salt box", Kind::Cylinder, kEmpty, Plain<TNaClBox>, false},
+        {"empty cylinder, sugar box", Kind::Cylinder, kEmpty, Plain<TSugarBox>, false},
+        {"empty bottle", Kind::Beaker, kEmpty,
+         [](QWidget* bench, TVessel*) -> TBenchItem* {
+             auto* b = PutOn<TWaterBottle>(bench);
+             b->SetAmount(0);
+             return b;
+         },
+         false},
+        {"bottle pouring elsewhere", Kind::Beaker, kEmpty,
+         [](QWidget* bench, TVessel*) -> TBenchItem* {
+             auto* b = PutOn<TWaterBottle>(bench);
+             b->PourPartner = MakeVessel(bench, Kind::Beaker, {400, 10});
+             return b;
+         },
+         false},
+        {"beaker of salt water, ethanol bottle", Kind::Beaker, Holds(Code::WaterSalt, 20),
+         Plain<TEthanolBottle>, false},
+        {"cylinder of salt water, ethanol bottle", Kind::Cylinder, Holds(Code::WaterSalt, 20),
+         Plain<TEthanolBottle>, false},
+        {"cylinder of sugar water, ethanol bottle", Kind::Cylinder, Holds(Code::WaterSugar, 20),
+         Plain<TEthanolBottle>, false},
+        {"cylinder of sugar water, water bottle", Kind::Cylinder, Holds(Code::WaterSugar, 20),
+         Plain<TWaterBottle>, true},
+        {"full beaker, water", Kind::Beaker, Holds(Code::Water, 250), Plain<TWaterBottle>, false},
+        {"full beaker, meter", Kind::Beaker, Holds(Code::Water, 250), Plain<TPycnometer>, false},
+        {"full beaker, rod", Kind::Beaker, Holds(Code::Water, 250), Plain<TRod>, false},
+        {"full cylinder, water", Kind::Cylinder, Holds(Code::Water, 100), Plain<TWaterBottle>,
+         false},
+        {"full cylinder, meter", Kind::Cylinder, Holds(Code::Water, 100), Plain<TPycnometer>,
+         false},
+        {"full cylinder, rod", Kind::Cylinder, Holds(Code::Water, 100), Plain<TRod>, false},
+        {"cylinder at 99.9 ml, water", Kind::Cylinder, Holds(Code::Water, 99.9L),
+         Plain<TWaterBottle>, true},
+        {"beaker at 249.9 ml, water", Kind::Beaker, Holds(Code::Water, 249.9L), Plain<TWaterBottle>,
+         true},
+        {"receiving beaker", Kind::Beaker,
+         [](TVessel* v) {
+             Holding(v, Code::Water, 10);
+             v->PourPartner = new TWaterBottle(v->parentWidget());
+         },
+         Plain<TRod>, false},
+        {"empty beaker, meter", Kind::Beaker, kEmpty, Plain<TPycnometer>, false},
+        {"empty beaker, rod", Kind::Beaker, kEmpty, Plain<TRod>, false},
+        {"salt only, meter", Kind::Beaker, [](TVessel* v) { Holding(v, Code::Salt, 0, 3); },
+         Plain<TPycnometer>, false},
+        {"salt only, rod", Kind::Beaker, [](TVessel* v) { Holding(v, Code::Salt, 0, 3); },
+         Plain<TRod>, true},
+        {"cylinder of water, meter", Kind::Cylinder, Holds(Code::Water, 10), Plain<TPycnometer>,
+         true},
+        {"a second meter", Kind::Beaker,
+         [](TVessel* v) {
+             Holding(v, Code::Water, 10);
+             v->Pycnometer = new TPycnometer(v->parentWidget());
+         },
+         Plain<TPycnometer>, false},
+        {"a meter dipped elsewhere", Kind::Beaker, Holds(Code::Water, 10),
+         [](QWidget* bench, TVessel*) -> TBenchItem* {
+             auto* m = PutOn<TPycnometer>(bench);
+             m->Vessel = MakeVessel(bench, Kind::Beaker, {400, 10});
+             return m;
+         },
+         false},
+        {"a rod standing elsewhere", Kind::Cylinder, Holds(Code::Water, 10),
+         [](QWidget* bench, TVessel*) -> TBenchItem* {
+             auto* r = PutOn<TRod>(bench);
+             r->Vessel = MakeVessel(bench, Kind::Beaker, {400, 10});
+             return r;
+         },
+         false},
+        {"the balance", Kind::Beaker, kEmpty, Plain<TBalance>, false},
+        {"the bin", Kind::Beaker, kEmpty, Plain<TWastesBox>, false},
+        {"itself", Kind::Beaker, Holds(Code::Water, 10),
+         [](QWidget*, TVessel* target) -> TBenchItem* { return target; }, false},
+        {"beaker of water into empty beaker", Kind::Beaker, kEmpty,
+         VesselSource(Kind::Beaker, Code::Water, 10), true},
+        {"empty beaker as a source", Kind::Beaker, kEmpty,
+         VesselSource(Kind::Beaker, Code::Empty, 0), false},
+        {"beaker with a meter as a source", Kind::Beaker, kEmpty,
+         VesselSource(Kind::Beaker, Code::Water, 10, 0,
+                      [](TVessel* v) { v->Pycnometer = new TPycnometer(v->parentWidget()); }),
+         false},
+        {"beaker with a rod as a source", Kind::Cylinder, kEmpty,
+         VesselSource(Kind::Beaker, Code::Water, 10, 0,
+                      [](TVessel* v) { v->Rod = new TRod(v->parentWidget()); }),
+         true},
+        {"pouring beaker as a source", Kind::Beaker, kEmpty,
+         VesselSource(Kind::Beaker, Code::Water, 10, 0,
+                      [](TVessel* v) { v->PourPartner = new TWaterBottle(v->parentWidget()); }),
+         false},
+        {"salt-only beaker into empty cylinder", Kind::Cylinder, kEmpty,
+         VesselSource(Kind::Beaker, Code::Salt, 0, 3), false},
+        {"ethanol with salt into empty cylinder", Kind::Cylinder, kEmpty,
+         VesselSource(Kind::Beaker, Code::EthanolSalt, 10, 1), true},
+        {"ethanol with salt into water-ethanol cylinder", Kind::Cylinder,
+         Holds(Code::WaterEthanol, 10), VesselSource(Kind::Beaker, Code::EthanolSalt, 10, 1),
+         false},
+        {"cylinder of ethanol into salt-water beaker", Kind::Beaker, Holds(Code::WaterSalt, 10),
+         VesselSource(Kind::Cylinder, Code::Ethanol, 10), false},
+        {"cylinder of water into salt-water beaker", Kind::Beaker, Holds(Code::WaterSalt, 10),
+         VesselSource(Kind::Cylinder, Code::Water, 10), true},
+    };
+    for (const AcceptCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        TVessel* target = Make(c.kind);
+        c.prepare(target);
+        TBenchItem* source = c.source(Surface(), target);
+        EXPECT_EQ(target->DragOver(source, {5, 5}, DragState::Enter), c.accepted);
+        EXPECT_EQ(target->DragOver(source, {5, 5}, DragState::Leave), c.accepted);
+    }
+}
+
+}  // namespace
