@@ -38,10 +38,15 @@ void SetTimersAvailable(bool available);
 class SoundChannel {
 public:
     virtual ~SoundChannel() = default;
-    // Plays the wave file of that name from the working directory, looped. Failures are ignored.
+    // Plays the wave file of that name (see LocateSound), looped. Failures are ignored.
     virtual void PlayLooped(const QString& fileName) = 0;
     virtual void StopAll() = 0;
 };
+// Where the sound file of that name is: the working directory first, then the data folder (an
+// installed program started from a desktop menu runs elsewhere). Empty when neither has it.
+QString LocateSound(const QString& fileName, const QString& dataFolder);
+// The installed data folder, beside the program's own folder.
+QString SoundDataFolder();
 SoundChannel& Sound();
 // Replaces the channel (tests install a recording fake); returns the previous one.
 std::unique_ptr<SoundChannel> SetSoundChannel(std::unique_ptr<SoundChannel> channel);

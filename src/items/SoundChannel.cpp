@@ -8,24 +8,25 @@
 
 #include "Services.h"
 
-namespace {
+QString SoundDataFolder() {
+    return QCoreApplication::applicationDirPath() + "/../share/kemra";
+}
 
-// The sounds are looked up in the working directory first; an installed program also finds them
-// in its data folder, so that it works when started from a desktop menu.
-QString LocateSound(const QString& fileName) {
-    const QFileInfo local(QDir::current(), fileName);
-    if (local.isFile()) return local.absoluteFilePath();
-    const QFileInfo installed(QCoreApplication::applicationDirPath() + "/../share/kemra/" +
-                              fileName);
-    if (installed.isFile()) return installed.absoluteFilePath();
+QString LocateSound(const QString& fileName, const QString& dataFolder) {
+    for (const QString& folder : {QDir::currentPath(), dataFolder}) {
+        const QFileInfo file(QDir(folder), fileName);
+        if (file.isFile()) return file.absoluteFilePath();
+    }
     return {};
 }
+
+namespace {
 
 class EffectChannel final : public SoundChannel {
 public:
     void PlayLooped(const QString& fileName) override {
         StopAll();
-        const QString path = LocateSound(fileName);
+        const QString path = LocateSound(fileName, SoundDataFolder());
         if (path.isEmpty()) return;  // a missing sound is not an error: the pour goes on
         QSoundEffect*& effect = effects_[path];
         if (!effect) {
