@@ -3,6 +3,8 @@
 #include <QFrame>
 #include <QMenu>
 #include <QPixmap>
+#include <QStyleOptionToolButton>
+#include <QStylePainter>
 #include <QToolButton>
 
 #include "Bench.h"
@@ -15,14 +17,47 @@
 
 namespace {
 
+// The glyphs are pixel pictures: on a dense screen they grow by whole pixels, never smoothed, so
+// the icon carries them ready at each whole scale.
 QIcon IconOf(const char* picture) {
     const std::optional<QImage> image = LoadPicture(picture);
-    return image ? QIcon(QPixmap::fromImage(*image)) : QIcon();
+    if (!image) return QIcon();
+    QIcon icon;
+    for (int scale = 1; scale <= 4; ++scale) {
+        QPixmap pixmap = QPixmap::fromImage(
+            image->scaled(image->size() * scale, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+        pixmap.setDevicePixelRatio(scale);
+        icon.addPixmap(pixmap);
+    }
+    return icon;
 }
+
+// A flat speed button: the style draws the raised frame under the pointer, the glyph is drawn
+// at its own size, centred and pixel for pixel (the style would shrink it inside the frame and
+// blur it), one pixel down and right while pressed.
+class TSpeedButton final : public QToolButton {
+public:
+    using QToolButton::QToolButton;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QStylePainter painter(this);
+        QStyleOptionToolButton option;
+        initStyleOption(&option);
+        option.icon = QIcon();
+        painter.drawComplexControl(QStyle::CC_ToolButton, option);
+        const QPixmap glyph = icon().pixmap(iconSize(), devicePixelRatioF(),
+                                            isEnabled() ? QIcon::Normal : QIcon::Disabled);
+        const QSize size = glyph.deviceIndependentSize().toSize();
+        const int shift = isDown() ? 1 : 0;
+        painter.drawPixmap((width() - size.width()) / 2 + shift,
+                           (height() - size.height()) / 2 + shift, glyph);
+    }
+};
 
 QToolButton* SpeedButton(QWidget* parent, const char* name, QRect geometry, const char* glyph,
                          QSize glyphSize, const QString& hint) {
-    auto* button = new QToolButton(parent);
+    auto* button = new TSpeedButton(parent);
     button->setObjectName(name);
     button->setGeometry(geometry);
     button->setAutoRaise(true);  // flat until the pointer is over it
