@@ -1,0 +1,145 @@
+// The bench on a high-density screen: every item is a pixel picture, so at two or three device
+// pixels a pixel each logical pixel must become a whole square of its own colour (no blur, no
+// shift), and everything stays where it is in logical pixels.
+#include <QImage>
+#include <QPixmap>
+#include <QToolButton>
+#include <cmath>
+#include <optional>
+
+#include "Services.h"
+#include "VesselScenario.h"
+#include "WastesBox.h"
+
+namespace {
+
+QImage Render(QWidget* widget, int ratio) {
+    QPixmap pixmap(widget->size() * ratio);
+    pixmap.setDevicePixelRatio(ratio);
+    pixmap.fill(Qt::magenta);  // shows anything left unpainted
+    widget->render(&pixmap);
+    return pixmap.toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// The first device pixel of `scaled` inside `area` (logical) that is not its logical pixel of
+// `base`.
+std::optional<QPoint> FirstStrayPixel(const QImage& base, const QImage& scaled, int ratio,
+                                      QRect area) {
+    for (int y = area.top() * ratio; y < (area.bottom() + 1) * ratio; ++y) {
+        for (int x = area.left() * ratio; x < (area.right() + 1) * ratio; ++x) {
+            if (scaled.pixel(x, y) != base.pixel(x / ratio, y / ratio)) return QPoint(x, y);
+        }
+    }
+    return std::nullopt;
+}
+
+class HighDpiTest : public VesselScenario {
+protected:
+    // Every kind of item, engaged the usual ways: water in a beaker on the switched-on balance
+    // with the meter in it, ethanol in the cylinder with the rod in it, the boxes and the bin.
+    void SetUpBench() {
+        beaker = Create<TGlass250ml>("CMGlass250ml", {20, 200});
+        ASSERT_EQ(beaker->pos(), QPoint(20, 200));  // logical, whatever the screen's ratio
+        auto* water = Create<TWaterBottle>("CMWater", {20, 20});
+        auto* ethanol = Create<TEthanolBottle>("CMAlcohol", {90, 20});
+        auto* balance = Create<TBalance>("CMBalance", {200, 230});
+        auto* meter = Create<TPycnometer>("CMPycnometer", {160, 5});
+        auto* cylinder = Create<TCylinder100ml>("CMCylinder", {420, 10});
+        auto* rod = Create<TRod>("CMRod", {200, 5});
+        Create<TNaClBox>("CMSalt", {300, 20});
+        Create<TSugarBox>("CMSugar", {350, 20});
+        PourFor(water, beaker, 30);
+        PourFor(ethanol, cylinder, 60);
+        RightDragOnto(meter, beaker);
+        RightDragOnto(beaker, balance);
+        LeftClick(balance, QPoint(100, 70));
+        RightDragOnto(rod, cylinder);
+        ASSERT_EQ(beaker->Contents.Volume, 15);
+        ASSERT_EQ(balance->SwitchedOn, 1);
+        ASSERT_EQ(meter->Vessel, beaker);
+        ASSERT_EQ(rod->Vessel, cylinder);
+    }
+
+    TGlass250ml* beaker = nullptr;
+};
+
+TEST_F(HighDpiTest, EveryPixelOfTheBenchBecomesAWholeSquare) {
+    SetUpBench();
+    // The visible area: the scroll bars, when shown, are the style's to draw.
+    QWidget* bench = Surface();
+    const QImage base = Render(bench, 1);
+    for (int ratio : {2, 3}) {
+        SCOPED_TRACE(ratio);
+        const QImage scaled = Render(bench, ratio);
+        ASSERT_EQ(scaled.size(), bench->size() * ratio);
+        const std::optional<QPoint> stray = FirstStrayPixel(base, scaled, ratio, bench->rect());
+        EXPECT_FALSE(stray) << "device pixel (" << stray->x() << ", " << stray->y() << ")";
+    }
+    // And as the window paints it, at the screen's own ratio.
+    const qreal screenRatio = bench->devicePixelRatioF();
+    if (screenRatio == std::floor(screenRatio)) {
+        const int ratio = static_cast<int>(screenRatio);
+        const QImage shot = bench->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        ASSERT_EQ(shot.size(), bench->size() * ratio);
+        const std::optional<QPoint> stray = FirstStrayPixel(base, shot, ratio, bench->rect());
+        EXPECT_FALSE(stray) << "device pixel (" << stray->x() << ", " << stray->y() << ")";
+    }
+}
+
+TEST_F(HighDpiTest, LiquidSurfaceIsExactlyRatioDevicePixelsThick) {
+    SetUpBench();
+    // 15 ml of water: the surface row at y 87 of the beaker, drawn black; column 71 meets
+    // nothing else black within the beaker.
+    const QPoint at = beaker->pos();
+    const QRect inside = beaker->geometry();
+    for (int ratio : {1, 2, 3}) {
+        SCOPED_TRACE(ratio);
+        const QImage image = Render(Surface(), ratio);
+        for (int dx = 0; dx < ratio; ++dx) {
+            const int x = (at.x() + 71) * ratio + dx;
+            std::vector<int> black;
+            for (int y = inside.top() * ratio; y < (inside.bottom() + 1) * ratio; ++y) {
+                if (image.pixel(x, y) == qRgb(0, 0, 0)) black.push_back(y);
+            }
+            std::vector<int> expected;
+            for (int k = 0; k < ratio; ++k) expected.push_back((at.y() + 87) * ratio + k);
+            EXPECT_EQ(black, expected) << "device column " << x;
+        }
+    }
+}
+
+// Run under QT_SCALE_FACTOR=2 (its own test entry) this checks what the window itself paints.
+TEST_F(HighDpiTest, ToolGlyphsShowEachPicturePixelAsAWholeSquare) {
+    const qreal screenRatio = form->devicePixelRatioF();
+    if (screenRatio != std::floor(screenRatio)) GTEST_SKIP() << "a fractional scale";
+    const int ratio = static_cast<int>(screenRatio);
+    const QImage shot = form->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    ASSERT_EQ(shot.size(), form->size() * ratio);
+    const struct {
+        QToolButton* button;
+        const char* picture;
+    } glyphs[] = {{form->CleanSB, "CLEANSB"}, {form->SubstancesSB, "SUBSTANCESSB"}};
+    for (const auto& g : glyphs) {
+        SCOPED_TRACE(g.picture);
+        const std::optional<QImage> picture = LoadPicture(g.picture);
+        ASSERT_TRUE(picture);
+        // Centred in the button.
+        const QPoint origin =
+            g.button->mapTo(form.get(), QPoint((g.button->width() - picture->width()) / 2,
+                                               (g.button->height() - picture->height()) / 2));
+        int stray = 0;
+        for (int y = 0; y < picture->height() * ratio && stray < 5; ++y) {
+            for (int x = 0; x < picture->width() * ratio && stray < 5; ++x) {
+                const QRgb want = picture->pixel(x / ratio, y / ratio);
+                if (qAlpha(want) != 255) continue;  // the button shows through
+                const QRgb got = shot.pixel(origin.x() * ratio + x, origin.y() * ratio + y);
+                if (got != want) {
+                    ++stray;
+                    ADD_FAILURE() << "device pixel (" << x << ", " << y << ") of the glyph";
+                }
+            }
+        }
+    }
+}
+
+}  // namespace
