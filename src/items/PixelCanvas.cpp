@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -13,15 +16,76 @@ int FloorDiv(long a, long b) {
     return static_cast<int>(q);
 }
 
-// The integer nearest to t / d (d > 0), a tie going to the smaller one.
-int NearestTieDown(long t, long d) {
-    // ceil((2t - d) / 2d)
-    return -FloorDiv(-(2 * t - d), 2 * d);
-}
-
 // The integer nearest to n / d from above: ceil(n / d), d > 0.
 int CeilDiv(long n, long d) {
     return -FloorDiv(-n, d);
+}
+
+// Splits i = 0 … count − 1 into runs over which the integer nearest to i · num / den (den > 0,
+// |num| <= den, a tie going to the smaller one) stays the same, and calls paint(first, length,
+// value) for each: one division per run, not per pixel. The value is
+// q = ceil((2 i num − den) / 2 den), kept with its remainder r = 2 den q − (2 i num − den),
+// 0 <= r < 2 den, which falls by 2 num at each step.
+template <class Paint>
+void NearestRuns(long num, long den, long count, Paint paint) {
+    const long step = 2 * num, span = 2 * den;
+    long r = den, first = 0;
+    int q = 0;
+    while (first < count) {
+        long length = count - first;
+        if (step > 0) {
+            length = std::min(length, r / step + 1);  // until r drops below 0
+        } else if (step < 0) {
+            length = std::min(length, (span - 1 - r) / -step + 1);  // until r reaches span
+        }
+        paint(first, length, q);
+        first += length;
+        r -= length * step;
+        if (step > 0) {
+            r += span;
+            ++q;
+        } else if (step < 0) {
+            r -= span;
+            --q;
+        }
+    }
+}
+
+// A picture's pixels that cover: each row's runs of not fully transparent pixels, and the
+// picture with those pixels made opaque, ready to copy.
+struct OverlayMask {
+    struct Span {
+        int y, left, right;  // right excluded
+    };
+    QImage opaque;
+    std::vector<Span> spans;
+};
+
+std::shared_ptr<const OverlayMask> MaskOf(const QImage& picture) {
+    // Keyed by the picture's cache key, which changes whenever its pixels do. Items share their
+    // pictures, so a handful of entries serve the whole bench; the bound only guards against
+    // pictures that come and go.
+    static std::unordered_map<qint64, std::shared_ptr<const OverlayMask>> cache;
+    const qint64 key = picture.cacheKey();
+    if (auto found = cache.find(key); found != cache.end()) return found->second;
+    auto mask = std::make_shared<OverlayMask>();
+    mask->opaque = picture.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < mask->opaque.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(mask->opaque.scanLine(y));
+        const int w = mask->opaque.width();
+        for (int x = 0; x < w;) {
+            if (qAlpha(line[x]) == 0) {
+                ++x;
+                continue;
+            }
+            const int left = x;
+            for (; x < w && qAlpha(line[x]) != 0; ++x) line[x] |= 0xFF000000u;
+            mask->spans.push_back({y, left, x});
+        }
+    }
+    if (cache.size() >= 64) cache.clear();
+    cache.emplace(key, mask);
+    return mask;
 }
 
 }  // namespace
@@ -30,15 +94,16 @@ PixelCanvas::PixelCanvas(QImage& image) : image_(image) {
     if (image_.format() != QImage::Format_RGB32 && image_.format() != QImage::Format_ARGB32) {
         image_ = image_.convertToFormat(QImage::Format_RGB32);
     }
-}
-
-void PixelCanvas::Put(int x, int y, QRgb rgb) {
-    if (x < 0 || y < 0 || x >= image_.width() || y >= image_.height()) return;
-    reinterpret_cast<QRgb*>(image_.scanLine(y))[x] = rgb;
+    if (image_.isNull()) return;
+    bits_ = reinterpret_cast<QRgb*>(image_.bits());  // detaches once, here
+    stride_ = image_.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb));
+    width_ = image_.width();
+    height_ = image_.height();
 }
 
 void PixelCanvas::Fill(std::uint32_t color) {
-    image_.fill(RgbOfColor(color));
+    const QRgb rgb = RgbOfColor(color);
+    for (int y = 0; y < height_; ++y) std::fill_n(bits_ + y * stride_, width_, rgb);
 }
 
 void PixelCanvas::Pixel(int x, int y, std::uint32_t color) {
@@ -46,13 +111,26 @@ void PixelCanvas::Pixel(int x, int y, std::uint32_t color) {
 }
 
 void PixelCanvas::HorizontalRun(int left, int right, int y, std::uint32_t color) {
-    const QRgb rgb = RgbOfColor(color);
-    for (int x = left; x <= right; ++x) Put(x, y, rgb);
+    Row(left, right, y, RgbOfColor(color));
 }
 
 void PixelCanvas::VerticalRun(int x, int top, int bottom, std::uint32_t color) {
-    const QRgb rgb = RgbOfColor(color);
-    for (int y = top; y <= bottom; ++y) Put(x, y, rgb);
+    Column(x, top, bottom, RgbOfColor(color));
+}
+
+void PixelCanvas::Row(int left, int right, int y, QRgb rgb) {
+    if (y < 0 || y >= height_) return;
+    left = std::max(left, 0);
+    right = std::min(right, width_ - 1);
+    if (left > right) return;
+    std::fill_n(bits_ + y * stride_ + left, right - left + 1, rgb);
+}
+
+void PixelCanvas::Column(int x, int top, int bottom, QRgb rgb) {
+    if (x < 0 || x >= width_) return;
+    top = std::max(top, 0);
+    bottom = std::min(bottom, height_ - 1);
+    for (int y = top; y <= bottom; ++y) bits_[y * stride_ + x] = rgb;
 }
 
 void PixelCanvas::Line(PixelPoint from, PixelPoint to, std::uint32_t color) {
@@ -60,16 +138,21 @@ void PixelCanvas::Line(PixelPoint from, PixelPoint to, std::uint32_t color) {
     const long dx = to.x - from.x, dy = to.y - from.y;
     const long adx = std::labs(dx), ady = std::labs(dy);
     if (adx >= ady) {
-        // One pixel per column; for a diagonal the true line meets every pixel centre.
+        // One pixel per column; for a diagonal the true line meets every pixel centre. Columns
+        // that share a row are painted as one run.
         const int sx = dx > 0 ? 1 : -1;
-        for (long i = 0; i < adx; ++i) {
-            Put(from.x + static_cast<int>(sx * i), from.y + NearestTieDown(i * dy, adx), rgb);
-        }
+        NearestRuns(dy, adx, adx, [&](long first, long length, int y) {
+            const int a = from.x + static_cast<int>(sx * first);
+            const int b = from.x + static_cast<int>(sx * (first + length - 1));
+            Row(std::min(a, b), std::max(a, b), from.y + y, rgb);
+        });
     } else {
         const int sy = dy > 0 ? 1 : -1;
-        for (long i = 0; i < ady; ++i) {
-            Put(from.x + NearestTieDown(i * dx, ady), from.y + static_cast<int>(sy * i), rgb);
-        }
+        NearestRuns(dx, ady, ady, [&](long first, long length, int x) {
+            const int a = from.y + static_cast<int>(sy * first);
+            const int b = from.y + static_cast<int>(sy * (first + length - 1));
+            Column(from.x + x, std::min(a, b), std::max(a, b), rgb);
+        });
     }
 }
 
@@ -101,7 +184,7 @@ void PixelCanvas::Polygon(std::span<const PixelPoint> vertices, std::uint32_t pe
         std::sort(crossings.begin(), crossings.end(),
                   [](const Crossing& p, const Crossing& q) { return p.x < q.x; });
         for (std::size_t i = 0; i + 1 < crossings.size(); i += 2) {
-            for (int x = crossings[i].first; x < crossings[i + 1].first; ++x) Put(x, y, fill);
+            Row(crossings[i].first, crossings[i + 1].first - 1, y, fill);
         }
     }
     for (std::size_t i = 0; i < n; ++i) Line(vertices[i], vertices[(i + 1) % n], pen);
@@ -110,16 +193,16 @@ void PixelCanvas::Polygon(std::span<const PixelPoint> vertices, std::uint32_t pe
 }
 
 void PixelCanvas::Overlay(const QImage& picture) {
-    const QImage source = picture.format() == QImage::Format_ARGB32
-                              ? picture
-                              : picture.convertToFormat(QImage::Format_ARGB32);
-    const int w = std::min(source.width(), image_.width());
-    const int h = std::min(source.height(), image_.height());
-    for (int y = 0; y < h; ++y) {
-        const auto* from = reinterpret_cast<const QRgb*>(source.constScanLine(y));
-        auto* to = reinterpret_cast<QRgb*>(image_.scanLine(y));
-        for (int x = 0; x < w; ++x) {
-            if (qAlpha(from[x]) != 0) to[x] = from[x] | 0xFF000000u;
-        }
+    if (picture.isNull() || !bits_) return;
+    const std::shared_ptr<const OverlayMask> mask = MaskOf(picture);
+    const int w = std::min(mask->opaque.width(), width_);
+    const int h = std::min(mask->opaque.height(), height_);
+    for (const OverlayMask::Span& span : mask->spans) {
+        if (span.y >= h) break;
+        const int right = std::min(span.right, w);
+        if (span.left >= right) continue;
+        const auto* from = reinterpret_cast<const QRgb*>(mask->opaque.constScanLine(span.y));
+        std::memcpy(bits_ + span.y * stride_ + span.left, from + span.left,
+                    sizeof(QRgb) * (right - span.left));
     }
 }

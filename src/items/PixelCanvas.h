@@ -33,10 +33,23 @@ public:
     // Fills the interior (pixel centres inside by the even-odd rule, left and top edges
     // included) with `brush`, then draws the closed outline with `pen`, every vertex painted.
     void Polygon(std::span<const PixelPoint> vertices, std::uint32_t pen, std::uint32_t brush);
-    // Copies every pixel of `picture` that is not fully transparent, opaquely, at (0, 0).
+    // Copies every pixel of `picture` that is not fully transparent, opaquely, at (0, 0). The
+    // picture's opaque spans are found once per picture and kept, so laying it over again is a
+    // few copies per row.
     void Overlay(const QImage& picture);
 
 private:
-    void Put(int x, int y, QRgb rgb);
+    void Put(int x, int y, QRgb rgb) {
+        if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+        bits_[y * stride_ + x] = rgb;
+    }
+    // Inclusive runs, clipped.
+    void Row(int left, int right, int y, QRgb rgb);
+    void Column(int x, int top, int bottom, QRgb rgb);
+
     QImage& image_;
+    // The image's pixels, taken once: per-pixel QImage calls cost more than the drawing.
+    QRgb* bits_ = nullptr;
+    qsizetype stride_ = 0;  // in pixels
+    int width_ = 0, height_ = 0;
 };

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <cstdlib>
 #include <set>
 #include <utility>
 #include <vector>
@@ -66,6 +67,43 @@ TEST(PixelCanvasTest, LinesLeaveTheirEndUnpaintedAndBreakTiesUpOrLeft) {
         QImage image = WhiteImage(6, 6);
         PixelCanvas(image).Line(c.from, c.to, Black);
         EXPECT_EQ(PixelsOf(image, Black), c.painted);
+    }
+}
+
+// The pixel the diamond rule picks at step i along the major axis, computed directly: the
+// integer nearest to i * minor / major, a tie going to the smaller one.
+int NearestTieDown(long i, long minor, long major) {
+    const long n = 2 * i * minor - major, d = 2 * major;  // ceil(n / d)
+    return static_cast<int>(n >= 0 ? (n + d - 1) / d : -((-n) / d));
+}
+
+QImage LineByFormula(int size, PixelPoint from, PixelPoint to) {
+    QImage image = WhiteImage(size, size);
+    const long dx = to.x - from.x, dy = to.y - from.y;
+    const bool xMajor = std::labs(dx) >= std::labs(dy);
+    const long major = xMajor ? std::labs(dx) : std::labs(dy);
+    for (long i = 0; i < major; ++i) {
+        const int x = xMajor ? from.x + static_cast<int>(dx > 0 ? i : -i)
+                             : from.x + NearestTieDown(i, dx, major);
+        const int y = xMajor ? from.y + NearestTieDown(i, dy, major)
+                             : from.y + static_cast<int>(dy > 0 ? i : -i);
+        if (x >= 0 && y >= 0 && x < size && y < size) image.setPixel(x, y, RgbOfColor(Black));
+    }
+    return image;
+}
+
+TEST(PixelCanvasTest, LinesInEveryDirectionMatchTheRuleComputedPixelByPixel) {
+    constexpr int size = 24;
+    const PixelPoint starts[] = {{12, 12}, {0, 5}, {-3, 20}, {30, -2}};
+    for (PixelPoint from : starts) {
+        for (int y = -4; y < size + 4; ++y) {
+            for (int x = -4; x < size + 4; ++x) {
+                QImage image = WhiteImage(size, size);
+                PixelCanvas(image).Line(from, {x, y}, Black);
+                ASSERT_EQ(image, LineByFormula(size, from, {x, y}))
+                    << "(" << from.x << "," << from.y << ") to (" << x << "," << y << ")";
+            }
+        }
     }
 }
 
