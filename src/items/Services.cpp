@@ -77,6 +77,12 @@ std::optional<QImage> LoadRawPicture(const QString& name) {
 std::optional<QImage> LoadPicture(const QString& name) {
     std::optional<QImage> raw = LoadRawPicture(name);
     if (!raw) return std::nullopt;
+    // Made transparent once per picture and shared, like the decoded ones: every beaker on the
+    // bench holds the same picture data, which also lets the overlay of contents reuse its spans.
+    static QHash<QString, QImage> transparentPictures;
+    const QString key = name.toUpper();
+    auto found = transparentPictures.constFind(key);
+    if (found != transparentPictures.constEnd()) return *found;
     const QRgb transparent = raw->pixel(0, raw->height() - 1) | 0xFF000000u;
     QImage image = raw->convertToFormat(QImage::Format_ARGB32);
     for (int y = 0; y < image.height(); ++y) {
@@ -85,6 +91,7 @@ std::optional<QImage> LoadPicture(const QString& name) {
             if ((line[x] | 0xFF000000u) == transparent) line[x] = 0;
         }
     }
+    transparentPictures.insert(key, image);
     return image;
 }
 
