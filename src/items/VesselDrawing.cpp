@@ -293,3 +293,7 @@ void DrawBeakerMixture(QImage& buffer, const QImage& picture, const VesselLook& 
     beaker.kind = VesselKind::Beaker;
     Draw(buffer, picture, beaker, unused, Routine::Mixture);
 }
+
+bool DrawsAsMixture(const VesselLook& look) {
+    return look.kind == VesselKind::Beaker && BeakerRoutine(look) == Routine::Mixture;
+}

@@ -18,6 +18,8 @@ struct VesselLook {
     std::uint8_t phase = 0;
     std::uint32_t color = 0xFFFFFF;  // 0x00BBGGRR
     Real volume = 0, liquidVolume = 0, solidVolume = 0;
+
+    bool operator==(const VesselLook&) const = default;
 };
 
 // The routine chosen by pour mode (and for the idle vessel by phase): fills `buffer` (already the
@@ -28,3 +30,5 @@ void DrawVesselContents(QImage& buffer, const QImage& picture, const VesselLook&
                         int& streamFrame);
 // The beaker's mixture routine, called directly by dissolving.
 void DrawBeakerMixture(QImage& buffer, const QImage& picture, const VesselLook& look);
+// Whether DrawVesselContents draws `look` with that same mixture routine.
+bool DrawsAsMixture(const VesselLook& look);

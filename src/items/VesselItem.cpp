@@ -18,7 +18,10 @@ public:
 
     void DrawMixture() override {
         if (!v_.Image || !v_.Buffer || v_.Contents.Kind() != VesselKind::Beaker) return;
-        DrawBeakerMixture(*v_.Buffer, *v_.Image, LookOf(v_));
+        const VesselLook look = LookOf(v_);
+        DrawBeakerMixture(*v_.Buffer, *v_.Image, look);
+        // In a mixture pour this is the picture a repaint would compose, so it need not.
+        if (DrawsAsMixture(look)) v_.NoteComposed(look);
         v_.update();
     }
 
@@ -154,8 +157,19 @@ void TVessel::SetTilted(std::uint8_t value) {
 
 bool TVessel::Compose() {
     if (!Image || !Buffer) return false;
-    DrawVesselContents(*Buffer, *Image, Host::LookOf(*this), StreamFrame);
+    const VesselLook look = Host::LookOf(*this);
+    DrawVesselContents(*Buffer, *Image, look, StreamFrame);
+    NoteComposed(look);
     return true;
+}
+
+void TVessel::NoteComposed(const VesselLook& look) {
+    composed_ = Composed{look, Image->cacheKey(), Buffer->cacheKey()};
+}
+
+bool TVessel::ComposedUpToDate() const {
+    return composed_ && Image && Buffer && composed_->image == Image->cacheKey() &&
+           composed_->buffer == Buffer->cacheKey() && composed_->look == Host::LookOf(*this);
 }
 
 void TVessel::DrawContents() {
@@ -169,8 +183,9 @@ void TVessel::Paint(QPainter& painter) {
     }
     // Upright contents are a pure function of the state, so a repaint composes them afresh (the
     // vessel that has just come home shows its contents again). A pouring vessel shows what its
-    // last step composed, so that repaints do not disturb the stream's frames.
-    if (!Tilted) Compose();
+    // last step composed, so that repaints do not disturb the stream's frames. Upright, the same
+    // state composes the same pixels, so a buffer composed from it already is shown as it is.
+    if (!Tilted && !ComposedUpToDate()) Compose();
     painter.drawImage(0, 0, *Buffer);
 }
 

@@ -8,6 +8,7 @@
 
 #include "BenchItem.h"
 #include "Vessel.h"  // the model
+#include "VesselDrawing.h"
 
 class TBalance;
 class TPycnometer;
@@ -88,7 +89,17 @@ private:
     void StartPourFrom(TBenchItem* source);
     // Fills Buffer by the pour mode; false while the pictures are missing.
     bool Compose();
+    // Whether Buffer still holds what composing the present state would give.
+    bool ComposedUpToDate() const;
+    void NoteComposed(const VesselLook& look);
     void RefreshToolTip();
 
     const Traits& traits_;
+    // What Buffer was last composed from: the look and the cache keys of picture and buffer,
+    // which change whenever their pixels do.
+    struct Composed {
+        VesselLook look;
+        qint64 image = 0, buffer = 0;
+    };
+    std::optional<Composed> composed_;
 };
