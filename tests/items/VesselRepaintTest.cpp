@@ -1,0 +1,69 @@
+// A repaint of an upright vessel shows its present contents: it composes them again whenever the
+// state or the buffer has changed since the last composition, and only then.
+#include "VesselDrawing.h"
+#include "VesselItemFixture.h"
+
+namespace {
+
+VesselLook LookOf(const TVessel& v) {
+    VesselLook look;
+    look.kind = v.Contents.Kind();
+    look.tilted = v.Tilted;
+    look.pourMode = v.Contents.PourMode;
+    look.code = v.Contents.Matterial.Code;
+    look.phase = v.Contents.Matterial.Phase;
+    look.color = v.Contents.Matterial.Color;
+    look.volume = v.Contents.Volume;
+    look.liquidVolume = v.Contents.LiquidVolume;
+    look.solidVolume = v.Contents.SolidVolume;
+    return look;
+}
+
+// What composing the vessel's present state on a white buffer gives.
+QImage Expected(const TVessel& v) {
+    QImage buffer(v.Image->size(), QImage::Format_RGB32);
+    buffer.fill(Qt::white);
+    int frame = v.StreamFrame;
+    DrawVesselContents(buffer, *v.Image, LookOf(v), frame);
+    return buffer;
+}
+
+// Paints the vessel as the window would and returns what its buffer then holds.
+QImage Repainted(TVessel* v) {
+    (void)v->grab();
+    return *v->Buffer;
+}
+
+TEST_F(VesselItemTest, RepaintComposesAgainOnlyWhatChangedSinceTheLastComposition) {
+    struct Case {
+        Kind kind;
+        std::uint8_t code;
+        Real liquid, solid;
+    };
+    const Case cases[] = {
+        {Kind::Beaker, 1, 100, 0},
+        {Kind::Beaker, 8, 60, 20},
+        {Kind::Cylinder, 1, 50, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(Name(c.kind));
+        TVessel* v = Make(c.kind);
+        ASSERT_TRUE(v->Image && v->Buffer);
+        const QImage empty = Repainted(v);
+
+        // Contents set without a redraw: the next repaint must show them.
+        Holding(v, c.code, c.liquid, c.solid);
+        const QImage filled = Repainted(v);
+        EXPECT_NE(filled, empty);
+        EXPECT_EQ(filled, Expected(*v));
+
+        // Unchanged state, but pixels overwritten behind the vessel's back: composed again.
+        v->Buffer->fill(Qt::red);
+        EXPECT_EQ(Repainted(v), filled);
+
+        // The same state repainted again stays as it is.
+        EXPECT_EQ(Repainted(v), filled);
+    }
+}
+
+}  // namespace
