@@ -2,6 +2,7 @@
 // how left presses release one attachment at a time.
 #include "Instruments.h"
 #include "ReagentContainer.h"
+#include "Services.h"
 #include "VesselItem.h"
 
 bool TVessel::Accepts(const TBenchItem* source) const {
@@ -98,8 +99,10 @@ void TVessel::MouseDown(Qt::MouseButton button, QPoint pos) {
     }
     if (button != Qt::LeftButton) return;
     if (PourPartner) {
-        // Ends the pour into this vessel where it is.
+        // Ends the pour into this vessel where it is. A pour that never got a timer has still
+        // started its sound, and nothing else would ever stop it.
         PourPartner->ReturnHome();
+        if (!Timer) Sound().StopAll();
         StopPourTimer();
         PourPartner = nullptr;
     } else if (!Pycnometer && !Rod && !Balance) {
