@@ -2,13 +2,18 @@
 //   kemra_probe startup            quit after the window's first paint
 //   kemra_probe tickrate SECONDS   one real pour; prints the tick rate of its timer
 //   kemra_probe idle SECONDS       a bench of items with nothing moving; prints CPU use and timers
-//   kemra_probe crowded SECONDS    100 items with 20 pours at once; prints CPU use and tick rate
+//   kemra_probe crowded SECONDS    100 items with 20 pours at once; prints CPU use and the slowest
+//                                  pour's tick rate
+// Tick rates are measured from the time stamps of the ticks themselves.
 #include <sys/resource.h>
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QPixmap>
 #include <QTimer>
+#include <algorithm>
 #include <cstdio>
+#include <memory>
 #include <vector>
 
 #include "Bench.h"
@@ -27,13 +32,21 @@ double CpuSeconds() {
            (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
 }
 
-// Quits at the first paint of the window.
+// Quits once the window's first paint is done. The form itself is covered by its children and
+// never gets a paint event, so any widget's first paint counts: the rest of the window is painted
+// in the same pass, before the queued quit runs.
 class FirstPaint : public QObject {
 public:
     bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint) QTimer::singleShot(0, qApp, &QApplication::quit);
+        if (event->type() == QEvent::Paint && !seen_) {
+            seen_ = true;
+            QTimer::singleShot(0, qApp, &QApplication::quit);
+        }
         return false;
     }
+
+private:
+    bool seen_ = false;
 };
 
 // A silent channel: the probe measures the bench, not the audio stack.
@@ -42,9 +55,17 @@ class Silence final : public SoundChannel {
     void StopAll() override {}
 };
 
+// The monotonic clock every tick is stamped with.
+QElapsedTimer& Clock() {
+    static QElapsedTimer clock;
+    if (!clock.isValid()) clock.start();
+    return clock;
+}
+
 struct Pour {
     TGlass250ml* beaker;
     TReagentContainer* bottle;
+    std::shared_ptr<std::vector<qint64>> ticks;  // when each tick of its timer ran, in ns
 };
 
 Pour StartPour(TKemraForm& form, int left, int top) {
@@ -55,7 +76,28 @@ Pour StartPour(TKemraForm& form, int left, int top) {
     bottle->Matterial.Color = White;
     bottle->SetPosition(left, top);
     beaker->DragDrop(bottle, {});
-    return {beaker, bottle};
+    auto ticks = std::make_shared<std::vector<qint64>>();
+    // Connected after the beaker's own handler: stamps the end of each step.
+    if (beaker->Timer)
+        QObject::connect(beaker->Timer, &QTimer::timeout, beaker,
+                         [ticks] { ticks->push_back(Clock().nsecsElapsed()); });
+    return {beaker, bottle, ticks};
+}
+
+// Ticks per second between the first and the last tick, and the longest gap between two.
+struct Rate {
+    double perSecond = 0, longestGapMs = 0;
+    std::size_t ticks = 0;
+};
+
+Rate RateOf(const std::vector<qint64>& ticks) {
+    Rate rate;
+    rate.ticks = ticks.size();
+    if (ticks.size() < 2) return rate;
+    rate.perSecond = (ticks.size() - 1) * 1e9 / double(ticks.back() - ticks.front());
+    for (std::size_t i = 1; i < ticks.size(); ++i)
+        rate.longestGapMs = std::max(rate.longestGapMs, (ticks[i] - ticks[i - 1]) / 1e6);
+    return rate;
 }
 
 int ActiveTimers(const TKemraForm& form) {
@@ -64,7 +106,7 @@ int ActiveTimers(const TKemraForm& form) {
     return active;
 }
 
-// Runs the event loop for `seconds`, then reports what happened.
+// Runs the event loop for `seconds`; returns the time it ran.
 double RunFor(double seconds) {
     QElapsedTimer clock;
     clock.start();
@@ -78,6 +120,9 @@ double RunFor(double seconds) {
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationDisplayName("Κέμρα");
+    // As main() does: the window icon is part of the start-up.
+    if (auto icon = LoadRawPicture("KEMRA_ICON"))
+        QApplication::setWindowIcon(QPixmap::fromImage(*icon));
     SetSoundChannel(std::make_unique<Silence>());
     const QString mode = argc > 1 ? argv[1] : "startup";
     const double seconds = argc > 2 ? std::atof(argv[2]) : 10.0;
@@ -87,17 +132,18 @@ int main(int argc, char* argv[]) {
         form.show();
         if (mode == "startup") {
             FirstPaint quitter;
-            form.installEventFilter(&quitter);
+            app.installEventFilter(&quitter);
             result = QApplication::exec();
         } else if (mode == "tickrate") {
             QApplication::processEvents();
             const Pour pour = StartPour(form, 200, 20);
-            const double elapsed = RunFor(seconds);
-            const double ticks =
-                double(pour.bottle->Amount() > 0 ? 250 - pour.bottle->Amount() : 250) / 0.5;
-            std::printf("tickrate %.3f ticks/s over %.1f s (%g ticks)\n", ticks / elapsed, elapsed,
-                        ticks);
+            RunFor(seconds);
+            const Rate rate = RateOf(*pour.ticks);
+            std::printf("%.3f ticks/s (%zu ticks, longest gap %.1f ms)\n", rate.perSecond,
+                        rate.ticks, rate.longestGapMs);
         } else if (mode == "idle" || mode == "crowded") {
+            // Large enough to show every item, so that every step is really painted.
+            form.resize(1000, 740);
             QApplication::processEvents();
             std::vector<Pour> pours;
             const bool crowded = mode == "crowded";
@@ -121,18 +167,23 @@ int main(int argc, char* argv[]) {
                         item = new TGlass250ml(surface);
                         break;
                 }
-                item->SetPosition((i * 37) % 900, 520 + (i * 53) % 300);
+                item->SetPosition((i * 37) % 850, 500 + (i * 53) % 160);
             }
             const double cpu0 = CpuSeconds();
             const double elapsed = RunFor(seconds);
             const double cpu = CpuSeconds() - cpu0;
-            double ticks = 0;
-            for (const Pour& pour : pours) ticks += (250 - pour.bottle->Amount()) / 0.5;
-            std::printf("%s items %d pours %zu cpu %.2f %% of one core", qPrintable(mode),
+            std::printf("%d items, %zu pours: cpu %.2f %% of one core",
                         int(form.ScrollBox->Items().size()), pours.size(), 100.0 * cpu / elapsed);
-            if (!pours.empty())
-                std::printf(" tickrate %.3f ticks/s per pour", ticks / pours.size() / elapsed);
-            std::printf(" active timers %d\n", ActiveTimers(form));
+            if (!pours.empty()) {
+                double slowest = 1e9, gap = 0;
+                for (const Pour& pour : pours) {
+                    const Rate rate = RateOf(*pour.ticks);
+                    slowest = std::min(slowest, rate.perSecond);
+                    gap = std::max(gap, rate.longestGapMs);
+                }
+                std::printf(", slowest pour %.3f ticks/s, longest gap %.1f ms", slowest, gap);
+            }
+            std::printf(", active timers %d\n", ActiveTimers(form));
         } else {
             std::fprintf(stderr, "usage: kemra_probe startup|tickrate|idle|crowded [seconds]\n");
             result = 2;

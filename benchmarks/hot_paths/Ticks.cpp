@@ -1,8 +1,9 @@
-// One pour tick of each kind, with the redraws it causes; one stir tick; a drag-over answer on a
-// crowded bench; and each drawing routine on its own.
+// One pour tick of each kind, with the redraws and the repaint it causes; one stir tick with its
+// repaint; a drag-over answer on a crowded bench; and each drawing routine on its own.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <functional>
 #include <memory>
 
@@ -41,19 +42,46 @@ struct Bench {
     std::unique_ptr<TKemraForm> form;
 };
 
-// Runs one tick per iteration of a pour set up by `setup`, setting up anew when it ends.
+// Paints what the last step asked to be repainted, as the event loop would after a tick.
+void Repaint() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+}
+
+// Counts the widgets' paint events, to show how many repaints a step costs.
+class PaintCounter : public QObject {
+public:
+    PaintCounter() { qApp->installEventFilter(this); }
+    ~PaintCounter() override { qApp->removeEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* event) override {
+        paints += event->type() == QEvent::Paint;
+        return false;
+    }
+    void Report(benchmark::State& state) const {
+        state.counters["paints"] =
+            benchmark::Counter(static_cast<double>(paints), benchmark::Counter::kAvgIterations);
+    }
+    long paints = 0;
+};
+
+// Runs one tick per iteration of a pour set up by `setup`, with the repaint of the window that
+// follows it, setting up anew when the pour ends.
 void RunPour(benchmark::State& state, const std::function<TVessel*(Bench&)>& setup) {
     Bench bench;
     TVessel* vessel = setup(bench);
+    Repaint();
+    PaintCounter counter;
     for (auto _ : state) {
         if (!vessel->PourPartner) {
             state.PauseTiming();
             bench.form->CleanSBClick();
             vessel = setup(bench);
+            Repaint();
             state.ResumeTiming();
         }
         vessel->PourTick();
+        Repaint();
     }
+    counter.Report(state);
 }
 
 void BM_TickWaterBottleIntoBeaker(benchmark::State& state) {
@@ -107,7 +135,11 @@ void BM_StirTick(benchmark::State& state) {
     Bench::Pour(beaker, b.Add<TWaterBottle>(10, 10), 100);
     auto* rod = b.Add<TRod>(400, 10);
     beaker->DragDrop(rod, {});
-    for (auto _ : state) rod->StirTick();
+    Repaint();
+    for (auto _ : state) {
+        rod->StirTick();
+        Repaint();
+    }
 }
 
 void BM_DragOverCrowdedBench(benchmark::State& state) {
