@@ -19,6 +19,8 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName("kemra");
     QApplication::setApplicationDisplayName("Κέμρα");
+    // Lets the desktop match the window to the installed entry and its icon.
+    QGuiApplication::setDesktopFileName("kemra");
     if (auto icon = LoadRawPicture("KEMRA_ICON"))
         QApplication::setWindowIcon(QPixmap::fromImage(*icon));
     int result = 0;
