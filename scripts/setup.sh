@@ -10,7 +10,8 @@ packages=(
     googletest libgtest-dev libgmock-dev libbenchmark-dev
     fonts-liberation fonts-dejavu-core fontconfig
     gstreamer1.0-plugins-base gstreamer1.0-plugins-good
-    xvfb x11-utils x11-apps xdotool imagemagick
+    xvfb x11-utils x11-apps xdotool imagemagick openbox
+    dpkg-dev file
     time
 )
 
