@@ -1,0 +1,252 @@
+// Takes the README's screenshots from the real program: builds each scene on a real main window
+// through the items' own operations (menu commands, right-button drops, pour ticks), then saves
+// the window with its frame as the desktop shows it.
+//   make_screenshots OUTPUT_FOLDER
+// Run it under an X server with a window manager (scripts/screenshots.sh does).
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QLocale>
+#include <QMenu>
+#include <QPainter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QThread>
+#include <cstdio>
+
+#include "Bench.h"
+#include "Cylinder100ml.h"
+#include "DragManager.h"
+#include "Glass250ml.h"
+#include "Instruments.h"
+#include "KemraForm.h"
+#include "ReagentContainer.h"
+#include "Services.h"
+
+namespace {
+
+class Silence final : public SoundChannel {
+public:
+    void PlayLooped(const QString&) override {}
+    void StopAll() override {}
+};
+
+// Lets the window and the window manager catch up, without sleeping through pour ticks: the
+// scenes run without timers, so nothing moves meanwhile.
+void Settle(int ms = 400) {
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < ms) {
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(10);
+    }
+}
+
+// The one main window all scenes are set on; each scene starts from a clean bench.
+class Scene {
+public:
+    Scene() {
+        form_ = std::make_unique<TKemraForm>();
+        form_->show();
+        // The window manager frames the window a moment after it is shown; one that missed it
+        // gets it shown again.
+        for (int attempt = 0; attempt < 3 && !Framed(); ++attempt) {
+            if (attempt > 0) {
+                form_->hide();
+                Settle(200);
+                form_->show();
+            }
+            QElapsedTimer clock;
+            clock.start();
+            while (!Framed() && clock.elapsed() < 4000) Settle(100);
+        }
+        if (!Framed()) std::fprintf(stderr, "no window manager's frame: the client area only\n");
+        Settle();
+    }
+
+    // The bench's own clean command: empty but for a new bin.
+    void Clean() { form_->CleanSBClick(); }
+
+    // Chooses a menu command; returns the item it placed, moved to `at` on the bench.
+    template <class Item>
+    Item* Place(const char* command, QPoint at) {
+        form_->Substancespopup->findChild<QAction*>(command)->trigger();
+        Item* item = nullptr;
+        for (Item* candidate : Bench()->findChildren<Item*>(Qt::FindDirectChildrenOnly))
+            item = candidate;  // the newest
+        item->SetPosition(at.x(), at.y());
+        return item;
+    }
+
+    // A right-button drag of `source` onto the middle of `target`, as the user makes it.
+    static void Drop(TBenchItem* source, TBenchItem* target) {
+        const QPoint grab(source->width() / 2, source->height() / 2);
+        source->MouseDown(Qt::RightButton, grab);
+        DragManager& drag = DragManager::Instance();
+        drag.MouseMove(source->mapToGlobal(grab) + QPoint(10, 10));
+        const QPoint to = target->mapToGlobal(target->rect().center());
+        drag.MouseMove(to);
+        drag.MouseRelease(to);
+    }
+
+    static void Ticks(TVessel* vessel, int n) {
+        for (int i = 0; i < n; ++i) vessel->PourTick();
+    }
+
+    // A left click on the vessel: ends the pour into it.
+    static void Click(TBenchItem* item, QPoint at = {5, 5}) {
+        item->MouseDown(Qt::LeftButton, at);
+        item->MouseUp(Qt::LeftButton, at);
+    }
+
+    TKemraForm& Form() { return *form_; }
+    bool Framed() const {
+        const QRect frame = Frame();
+        return frame.contains(form_->geometry()) && frame != form_->geometry();
+    }
+    QWidget* Bench() { return form_->ScrollBox->Surface(); }
+
+    // The window with its frame; an open popup is drawn from its own picture, as a screen grab
+    // of a popup is not reliable on every X server.
+    bool Save(const QString& path, QWidget* popup = nullptr) {
+        Settle();
+        TKemraForm& form = *form_;
+        const QRect frame = Frame();
+        QImage shot = form.screen()
+                          ->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height())
+                          .toImage()
+                          .convertToFormat(QImage::Format_RGB32);
+        QPoint origin = frame.topLeft();
+        if (!Framed() || shot.size() != frame.size()) {
+            shot = QImage(form.size(), QImage::Format_RGB32);  // no window manager's frame
+            origin = form.geometry().topLeft();
+        }
+        QPainter painter(&shot);
+        painter.drawPixmap(form.geometry().topLeft() - origin, form.grab());
+        if (popup) painter.drawPixmap(popup->pos() - origin, popup->grab());
+        painter.end();
+        const bool saved = shot.save(path);
+        std::printf("%s %s\n", saved ? "wrote" : "could not write", qPrintable(path));
+        return saved;
+    }
+
+private:
+    // The window manager's frame on the screen, asked of the X server itself: Qt does not always
+    // hear of a frame that came late.
+    QRect Frame() const {
+        QString window = QStringLiteral("0x%1").arg(form_->winId(), 0, 16);
+        for (int depth = 0; depth < 8; ++depth) {
+            const QString tree = Run({"-children", "-id", window});
+            const QString root = Field(tree, "Root window id: (0x[0-9a-f]+)");
+            const QString parent = Field(tree, "Parent window id: (0x[0-9a-f]+)");
+            if (parent.isEmpty() || parent == root) break;
+            window = parent;
+        }
+        const QString info = Run({"-id", window});
+        return QRect(Field(info, "Absolute upper-left X: +(-?\\d+)").toInt(),
+                     Field(info, "Absolute upper-left Y: +(-?\\d+)").toInt(),
+                     Field(info, "Width: (\\d+)").toInt(), Field(info, "Height: (\\d+)").toInt());
+    }
+
+    static QString Run(const QStringList& arguments) {
+        QProcess xwininfo;
+        xwininfo.start("xwininfo", arguments);
+        xwininfo.waitForFinished();
+        return QString::fromLocal8Bit(xwininfo.readAllStandardOutput());
+    }
+
+    static QString Field(const QString& text, const char* pattern) {
+        return QRegularExpression(pattern).match(text).captured(1);
+    }
+
+    std::unique_ptr<TKemraForm> form_;
+};
+
+bool MenuOpen(Scene& scene, const QString& path) {
+    scene.Clean();
+    QMenu* menu = scene.Form().Substancespopup;
+    scene.Form().SubstancesSBClick();
+    menu->setActiveAction(menu->actions().at(0));
+    const bool saved = scene.Save(path, menu);
+    menu->hide();
+    return saved;
+}
+
+// Ethanol poured into 50 ml of water in a beaker on the switched-on balance; then, the pour
+// ended, the meter dipped in reads the mixture.
+bool EthanolOnTheBalance(Scene& scene, const QString& pouring, const QString& measured) {
+    scene.Clean();
+    auto* balance = scene.Place<TBalance>("CMBalance", {180, 236});
+    auto* beaker = scene.Place<TGlass250ml>("CMGlass250ml", {40, 200});
+    auto* water = scene.Place<TWaterBottle>("CMWater", {20, 40});
+    auto* ethanol = scene.Place<TEthanolBottle>("CMAlcohol", {360, 40});
+    scene.Drop(water, beaker);
+    Scene::Ticks(beaker, 100);
+    Scene::Click(beaker);
+    scene.Drop(beaker, balance);
+    Scene::Click(balance, TBalance::SwitchArea.center());
+    scene.Drop(ethanol, beaker);
+    Scene::Ticks(beaker, 70);
+    bool ok = scene.Save(pouring);
+    Scene::Click(beaker);
+    auto* meter = scene.Place<TPycnometer>("CMPycnometer", {140, 10});
+    scene.Drop(meter, beaker);
+    ok = scene.Save(measured) && ok;
+    return ok;
+}
+
+// Sugar water poured from a beaker into the graduated cylinder.
+bool BeakerIntoCylinder(Scene& scene, const QString& path) {
+    scene.Clean();
+    auto* cylinder = scene.Place<TCylinder100ml>("CMCylinder", {250, 112});
+    auto* beaker = scene.Place<TGlass250ml>("CMGlass250ml", {40, 230});
+    auto* water = scene.Place<TWaterBottle>("CMWater", {20, 20});
+    auto* sugar = scene.Place<TSugarBox>("CMSugar", {140, 20});
+    scene.Place<TNaClBox>("CMSalt", {140, 90});
+    scene.Drop(water, beaker);
+    Scene::Ticks(beaker, 160);
+    Scene::Click(beaker);
+    scene.Drop(sugar, beaker);
+    Scene::Ticks(beaker, 300);
+    Scene::Click(beaker);
+    beaker->SetPosition(130, 200);
+    scene.Drop(beaker, cylinder);
+    Scene::Ticks(cylinder, 90);
+    return scene.Save(path);
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: make_screenshots OUTPUT_FOLDER\n");
+        return 2;
+    }
+    QApplication app(argc, argv);
+    QApplication::setApplicationName("kemra");
+    QApplication::setApplicationDisplayName("Κέμρα");
+    if (auto icon = LoadRawPicture("KEMRA_ICON"))
+        QApplication::setWindowIcon(QPixmap::fromImage(*icon));
+    // Readings as a Greek desktop shows them, with decimal commas.
+    QLocale::setDefault(QLocale(QLocale::Greek, QLocale::Greece));
+    SetSoundChannel(std::make_unique<Silence>());
+    // No timers: every tick is taken here, so a scene stands still while it is photographed.
+    SetTimersAvailable(false);
+    SetMessageSink([](const QString& text) {
+        if (text != "No more Timers") std::fprintf(stderr, "%s\n", qPrintable(text));
+    });
+
+    const QDir out(QString::fromLocal8Bit(argv[1]));
+    bool ok = true;
+    {
+        Scene scene;
+        ok = MenuOpen(scene, out.filePath("bench-menu.png")) && ok;
+        ok = EthanolOnTheBalance(scene, out.filePath("ethanol-pouring.png"),
+                                 out.filePath("ethanol-measured.png")) &&
+             ok;
+        ok = BeakerIntoCylinder(scene, out.filePath("beaker-into-cylinder.png")) && ok;
+    }
+    SetSoundChannel(nullptr);
+    return ok ? 0 : 1;
+}
