@@ -1,0 +1,64 @@
+#!/usr/bin/env bash
+# Builds the Debian package, installs it, starts the program the way a desktop menu does (the
+# installed entry's Exec line, from the home folder) on a private X server with a window manager,
+# checks the window's title, class and icon, saves a screenshot to docs/screenshots/installed.png,
+# and removes the package again. Run as root.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+deb=$(bash "$root/scripts/package.sh" | tail -n1)
+export DEBIAN_FRONTEND=noninteractive
+apt-get install -y -qq --reinstall "$deb" >/dev/null
+
+ppid=
+source "$root/scripts/xsession.sh"
+cleanup() {
+    kill $ppid 2>/dev/null || true
+    x_session_stop
+    apt-get remove -y -qq kemra >/dev/null
+}
+trap cleanup EXIT
+x_session_start
+
+entry=/usr/share/applications/kemra.desktop
+command=$(sed -n 's/^Exec=//p' "$entry" | head -n1)
+(cd "$HOME" && exec $command) >/dev/null 2>&1 & ppid=$!
+
+# The main window: the one of class kemra that the window manager has framed.
+window=
+root_id=$(xwininfo -root | sed -n 's/.*Window id: \(0x[0-9a-f]*\).*/\1/p')
+for _ in $(seq 300); do
+    for id in $(xdotool search --classname '^kemra$' 2>/dev/null); do
+        parent=$(xwininfo -children -id "$id" | sed -n 's/.*Parent window id: \(0x[0-9a-f]*\).*/\1/p')
+        [ "$parent" != "$root_id" ] && window=$id && break
+    done
+    [ -n "$window" ] && break
+    sleep 0.1
+done
+[ -n "$window" ] || { echo "The program's window did not appear." >&2; exit 1; }
+xdotool windowactivate --sync "$window" 2>/dev/null || true
+sleep 1
+
+fail=0
+check() { # what, got, wanted
+    if [ "$2" = "$3" ]; then echo "ok: $1"; else echo "FAILED: $1: $2 (wanted $3)" >&2; fail=1; fi
+}
+check "title" "$(xprop -id "$window" _NET_WM_NAME | sed 's/.*= //')" '"Κέμρα"'
+check "class" "$(xprop -id "$window" WM_CLASS | sed 's/.*= //')" '"kemra", "kemra"'
+icon=$(xprop -id "$window" -len 8 -notype _NET_WM_ICON)
+check "window icon set" "$([[ $icon == *"Icon ("* ]] && echo yes || echo no)" yes
+check "entry's icon installed" "$([ -f /usr/share/icons/hicolor/48x48/apps/$(sed -n 's/^Icon=//p' "$entry").png ] && echo yes || echo no)" yes
+
+# The frame: climb from the window to the child of the root.
+frame=$window
+while :; do
+    parent=$(xwininfo -children -id "$frame" | sed -n 's/.*Parent window id: \(0x[0-9a-f]*\).*/\1/p')
+    [ "$parent" = "$root_id" ] && break
+    frame=$parent
+done
+read -r x y w h < <(xwininfo -id "$frame" |
+    awk '/Absolute upper-left X/{x=$NF} /Absolute upper-left Y/{y=$NF} /Width/{w=$NF} /Height/{h=$NF} END{print x, y, w, h}')
+mkdir -p "$root/docs/screenshots"
+xwd -root -silent | /usr/bin/convert xwd:- -crop "${w}x${h}+${x}+${y}" +repage \
+    "$root/docs/screenshots/installed.png"
+echo "wrote $root/docs/screenshots/installed.png"
+exit $fail
