@@ -161,9 +161,11 @@ std::optional<Combination> BeakerCombination(std::uint8_t current, SourceKind so
             if (column < 0) return std::nullopt;
             return BeakerResult(kFromCylinder[row][column], PourMode::OutLiquid, source);
         }
-        default:
-            return BeakerResult(kFromContainer[row][ContainerColumn(source)], PourMode::None,
-                                source);
+        default: {
+            const int column = ContainerColumn(source);
+            if (column < 0) return std::nullopt;
+            return BeakerResult(kFromContainer[row][column], PourMode::None, source);
+        }
     }
 }
 
