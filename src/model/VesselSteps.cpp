@@ -104,6 +104,8 @@ void PourSteps::LiquidFromVessel(VesselModel& v, VesselModel& src) {
         src.SolidAdded = 0;
         src.Matterial.Code = Code::Empty;
         src.Matterial.Phase = Phase::None;
+        // Nothing is left to measure; water poured in next keeps whatever this reads.
+        src.SetConcentration(0);
         if (!fits) v.SetVolume(cap);
         EndOfPour(v);
     } else {
@@ -147,6 +149,7 @@ void PourSteps::PourSolidFromBeaker(VesselModel& v, VesselModel& src) {
         leaveInSource(0);
         src.Matterial.Code = Code::Empty;
         src.Matterial.Phase = Phase::None;
+        src.SetConcentration(0);
     };
     // The solid is set before its mass comes in, so the density lags one step.
     if (fits && lasts) {
