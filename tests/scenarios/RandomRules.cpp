@@ -220,8 +220,11 @@ std::optional<Broken> CheckRules(const TKemraForm& form, const QList<TBenchItem*
     bool pouring = false;
     for (TBenchItem* item : items) {
         rules.Expect(!gestureDone || !item->Moving, "item still moving after the release", item);
-        if (qobject_cast<TWastesBox*>(item)) {
+        rules.Expect(!gestureDone || !item->FocusRectShown(),
+                     "focus rectangle left on after the release", item);
+        if (auto* bin = qobject_cast<TWastesBox*>(item)) {
             ++bins;
+            rules.Expect(!gestureDone || !bin->LidOpen(), "bin lid left open after the release");
         } else if (auto* v = qobject_cast<TVessel*>(item)) {
             CheckVessel(rules, state, v);
             pouring = pouring || (v->PourPartner && !v->Tilted);
