@@ -150,12 +150,20 @@ struct RandomBench::Impl {
     // One tick of every running pour timer and every stirring timer, as the clock would fire them.
     // Ticks neither make nor destroy items.
     std::optional<Broken> TickRound(const QList<TBenchItem*>& items) {
+        const Real before = MassOnTheBench(items);
         for (TBenchItem* item : items) {
             if (auto* v = qobject_cast<TVessel*>(item)) {
                 if (v->Timer) v->PourTick();
             } else if (auto* rod = qobject_cast<TRod*>(item)) {
                 if (rod->Timer) rod->StirTick();
             }
+        }
+        const Real after = MassOnTheBench(items);
+        if (std::fabs(after - before) > 1e-9L) {
+            std::ostringstream detail;
+            detail.precision(21);
+            detail << before << " g before the tick, " << after << " g after";
+            return Broken{"tick made or lost mass", detail.str()};
         }
         return CheckRules(*form, items, rules, false);
     }

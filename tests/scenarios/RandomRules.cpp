@@ -18,6 +18,19 @@
 namespace {
 
 constexpr Real Rounding = 1e-9L;
+
+Real SubstanceDensity(SourceKind kind) {
+    switch (kind) {
+        case SourceKind::WaterBottle:
+            return Density::Water;
+        case SourceKind::EthanolBottle:
+            return Density::Ethanol;
+        case SourceKind::SaltBox:
+            return Density::Salt;
+        default:
+            return Density::Sugar;
+    }
+}
 int& NextId() {
     static int next = 0;
     return next;
@@ -81,6 +94,13 @@ void CheckVessel(Rules& rules, RuleState& state, TVessel* v) {
     rules.Quantity(v, "Mass", c.Mass, EmptyVesselMass);
     rules.Quantity(v, "Density", c.Density);
     rules.Quantity(v, "Concentration", c.Concentration);
+    rules.Expect(c.SolidVolume <= c.SolidAdded + Rounding, "more undissolved solid than solid", v,
+                 ".SolidVolume = ", c.SolidVolume, ", SolidAdded = ", c.SolidAdded);
+    // A pour that ends with the vessel within a step of full and the source within a step of
+    // empty counts less or more than it moved, by less than that step.
+    rules.Expect(std::fabs(c.Volume - c.LiquidVolume - c.SolidVolume) <= 1, "volume parts disagree",
+                 v, ".Volume = ", c.Volume, ", LiquidVolume = ", c.LiquidVolume,
+                 ", SolidVolume = ", c.SolidVolume);
     rules.Expect(c.Volume <= c.Capacity() + Rounding, "vessel above its capacity", v,
                  ".Volume = ", c.Volume);
 
@@ -180,6 +200,18 @@ void CheckInstrument(Rules& rules, TBenchItem* item) {
 }
 
 }  // namespace
+
+Real MassOnTheBench(const QList<TBenchItem*>& items) {
+    Real total = 0;
+    for (TBenchItem* item : items) {
+        if (auto* v = qobject_cast<TVessel*>(item)) {
+            total += v->Contents.Mass - EmptyVesselMass;
+        } else if (auto* c = qobject_cast<TReagentContainer*>(item)) {
+            total += c->Amount() * SubstanceDensity(c->Kind());
+        }
+    }
+    return total;
+}
 
 int IdOf(TBenchItem* item) {
     if (!item) return 0;

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "Matter.h"
 #include "RandomBench.h"
 
 class TBenchItem;
@@ -20,6 +21,10 @@ void ResetIds();
 std::string NameOf(const TBenchItem* item);
 // The items on the bench, oldest first.
 QList<TBenchItem*> ItemsInOrder(const TKemraForm& form);
+
+// Grams of substance on the bench: in the containers and in the vessels above their own 100 g.
+// A tick only moves substance from one item to another.
+Real MassOnTheBench(const QList<TBenchItem*>& items);
 
 struct RuleState {
     bool timersAvailable = true;
