@@ -83,6 +83,9 @@ void TBenchItem::FollowMouse(QPoint pos) {
 }
 
 void TBenchItem::StartDrag(QPoint pos) {
+    // A drag takes over from a move the left button may have begun: the drag swallows that
+    // button's release, and the item would otherwise go on following the pointer.
+    Moving = false;
     DragManager::Instance().BeginDrag(this, mapToGlobal(pos));
     ToggleFocusRect();
 }
