@@ -204,6 +204,24 @@ std::optional<Broken> RandomBench::Impl::LeftDrag(const Action& a) {
             done << ", tick";
             if (auto broken = TickRound()) return broken;
         }
+        if (i == 0 && a.r[7] % 8 == 1) {
+            // The other button joins in, drags on, and is let go first or last.
+            const QPoint to = BenchPoint(a.r[7] >> 8, a.r[7] >> 20);
+            done << ", right press, move to " << Hit(to);
+            Press(Qt::RightButton, at);
+            Move(Inside(at + QPoint(8, 8)));
+            Move(to);
+            if (a.r[7] & 0x10) {
+                done << ", right release";
+                Release(Qt::RightButton, to);
+            } else {
+                done << ", left release, right release";
+                Release(Qt::LeftButton, to);
+                Release(Qt::RightButton, to);
+                return std::nullopt;
+            }
+            at = to;
+        }
     }
     done << ", release";
     Release(Qt::LeftButton, at);
