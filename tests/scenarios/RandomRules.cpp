@@ -31,6 +31,7 @@ Real SubstanceDensity(SourceKind kind) {
             return Density::Sugar;
     }
 }
+
 int& NextId() {
     static int next = 0;
     return next;
@@ -159,7 +160,7 @@ void CheckContainer(Rules& rules, TReagentContainer* c) {
     rules.Quantity(c, "Amount", c->Amount());
     rules.Expect(c->Amount() <= initial, "container refilled", c, ".Amount = ", c->Amount());
     TBenchItem* partner = c->PourPartner;
-    rules.Expect((c->Tilted != 0) == (partner != nullptr), "container tilted without a pour", c,
+    rules.Expect((c->Tilted != 0) == (partner != nullptr), "container tilt and pour disagree", c,
                  " Tilted = ", int(c->Tilted));
     if (!partner) return;
     rules.OnBench(c, "PourPartner", partner);
