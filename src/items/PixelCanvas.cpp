@@ -21,18 +21,19 @@ int CeilDiv(long n, long d) {
     return -FloorDiv(-n, d);
 }
 
-// Splits i = 0 … count − 1 into runs over which the integer nearest to i · num / den (den > 0,
-// |num| <= den, a tie going to the smaller one) stays the same, and calls paint(first, length,
-// value) for each: one division per run, not per pixel. The value is
-// q = ceil((2 i num − den) / 2 den), kept with its remainder r = 2 den q − (2 i num − den),
-// 0 <= r < 2 den, which falls by 2 num at each step.
+// The integer nearest to i · num / den (den > 0, |num| <= den, a tie going to the smaller one)
+// for i = 0, 1, 2 …, without a division per step: the value q = ceil((2 i num − den) / 2 den)
+// is kept with its remainder r = 2 den q − (2 i num − den), 0 <= r < 2 den, which falls by
+// 2 num at each step.
+//
+// NearestRuns splits i = 0 … count − 1 into runs of one value and calls paint(first, length,
+// value) for each, one division per run: for lines whose value holds over many pixels.
 template <class Paint>
-void NearestRuns(long num, long den, long count, Paint paint) {
-    const long step = 2 * num, span = 2 * den;
-    long r = den, first = 0;
-    int q = 0;
+void NearestRuns(int num, int den, int count, Paint paint) {
+    const int step = 2 * num, span = 2 * den;
+    int r = den, first = 0, q = 0;
     while (first < count) {
-        long length = count - first;
+        int length = count - first;
         if (step > 0) {
             length = std::min(length, r / step + 1);  // until r drops below 0
         } else if (step < 0) {
@@ -48,6 +49,38 @@ void NearestRuns(long num, long den, long count, Paint paint) {
             r -= span;
             --q;
         }
+    }
+}
+
+// NearestSteps calls paint(i, value) for each i, stepping without a branch: for lines whose
+// value changes every pixel or two, where a branch would be mispredicted at every change.
+template <class Paint>
+void NearestSteps(int num, int den, int count, Paint paint) {
+    const int step = 2 * num, span = 2 * den;
+    int r = den, q = 0;
+    for (int i = 0; i < count; ++i) {
+        paint(i, q);
+        r -= step;
+        const int up = -static_cast<int>(r < 0), down = -static_cast<int>(r >= span);
+        r += (span & up) - (span & down);
+        q += down - up;
+    }
+}
+
+// The same walk as NearestSteps over pixels known to lie inside the image: from `p`, `major`
+// pixels of the buffer per step, and `minor` more wherever the value grows (less where it falls).
+// The value only ever moves one way, so the walk keeps the distance to the next change instead:
+// for a falling value r' = 2 den − 1 − r, which then falls by |2 num| like r does for a rising one.
+void StepPixels(QRgb* p, qsizetype major, qsizetype minor, int num, int den, int count, QRgb rgb) {
+    const int fall = 2 * std::abs(num), span = 2 * den;
+    const qsizetype turn = num > 0 ? minor : -minor;
+    int r = num > 0 ? den : den - 1;
+    for (int i = 0; i < count; ++i) {
+        *p = rgb;
+        r -= fall;
+        const int changed = r >> 31;  // all ones once r is below 0
+        r += span & changed;
+        p += major + (turn & qsizetype{changed});
     }
 }
 
@@ -135,24 +168,35 @@ void PixelCanvas::Column(int x, int top, int bottom, QRgb rgb) {
 
 void PixelCanvas::Line(PixelPoint from, PixelPoint to, std::uint32_t color) {
     const QRgb rgb = RgbOfColor(color);
-    const long dx = to.x - from.x, dy = to.y - from.y;
-    const long adx = std::labs(dx), ady = std::labs(dy);
+    const int dx = to.x - from.x, dy = to.y - from.y;
+    const int adx = std::abs(dx), ady = std::abs(dy);
+    // Every painted pixel lies between the two ends.
+    const bool inside = std::min(from.x, to.x) >= 0 && std::max(from.x, to.x) < width_ &&
+                        std::min(from.y, to.y) >= 0 && std::max(from.y, to.y) < height_;
+    QRgb* const start = inside ? bits_ + from.y * stride_ + from.x : nullptr;
     if (adx >= ady) {
-        // One pixel per column; for a diagonal the true line meets every pixel centre. Columns
-        // that share a row are painted as one run.
+        // One pixel per column; for a diagonal the true line meets every pixel centre.
         const int sx = dx > 0 ? 1 : -1;
-        NearestRuns(dy, adx, adx, [&](long first, long length, int y) {
-            const int a = from.x + static_cast<int>(sx * first);
-            const int b = from.x + static_cast<int>(sx * (first + length - 1));
-            Row(std::min(a, b), std::max(a, b), from.y + y, rgb);
-        });
+        if (adx >= 8 * ady) {
+            // Columns that share a row are painted as one run.
+            NearestRuns(dy, adx, adx, [&](int first, int length, int y) {
+                const int a = from.x + sx * first, b = from.x + sx * (first + length - 1);
+                Row(std::min(a, b), std::max(a, b), from.y + y, rgb);
+            });
+        } else if (inside) {
+            StepPixels(start, sx, stride_, dy, adx, adx, rgb);
+        } else {
+            NearestSteps(dy, adx, adx,
+                         [&](int i, int y) { Put(from.x + sx * i, from.y + y, rgb); });
+        }
     } else {
         const int sy = dy > 0 ? 1 : -1;
-        NearestRuns(dx, ady, ady, [&](long first, long length, int x) {
-            const int a = from.y + static_cast<int>(sy * first);
-            const int b = from.y + static_cast<int>(sy * (first + length - 1));
-            Column(from.x + x, std::min(a, b), std::max(a, b), rgb);
-        });
+        if (inside) {
+            StepPixels(start, sy * stride_, 1, dx, ady, ady, rgb);
+        } else {
+            NearestSteps(dx, ady, ady,
+                         [&](int i, int x) { Put(from.x + x, from.y + sy * i, rgb); });
+        }
     }
 }
 
