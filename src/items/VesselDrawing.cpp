@@ -294,6 +294,41 @@ void DrawBeakerMixture(QImage& buffer, const QImage& picture, const VesselLook& 
     Draw(buffer, picture, beaker, unused, Routine::Mixture);
 }
 
-bool DrawsAsMixture(const VesselLook& look) {
-    return look.kind == VesselKind::Beaker && BeakerRoutine(look) == Routine::Mixture;
+namespace {
+
+VesselDrawingKey KeyOf(const VesselLook& look, Routine routine) {
+    VesselDrawingKey key;
+    key.routine = static_cast<int>(routine);
+    key.kind = look.kind;
+    key.tilted = look.tilted;
+    key.color = look.color;
+    switch (routine) {
+        case Routine::Liquid:
+        case Routine::Solid:
+        case Routine::LiquidOut:
+        case Routine::SolidOut:
+            key.rows = RowCount(look.volume, look.kind);
+            break;
+        case Routine::Mixture:
+        case Routine::MixtureOut:
+            key.solidRows = RowCount(look.solidVolume, look.kind);
+            key.liquidRows = RowCount(look.liquidVolume, look.kind);
+            break;
+        default:
+            break;
+    }
+    return key;
+}
+
+}  // namespace
+
+VesselDrawingKey DrawingKeyOf(const VesselLook& look) {
+    return KeyOf(look,
+                 look.kind == VesselKind::Beaker ? BeakerRoutine(look) : CylinderRoutine(look));
+}
+
+VesselDrawingKey MixtureDrawingKeyOf(const VesselLook& look) {
+    VesselLook beaker = look;
+    beaker.kind = VesselKind::Beaker;
+    return KeyOf(beaker, Routine::Mixture);
 }

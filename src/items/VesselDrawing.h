@@ -18,8 +18,18 @@ struct VesselLook {
     std::uint8_t phase = 0;
     std::uint32_t color = 0xFFFFFF;  // 0x00BBGGRR
     Real volume = 0, liquidVolume = 0, solidVolume = 0;
+};
 
-    bool operator==(const VesselLook&) const = default;
+// What a drawing depends on besides the picture and, while tilted, the stream frame: the routine
+// and the row counts it paints. Looks with equal keys are drawn with the same pixels.
+struct VesselDrawingKey {
+    int routine = 0;
+    VesselKind kind = VesselKind::Beaker;
+    std::uint8_t tilted = 0;
+    std::uint32_t color = 0;
+    int rows = 0, solidRows = 0, liquidRows = 0;
+
+    bool operator==(const VesselDrawingKey&) const = default;
 };
 
 // The routine chosen by pour mode (and for the idle vessel by phase): fills `buffer` (already the
@@ -30,5 +40,6 @@ void DrawVesselContents(QImage& buffer, const QImage& picture, const VesselLook&
                         int& streamFrame);
 // The beaker's mixture routine, called directly by dissolving.
 void DrawBeakerMixture(QImage& buffer, const QImage& picture, const VesselLook& look);
-// Whether DrawVesselContents draws `look` with that same mixture routine.
-bool DrawsAsMixture(const VesselLook& look);
+// The keys of what DrawVesselContents and DrawBeakerMixture draw for `look`.
+VesselDrawingKey DrawingKeyOf(const VesselLook& look);
+VesselDrawingKey MixtureDrawingKeyOf(const VesselLook& look);

@@ -19,9 +19,11 @@ public:
     void DrawMixture() override {
         if (!v_.Image || !v_.Buffer || v_.Contents.Kind() != VesselKind::Beaker) return;
         const VesselLook look = LookOf(v_);
-        DrawBeakerMixture(*v_.Buffer, *v_.Image, look);
-        // In a mixture pour this is the picture a repaint would compose, so it need not.
-        if (DrawsAsMixture(look)) v_.NoteComposed(look);
+        const VesselDrawingKey key = MixtureDrawingKeyOf(look);
+        if (!v_.Holds(key)) {
+            DrawBeakerMixture(*v_.Buffer, *v_.Image, look);
+            v_.NoteComposed(key);
+        }
         v_.update();
     }
 
@@ -158,18 +160,22 @@ void TVessel::SetTilted(std::uint8_t value) {
 bool TVessel::Compose() {
     if (!Image || !Buffer) return false;
     const VesselLook look = Host::LookOf(*this);
+    const VesselDrawingKey key = DrawingKeyOf(look);
+    // Upright, the same key draws the same pixels, so a buffer that holds them stays. Tilted, each
+    // drawing advances the stream.
+    if (!Tilted && Holds(key)) return true;
     DrawVesselContents(*Buffer, *Image, look, StreamFrame);
-    NoteComposed(look);
+    NoteComposed(key);
     return true;
 }
 
-void TVessel::NoteComposed(const VesselLook& look) {
-    composed_ = Composed{look, Image->cacheKey(), Buffer->cacheKey()};
+bool TVessel::Holds(const VesselDrawingKey& key) const {
+    return composed_ && Image && Buffer && composed_->key == key &&
+           composed_->image == Image->cacheKey() && composed_->buffer == Buffer->cacheKey();
 }
 
-bool TVessel::ComposedUpToDate() const {
-    return composed_ && Image && Buffer && composed_->image == Image->cacheKey() &&
-           composed_->buffer == Buffer->cacheKey() && composed_->look == Host::LookOf(*this);
+void TVessel::NoteComposed(const VesselDrawingKey& key) {
+    composed_ = Composed{key, Image->cacheKey(), Buffer->cacheKey()};
 }
 
 void TVessel::DrawContents() {
@@ -181,11 +187,10 @@ void TVessel::Paint(QPainter& painter) {
         PaintMissing(painter);
         return;
     }
-    // Upright contents are a pure function of the state, so a repaint composes them afresh (the
-    // vessel that has just come home shows its contents again). A pouring vessel shows what its
-    // last step composed, so that repaints do not disturb the stream's frames. Upright, the same
-    // state composes the same pixels, so a buffer composed from it already is shown as it is.
-    if (!Tilted && !ComposedUpToDate()) Compose();
+    // Upright contents are a pure function of the state, so a repaint shows them as the state is
+    // now (the vessel that has just come home shows its contents again). A pouring vessel shows
+    // what its last step composed, so that repaints do not disturb the stream's frames.
+    if (!Tilted) Compose();
     painter.drawImage(0, 0, *Buffer);
 }
 

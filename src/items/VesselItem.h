@@ -89,16 +89,16 @@ private:
     void StartPourFrom(TBenchItem* source);
     // Fills Buffer by the pour mode; false while the pictures are missing.
     bool Compose();
-    // Whether Buffer still holds what composing the present state would give.
-    bool ComposedUpToDate() const;
-    void NoteComposed(const VesselLook& look);
+    // Whether Buffer still holds a drawing with this key, untouched since.
+    bool Holds(const VesselDrawingKey& key) const;
+    void NoteComposed(const VesselDrawingKey& key);
     void RefreshToolTip();
 
     const Traits& traits_;
-    // What Buffer was last composed from: the look and the cache keys of picture and buffer,
-    // which change whenever their pixels do.
+    // What Buffer was last drawn from: the drawing's key and the cache keys of picture and
+    // buffer, which change whenever their pixels do.
     struct Composed {
-        VesselLook look;
+        VesselDrawingKey key;
         qint64 image = 0, buffer = 0;
     };
     std::optional<Composed> composed_;

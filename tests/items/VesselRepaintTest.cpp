@@ -1,5 +1,6 @@
 // A repaint of an upright vessel shows its present contents: it composes them again whenever the
 // state or the buffer has changed since the last composition, and only then.
+#include "ReagentContainer.h"
 #include "VesselDrawing.h"
 #include "VesselItemFixture.h"
 
@@ -63,6 +64,48 @@ TEST_F(VesselItemTest, RepaintComposesAgainOnlyWhatChangedSinceTheLastCompositio
 
         // The same state repainted again stays as it is.
         EXPECT_EQ(Repainted(v), filled);
+    }
+}
+
+enum class Source { None, Water, Salt };
+
+TBenchItem* PutSource(QWidget* bench, Source source) {
+    if (source == Source::Salt) return PutOn<TNaClBox>(bench, {120, 30});
+    return PutOn<TWaterBottle>(bench, {20, 30});
+}
+
+// Step by step through real pours, the receiving vessel shows after each repaint exactly what
+// composing its present state gives: whatever a step changes, nothing stale stays on screen.
+TEST_F(VesselItemTest, EveryStepOfAPourShowsThePresentContents) {
+    struct Case {
+        const char* name;
+        Kind kind;
+        Source first;  // poured beforehand
+        int firstTicks;
+        Source second;  // poured and checked step by step
+        int ticks;
+    };
+    const Case cases[] = {
+        {"water into a beaker", Kind::Beaker, Source::None, 0, Source::Water, 80},
+        // Dissolving until the water is saturated, then a heap grows.
+        {"salt into a little water", Kind::Beaker, Source::Water, 8, Source::Salt, 500},
+        {"water onto a heap of salt", Kind::Beaker, Source::Salt, 500, Source::Water, 80},
+        {"water into the cylinder", Kind::Cylinder, Source::None, 0, Source::Water, 40},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TVessel* v = Make(c.kind, {200, 240});
+        if (c.first != Source::None) {
+            v->DragDrop(PutSource(Surface(), c.first), {5, 5});
+            Ticks(v, c.firstTicks);
+            LeftClick(v);
+        }
+        v->DragDrop(PutSource(Surface(), c.second), {5, 5});
+        ASSERT_FALSE(v->PourPartner.isNull());
+        for (int i = 0; i < c.ticks; ++i) {
+            v->PourTick();
+            ASSERT_EQ(Repainted(v), Expected(*v)) << "after tick " << i + 1;
+        }
     }
 }
 
