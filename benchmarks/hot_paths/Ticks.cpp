@@ -63,6 +63,18 @@ public:
     long paints = 0;
 };
 
+// One step as the event loop runs it: the tick, then the repaint it asked for. Kept out of line
+// so that a profiler can count it (valgrind --toggle-collect='*TickAndRepaint*').
+[[gnu::noinline]] void TickAndRepaint(TVessel* vessel) {
+    vessel->PourTick();
+    Repaint();
+}
+
+[[gnu::noinline]] void StirAndRepaint(TRod* rod) {
+    rod->StirTick();
+    Repaint();
+}
+
 // Runs one tick per iteration of a pour set up by `setup`, with the repaint of the window that
 // follows it, setting up anew when the pour ends.
 void RunPour(benchmark::State& state, const std::function<TVessel*(Bench&)>& setup) {
@@ -78,8 +90,7 @@ void RunPour(benchmark::State& state, const std::function<TVessel*(Bench&)>& set
             Repaint();
             state.ResumeTiming();
         }
-        vessel->PourTick();
-        Repaint();
+        TickAndRepaint(vessel);
     }
     counter.Report(state);
 }
@@ -136,10 +147,7 @@ void BM_StirTick(benchmark::State& state) {
     auto* rod = b.Add<TRod>(400, 10);
     beaker->DragDrop(rod, {});
     Repaint();
-    for (auto _ : state) {
-        rod->StirTick();
-        Repaint();
-    }
+    for (auto _ : state) StirAndRepaint(rod);
 }
 
 void BM_DragOverCrowdedBench(benchmark::State& state) {
