@@ -160,14 +160,20 @@ int ContainerRows(ContainerShape shape, bool tilted, Real amount) {
     return static_cast<int>(RoundHalfEven(amount / perRow));
 }
 
+ContainerDrawingKey ContainerDrawingKeyOf(ContainerShape shape, bool tilted, Real amount,
+                                          std::uint32_t color) {
+    const bool bottle = shape == ContainerShape::Bottle;
+    const int tableRows = bottle ? kBottleRows : tilted ? kBoxDownRows : kBoxUpRows;
+    // A container never holds more than it was filled with; past its table there is no row.
+    return {shape, tilted, std::min(ContainerRows(shape, tilted, amount), tableRows), color};
+}
+
 void DrawContainerRows(QImage& buffer, ContainerShape shape, bool tilted, Real amount,
                        std::uint32_t color, int& streamFrame) {
     const bool bottle = shape == ContainerShape::Bottle;
-    const int tableRows = bottle ? kBottleRows : tilted ? kBoxDownRows : kBoxUpRows;
     Row (*rowOf)(int) =
         bottle ? (tilted ? BottleDownRow : BottleUpRow) : (tilted ? BoxDownRow : BoxUpRow);
-    // A container never holds more than it was filled with; past its table there is no row.
-    const int n = std::min(ContainerRows(shape, tilted, amount), tableRows);
+    const int n = ContainerDrawingKeyOf(shape, tilted, amount, color).rows;
 
     PixelCanvas canvas(buffer);
     canvas.Fill(White);

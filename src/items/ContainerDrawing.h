@@ -14,6 +14,19 @@ enum class ContainerShape { Bottle, Box };
 // 1.5 ml; halves round to the even count.
 int ContainerRows(ContainerShape shape, bool tilted, Real amount);
 
+// What a drawing depends on besides the picture and, while tilted, the stream frame: equal keys
+// are drawn with the same pixels.
+struct ContainerDrawingKey {
+    ContainerShape shape = ContainerShape::Bottle;
+    bool tilted = false;
+    int rows = 0;  // as drawn: no more than the shape's table has
+    std::uint32_t color = 0;
+
+    bool operator==(const ContainerDrawingKey&) const = default;
+};
+ContainerDrawingKey ContainerDrawingKeyOf(ContainerShape shape, bool tilted, Real amount,
+                                          std::uint32_t color);
+
 // Fills `buffer` (the picture's size, RGB32) white and draws the contents in `color`
 // (0x00BBGGRR). While tilted it also draws the stream frame `streamFrame` (1 or 2) and advances
 // it, so successive drawings alternate. The caller lays the picture over the result.

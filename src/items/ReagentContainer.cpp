@@ -70,6 +70,7 @@ TSugarBox::TSugarBox(QWidget* bench) : TReagentContainer(bench, kSugarBox) {}
 void TReagentContainer::SetTilted(std::uint8_t value) {
     if (value == Tilted) return;
     Tilted = value;
+    compositions_.Clear();
     // Once the picture is gone the item stays a plain square: there is no buffer to draw into.
     if (!Image) return;
     if (LoadImage(Tilted ? look_.tilted : look_.upright, look_.message)) {
@@ -82,9 +83,19 @@ void TReagentContainer::SetTilted(std::uint8_t value) {
 
 void TReagentContainer::DrawContents() {
     if (!Image || !Buffer) return;
-    DrawContainerRows(*Buffer, look_.shape, Tilted != 0, Amount(), Matterial.Color, StreamFrame);
-    // White in the picture is transparent, so the contents show through it.
-    PixelCanvas(*Buffer).Overlay(*Image);
+    const bool tilted = Tilted != 0;
+    const ContainerDrawingKey key =
+        ContainerDrawingKeyOf(look_.shape, tilted, Amount(), Matterial.Color);
+    if (const auto* kept = tilted ? compositions_.Find(key, StreamFrame, *Image) : nullptr) {
+        *Buffer = kept->image;
+        StreamFrame = kept->frameAfter;
+    } else {
+        const int frameBefore = StreamFrame;
+        DrawContainerRows(*Buffer, look_.shape, tilted, Amount(), Matterial.Color, StreamFrame);
+        // White in the picture is transparent, so the contents show through it.
+        PixelCanvas(*Buffer).Overlay(*Image);
+        if (tilted) compositions_.Store(key, frameBefore, *Image, *Buffer, StreamFrame);
+    }
     update();
 }
 

@@ -5,7 +5,9 @@
 #include <QPointer>
 
 #include "BenchItem.h"
+#include "CompositionCache.h"
 #include "Container.h"
+#include "ContainerDrawing.h"
 
 struct ContainerLook;  // pictures, texts and drawing shape of one kind (ReagentContainer.cpp)
 
@@ -40,6 +42,7 @@ protected:
 
 private:
     const ContainerLook& look_;
+    CompositionCache<ContainerDrawingKey> compositions_;  // while tilted
 };
 
 class TWaterBottle final : public TReagentContainer {

@@ -299,6 +299,7 @@ namespace {
 VesselDrawingKey KeyOf(const VesselLook& look, Routine routine) {
     VesselDrawingKey key;
     key.routine = static_cast<int>(routine);
+    key.fromWhite = routine != Routine::None && routine != Routine::PictureOnly;
     key.kind = look.kind;
     key.tilted = look.tilted;
     key.color = look.color;

@@ -24,6 +24,7 @@ struct VesselLook {
 // and the row counts it paints. Looks with equal keys are drawn with the same pixels.
 struct VesselDrawingKey {
     int routine = 0;
+    bool fromWhite = false;  // the routine fills the buffer first: the old pixels do not matter
     VesselKind kind = VesselKind::Beaker;
     std::uint8_t tilted = 0;
     std::uint32_t color = 0;

@@ -135,6 +135,7 @@ void TVessel::PourTick() {
 void TVessel::SetTilted(std::uint8_t value) {
     if (value == Tilted) return;
     Tilted = value;
+    compositions_.Clear();
     // An item that has lost its pictures stays a plain square.
     if (!Image) return;
     Image = LoadPicture(value ? traits_.tilted : traits_.upright);
@@ -162,9 +163,17 @@ bool TVessel::Compose() {
     const VesselLook look = Host::LookOf(*this);
     const VesselDrawingKey key = DrawingKeyOf(look);
     // Upright, the same key draws the same pixels, so a buffer that holds them stays. Tilted, each
-    // drawing advances the stream.
+    // drawing advances the stream, and a pouring vessel's last two drawings are kept.
     if (!Tilted && Holds(key)) return true;
-    DrawVesselContents(*Buffer, *Image, look, StreamFrame);
+    const bool keep = Tilted && key.fromWhite;
+    if (const auto* kept = keep ? compositions_.Find(key, StreamFrame, *Image) : nullptr) {
+        *Buffer = kept->image;
+        StreamFrame = kept->frameAfter;
+    } else {
+        const int frameBefore = StreamFrame;
+        DrawVesselContents(*Buffer, *Image, look, StreamFrame);
+        if (keep) compositions_.Store(key, frameBefore, *Image, *Buffer, StreamFrame);
+    }
     NoteComposed(key);
     return true;
 }

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "BenchItem.h"
+#include "CompositionCache.h"
 #include "Vessel.h"  // the model
 #include "VesselDrawing.h"
 
@@ -102,4 +103,5 @@ private:
         qint64 image = 0, buffer = 0;
     };
     std::optional<Composed> composed_;
+    CompositionCache<VesselDrawingKey> compositions_;  // while tilted
 };

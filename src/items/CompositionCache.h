@@ -1,0 +1,43 @@
+// The last two compositions of a pouring item, by what they were drawn from. While an item pours,
+// its stream flips between two frames at every step and its rows change only every few steps, so
+// most steps would draw one of the last two pictures again; taking the kept one instead costs
+// nothing (images share their pixels until written).
+#pragma once
+
+#include <QImage>
+#include <array>
+#include <optional>
+
+template <class Key>
+class CompositionCache {
+public:
+    struct Entry {
+        Key key;
+        int frameBefore = 0;  // the stream frame the drawing started from
+        qint64 picture = 0;   // cache key of the picture laid over it
+        QImage image;
+        int frameAfter = 0;  // the stream frame the drawing left
+    };
+
+    const Entry* Find(const Key& key, int frameBefore, const QImage& picture) const {
+        for (const std::optional<Entry>& entry : entries_) {
+            if (entry && entry->key == key && entry->frameBefore == frameBefore &&
+                entry->picture == picture.cacheKey())
+                return &*entry;
+        }
+        return nullptr;
+    }
+
+    void Store(const Key& key, int frameBefore, const QImage& picture, const QImage& image,
+               int frameAfter) {
+        entries_[next_] = Entry{key, frameBefore, picture.cacheKey(), image, frameAfter};
+        next_ = 1 - next_;
+    }
+
+    // Lets the kept pictures go, when the pour is over.
+    void Clear() { entries_ = {}; }
+
+private:
+    std::array<std::optional<Entry>, 2> entries_;
+    int next_ = 0;
+};
