@@ -41,3 +41,12 @@ private:
     std::array<std::optional<Entry>, 2> entries_;
     int next_ = 0;
 };
+
+// Readies a buffer that is about to be painted from white: while it still shares its pixels with
+// a kept drawing, a new one of its size spares copying pixels that are painted over at once.
+inline void UnshareForFreshDrawing(QImage& buffer) {
+    if (buffer.isNull() || buffer.isDetached()) return;
+    QImage fresh(buffer.size(), buffer.format());
+    fresh.setDevicePixelRatio(buffer.devicePixelRatio());
+    buffer = std::move(fresh);
+}

@@ -91,6 +91,7 @@ void TReagentContainer::DrawContents() {
         StreamFrame = kept->frameAfter;
     } else {
         const int frameBefore = StreamFrame;
+        UnshareForFreshDrawing(*Buffer);
         DrawContainerRows(*Buffer, look_.shape, tilted, Amount(), Matterial.Color, StreamFrame);
         // White in the picture is transparent, so the contents show through it.
         PixelCanvas(*Buffer).Overlay(*Image);

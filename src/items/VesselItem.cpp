@@ -171,6 +171,7 @@ bool TVessel::Compose() {
         StreamFrame = kept->frameAfter;
     } else {
         const int frameBefore = StreamFrame;
+        if (keep) UnshareForFreshDrawing(*Buffer);
         DrawVesselContents(*Buffer, *Image, look, StreamFrame);
         if (keep) compositions_.Store(key, frameBefore, *Image, *Buffer, StreamFrame);
     }
