@@ -41,6 +41,8 @@ protected:
     QString HintText() const override;
 
 private:
+    void ShowBufferOpaquely();
+
     const ContainerLook& look_;
     CompositionCache<ContainerDrawingKey> compositions_;  // while tilted
 };
