@@ -56,7 +56,6 @@ TReagentContainer::TReagentContainer(QWidget* bench, const ContainerLook& look)
     if (LoadImage(look_.upright, look_.message)) {
         Buffer = QImage(Image->size(), QImage::Format_RGB32);
     }
-    ShowBufferOpaquely();
     SetHint(QString::fromUtf8(look_.hint));
     // The buffer always holds a finished drawing; the menu command draws again once it has
     // filled in the material.
@@ -79,13 +78,7 @@ void TReagentContainer::SetTilted(std::uint8_t value) {
     } else {
         Buffer.reset();
     }
-    ShowBufferOpaquely();
     DrawContents();
-}
-
-void TReagentContainer::ShowBufferOpaquely() {
-    // The buffer covers the whole item, so nothing behind it need be painted first.
-    setAttribute(Qt::WA_OpaquePaintEvent, Buffer.has_value());
 }
 
 void TReagentContainer::DrawContents() {

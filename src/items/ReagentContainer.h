@@ -41,8 +41,6 @@ protected:
     QString HintText() const override;
 
 private:
-    void ShowBufferOpaquely();
-
     const ContainerLook& look_;
     CompositionCache<ContainerDrawingKey> compositions_;  // while tilted
 };

@@ -90,7 +90,6 @@ TVessel::TVessel(QWidget* bench, const Traits& traits)
       Contents(traits.kind, host_.get()),
       traits_(traits) {
     if (LoadImage(traits.upright, traits.missingMessage)) Buffer = WhiteBuffer(Image->size());
-    ShowBufferOpaquely();
 }
 
 TVessel::~TVessel() {
@@ -143,7 +142,6 @@ void TVessel::SetTilted(std::uint8_t value) {
     if (!Image) {
         ShowMessage(traits_.missingMessage);
         Buffer.reset();
-        ShowBufferOpaquely();
         resize(64, 64);
         update();
         return;
@@ -157,13 +155,7 @@ void TVessel::SetTilted(std::uint8_t value) {
         painter.drawImage(0, 0, *Buffer);
     }
     Buffer = std::move(buffer);
-    ShowBufferOpaquely();
     DrawContents();
-}
-
-void TVessel::ShowBufferOpaquely() {
-    // The buffer covers the whole item, so nothing behind it need be painted first.
-    setAttribute(Qt::WA_OpaquePaintEvent, Buffer.has_value());
 }
 
 bool TVessel::Compose() {

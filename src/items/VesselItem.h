@@ -90,7 +90,6 @@ private:
     void StartPourFrom(TBenchItem* source);
     // Fills Buffer by the pour mode; false while the pictures are missing.
     bool Compose();
-    void ShowBufferOpaquely();
     // Whether Buffer still holds a drawing with this key, untouched since.
     bool Holds(const VesselDrawingKey& key) const;
     void NoteComposed(const VesselDrawingKey& key);

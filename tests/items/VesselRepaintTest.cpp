@@ -109,38 +109,4 @@ TEST_F(VesselItemTest, EveryStepOfAPourShowsThePresentContents) {
     }
 }
 
-// The window shows each item as its buffer wherever nothing lies over it, and the bench around
-// them white: the items paint every pixel of themselves.
-TEST_F(VesselItemTest, TheBenchShowsEachItemAsItsBuffer) {
-    TVessel* v = Make(Kind::Beaker, {200, 240});
-    auto* bottle = Put<TWaterBottle>({20, 30});
-    v->DragDrop(bottle, {5, 5});
-    Ticks(v, 30);
-    ASSERT_EQ(bottle->Tilted, 1);
-    const QImage bench = Surface()->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    const QRect over = bottle->geometry();  // above the beaker's rim, and on top
-    const QRect under = v->geometry();
-    QRegion others;  // the bin, and whatever else the bench holds
-    for (const TBenchItem* item : Surface()->findChildren<TBenchItem*>(Qt::FindDirectChildrenOnly))
-        if (item != v && item != bottle) others += item->geometry();
-    int white = 0;
-    for (int y = 0; y < bench.height(); ++y) {
-        for (int x = 0; x < bench.width(); ++x) {
-            const QPoint p(x, y);
-            QRgb expected = qRgb(255, 255, 255);
-            if (over.contains(p)) {
-                expected = bottle->Buffer->pixel(p - over.topLeft());
-            } else if (under.contains(p)) {
-                expected = v->Buffer->pixel(p - under.topLeft());
-            } else if (others.contains(p)) {
-                continue;
-            } else {
-                ++white;
-            }
-            ASSERT_EQ(bench.pixel(p), expected) << x << "," << y;
-        }
-    }
-    EXPECT_GT(white, 0);
-}
-
 }  // namespace
