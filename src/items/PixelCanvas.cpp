@@ -137,18 +137,19 @@ PixelCanvas::PixelCanvas(QImage& image) : image_(image) {
 void PixelCanvas::Fill(std::uint32_t color) {
     const QRgb rgb = RgbOfColor(color);
     for (int y = 0; y < height_; ++y) std::fill_n(bits_ + y * stride_, width_, rgb);
+    allOf_ = rgb;
 }
 
 void PixelCanvas::Pixel(int x, int y, std::uint32_t color) {
-    Put(x, y, RgbOfColor(color));
+    if (!Unchanged(RgbOfColor(color))) Put(x, y, RgbOfColor(color));
 }
 
 void PixelCanvas::HorizontalRun(int left, int right, int y, std::uint32_t color) {
-    Row(left, right, y, RgbOfColor(color));
+    if (!Unchanged(RgbOfColor(color))) Row(left, right, y, RgbOfColor(color));
 }
 
 void PixelCanvas::VerticalRun(int x, int top, int bottom, std::uint32_t color) {
-    Column(x, top, bottom, RgbOfColor(color));
+    if (!Unchanged(RgbOfColor(color))) Column(x, top, bottom, RgbOfColor(color));
 }
 
 void PixelCanvas::Row(int left, int right, int y, QRgb rgb) {
@@ -168,6 +169,7 @@ void PixelCanvas::Column(int x, int top, int bottom, QRgb rgb) {
 
 void PixelCanvas::Line(PixelPoint from, PixelPoint to, std::uint32_t color) {
     const QRgb rgb = RgbOfColor(color);
+    if (Unchanged(rgb)) return;
     const int dx = to.x - from.x, dy = to.y - from.y;
     const int adx = std::abs(dx), ady = std::abs(dy);
     // Every painted pixel lies between the two ends.
@@ -207,13 +209,14 @@ void PixelCanvas::Polygon(std::span<const PixelPoint> vertices, std::uint32_t pe
     const auto [low, high] = std::minmax_element(
         vertices.begin(), vertices.end(), [](PixelPoint a, PixelPoint b) { return a.y < b.y; });
     const QRgb fill = RgbOfColor(brush);
+    const bool filled = !Unchanged(fill);
     struct Crossing {
         double x;   // where the edge crosses the scan line
         int first;  // the first pixel centre at or right of it
     };
     std::vector<Crossing> crossings;
     // Each edge owns its upper end and not its lower one, so a vertex is counted once.
-    for (int y = low->y; y < high->y; ++y) {
+    for (int y = low->y; filled && y < high->y; ++y) {
         crossings.clear();
         for (std::size_t i = 0; i < n; ++i) {
             PixelPoint a = vertices[i], b = vertices[(i + 1) % n];
@@ -238,6 +241,7 @@ void PixelCanvas::Polygon(std::span<const PixelPoint> vertices, std::uint32_t pe
 
 void PixelCanvas::Overlay(const QImage& picture) {
     if (picture.isNull() || !bits_) return;
+    allOf_.reset();
     const std::shared_ptr<const OverlayMask> mask = MaskOf(picture);
     const int w = std::min(mask->opaque.width(), width_);
     const int h = std::min(mask->opaque.height(), height_);

@@ -5,6 +5,7 @@
 
 #include <QImage>
 #include <cstdint>
+#include <optional>
 #include <span>
 
 struct PixelPoint {
@@ -46,10 +47,20 @@ private:
     // Inclusive runs, clipped.
     void Row(int left, int right, int y, QRgb rgb);
     void Column(int x, int top, int bottom, QRgb rgb);
+    // Whether painting in `rgb` would change nothing, the whole image being that colour still;
+    // otherwise the image is about to hold other colours too.
+    bool Unchanged(QRgb rgb) {
+        if (allOf_ && *allOf_ == rgb) return true;
+        allOf_.reset();
+        return false;
+    }
 
     QImage& image_;
     // The image's pixels, taken once: per-pixel QImage calls cost more than the drawing.
     QRgb* bits_ = nullptr;
     qsizetype stride_ = 0;  // in pixels
     int width_ = 0, height_ = 0;
+    // The one colour of the whole image since the last fill, while nothing else has been painted:
+    // rows of contents in the colour of the background they start on cost nothing.
+    std::optional<QRgb> allOf_;
 };

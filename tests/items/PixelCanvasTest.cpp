@@ -107,6 +107,31 @@ TEST(PixelCanvasTest, LinesInEveryDirectionMatchTheRuleComputedPixelByPixel) {
     }
 }
 
+// Painting in the colour the image was filled with changes nothing until something else is
+// painted; after that it paints over it like any colour.
+TEST(PixelCanvasTest, TheFillColourPaintsOverWhatWasPaintedSinceTheFill) {
+    QImage image = WhiteImage(8, 8);
+    PixelCanvas canvas(image);
+    canvas.Fill(White);
+    canvas.HorizontalRun(0, 7, 2, Black);
+    canvas.Pixel(5, 5, Red);
+    canvas.VerticalRun(1, 0, 7, White);
+    canvas.Line({4, 5}, {7, 5}, White);
+    const PixelPoint square[] = {{6, 1}, {7, 1}, {7, 3}, {6, 3}};
+    canvas.Polygon(square, White, White);
+    Pixels black;
+    for (int x = 0; x < 8; ++x) {
+        if (x != 1 && x < 6) black.insert({x, 2});
+    }
+    EXPECT_EQ(PixelsOf(image, Black), black);
+    EXPECT_TRUE(PixelsOf(image, Red).empty());
+
+    canvas.Fill(Red);
+    canvas.Line({0, 0}, {8, 0}, Red);
+    canvas.Line({0, 1}, {8, 1}, White);
+    EXPECT_EQ(PixelsOf(image, White).size(), 8u);
+}
+
 TEST(PixelCanvasTest, RunsIncludeBothEnds) {
     QImage image = WhiteImage(6, 6);
     PixelCanvas canvas(image);
