@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 
@@ -140,6 +141,17 @@ void BM_TickBottleIntoCylinder(benchmark::State& state) {
     });
 }
 
+// The cylinder pours out: its fans change at every step, so its drawing is never reused.
+void BM_TickCylinderIntoBeaker(benchmark::State& state) {
+    RunPour(state, [](Bench& b) {
+        auto* source = b.Add<TCylinder100ml>(300, 100);
+        Bench::Pour(source, b.Add<TWaterBottle>(10, 10), 200);
+        auto* beaker = b.Add<TGlass250ml>(100, 150);
+        beaker->DragDrop(source, {});
+        return beaker;
+    });
+}
+
 void BM_StirTick(benchmark::State& state) {
     Bench b;
     auto* beaker = b.Add<TGlass250ml>(100, 150);
@@ -223,14 +235,21 @@ void BM_DrawCylinderPourOut(benchmark::State& s) {
     DrawVessel(s, VesselKind::Cylinder, 5, 1, 2, 99, 0);
 }
 
+// KEMRA_BENCH_STEPS=n runs exactly n steps of each tick benchmark, from the start of its pour:
+// with a profiler's instruction counts, the same steps in every build.
+void FixedSteps(benchmark::internal::Benchmark* b) {
+    if (const char* steps = std::getenv("KEMRA_BENCH_STEPS")) b->Iterations(std::atoi(steps));
+}
+
 }  // namespace
 
-BENCHMARK(BM_TickWaterBottleIntoBeaker);
-BENCHMARK(BM_TickSaltBoxIntoWater);
-BENCHMARK(BM_TickBeakerLiquidIntoBeaker);
-BENCHMARK(BM_TickBeakerSolidIntoBeaker);
-BENCHMARK(BM_TickBottleIntoCylinder);
-BENCHMARK(BM_StirTick);
+BENCHMARK(BM_TickWaterBottleIntoBeaker)->Apply(FixedSteps);
+BENCHMARK(BM_TickSaltBoxIntoWater)->Apply(FixedSteps);
+BENCHMARK(BM_TickBeakerLiquidIntoBeaker)->Apply(FixedSteps);
+BENCHMARK(BM_TickBeakerSolidIntoBeaker)->Apply(FixedSteps);
+BENCHMARK(BM_TickBottleIntoCylinder)->Apply(FixedSteps);
+BENCHMARK(BM_TickCylinderIntoBeaker)->Apply(FixedSteps);
+BENCHMARK(BM_StirTick)->Apply(FixedSteps);
 BENCHMARK(BM_DragOverCrowdedBench);
 BENCHMARK(BM_DrawBottleContents);
 BENCHMARK(BM_DrawBeakerLiquid);
