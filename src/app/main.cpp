@@ -2,22 +2,47 @@
 #include <QIcon>
 #include <QPixmap>
 #include <cstdio>
-#include <cstdlib>
+#include <optional>
 
+#include "CommandLine.h"
+#include "DisplayGuard.h"
 #include "KemraForm.h"
 #include "Services.h"
+#include "Version.h"
+
+namespace {
+
+void SetNames() {
+    QCoreApplication::setApplicationName("kemra");
+    QCoreApplication::setApplicationVersion(ProgramVersion());
+}
+
+// The command line is read before the window system is touched, so help, version and a wrong
+// option work without a display. Returns the exit code when the program should not start.
+std::optional<int> ReadCommandLine(int argc, char* argv[], TCommandLine& options,
+                                   QString& noDisplay) {
+    QCoreApplication core(argc, argv);
+    SetNames();
+    TCommandLineResult result = ParseCommandLine(QCoreApplication::arguments());
+    std::fputs(result.Output.toLocal8Bit().constData(), stdout);
+    std::fputs(result.Errors.toLocal8Bit().constData(), stderr);
+    options = result.Options;
+    noDisplay = NoDisplayMessage();
+    return result.ExitCode;
+}
+
+}  // namespace
 
 int main(int argc, char* argv[]) {
-    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") &&
-        !std::getenv("QT_QPA_PLATFORM")) {
-        std::fprintf(
-            stderr,
-            "Κέμρα needs a graphical display, and none was found; to run it without one, "
-            "start it under a virtual X server: xvfb-run -s '-screen 0 1024x768x24' ./kemra\n");
-        return 2;
-    }
+    TCommandLine options;
+    QString noDisplay;
+    if (const std::optional<int> exitCode = ReadCommandLine(argc, argv, options, noDisplay))
+        return *exitCode;
+
+    std::optional<TDisplayGuard> guard(std::in_place, noDisplay);
     QApplication app(argc, argv);
-    QApplication::setApplicationName("kemra");
+    guard.reset();
+    SetNames();
     QApplication::setApplicationDisplayName("Κέμρα");
     // Lets the desktop match the window to the installed entry and its icon.
     QGuiApplication::setDesktopFileName("kemra");

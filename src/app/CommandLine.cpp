@@ -1,0 +1,162 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "CommandLine.h"
+
+#include <QCommandLineParser>
+#include <QList>
+#include <QProcessEnvironment>
+
+#include "Version.h"
+
+namespace {
+
+using Texts = TCommandLineTexts;
+
+// An option's name with the dashes it is written with.
+QString AsTyped(const QString& name) {
+    return (name.size() == 1 ? "-" : "--") + name;
+}
+
+// The options that QApplication itself takes from the command line. They are accepted here
+// (and left for QApplication) so that `kemra -platform offscreen` is not refused as unknown.
+struct TToolkitOption {
+    const char* Name;
+    bool TakesValue;
+};
+constexpr TToolkitOption ToolkitOptions[] = {
+    {"platform", true}, {"platformpluginpath", true}, {"platformtheme", true},
+    {"plugin", true},   {"qwindowgeometry", true},    {"qwindowicon", true},
+    {"qwindowtitle", true}, {"session", true},         {"display", true},
+    {"geometry", true}, {"style", true},               {"stylesheet", true},
+    {"reverse", false}, {"widgetcount", false},        {"nograb", false},
+    {"dograb", false},  {"sync", false},
+};
+
+QString Usage() {
+    return Texts::tr("Χρήση: kemra [επιλογές]");
+}
+
+// The options the user is shown in the help, in the order shown, and the positional arguments.
+class TOptions {
+public:
+    explicit TOptions(QCommandLineParser& parser) : parser_(parser) {}
+
+    void Add(const QCommandLineOption& option) {
+        parser_.addOption(option);
+        if (!(option.flags() & QCommandLineOption::HiddenFromHelp)) shown_ << option;
+    }
+
+    QString HelpText() const {
+        QString text = Usage() + QLatin1Char('\n') +
+                       Texts::tr("Κέμρα: εικονικός πάγκος χημείας για μαθητές.") + "\n\n" +
+                       Texts::tr("Επιλογές:") + QLatin1Char('\n');
+        QStringList names;
+        qsizetype width = 0;
+        for (const QCommandLineOption& option : shown_) {
+            names << NamesOf(option);
+            width = std::max(width, names.last().size());
+        }
+        for (qsizetype i = 0; i < shown_.size(); ++i)
+            text += "  " + names[i].leftJustified(width) + "  " + shown_[i].description() +
+                    QLatin1Char('\n');
+        return text;
+    }
+
+private:
+    static QString NamesOf(const QCommandLineOption& option) {
+        QStringList names;
+        for (const QString& name : option.names())
+            names << AsTyped(name);
+        QString text = names.join(", ");
+        if (!option.valueName().isEmpty()) text += " <" + option.valueName() + QLatin1Char('>');
+        return text;
+    }
+
+    QCommandLineParser& parser_;
+    QList<QCommandLineOption> shown_;
+};
+
+const QCommandLineOption& HelpOption() {
+    static const QCommandLineOption option({"h", "help", "?"},
+                                           Texts::tr("Δείχνει αυτή τη βοήθεια και τελειώνει."));
+    return option;
+}
+
+const QCommandLineOption& VersionOption() {
+    static const QCommandLineOption option({"v", "version"},
+                                           Texts::tr("Δείχνει την έκδοση και τελειώνει."));
+    return option;
+}
+
+// Every option the program knows. A feature's own options go here too.
+void AddOptions(TOptions& options) {
+    options.Add(HelpOption());
+    options.Add(VersionOption());
+    for (const TToolkitOption& toolkit : ToolkitOptions) {
+        QCommandLineOption option(QString::fromLatin1(toolkit.Name));
+        if (toolkit.TakesValue) option.setValueName(QStringLiteral("value"));
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        options.Add(option);
+    }
+}
+
+// Reads the parsed options into what the program follows; a value that cannot be followed is
+// an error, returned as its message.
+std::optional<QString> ReadOptions(const QCommandLineParser& parser, TCommandLine&) {
+    if (!parser.positionalArguments().isEmpty())
+        return Texts::tr("περιττό όρισμα «%1»").arg(parser.positionalArguments().constFirst());
+    return std::nullopt;
+}
+
+TCommandLineResult Refuse(const QString& error) {
+    TCommandLineResult result;
+    result.ExitCode = UsageExitCode;
+    result.Errors = "kemra: " + error + QLatin1Char('\n') + Usage() +
+                    QLatin1Char('\n') + Texts::tr("Για περισσότερα: kemra --help") +
+                    QLatin1Char('\n');
+    return result;
+}
+
+}  // namespace
+
+TCommandLineResult ParseCommandLine(const QStringList& arguments) {
+    QCommandLineParser parser;
+    // Qt's own options are single-dash words (-platform, -style); so are ours when typed so.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    TOptions options(parser);
+    AddOptions(options);
+
+    if (!parser.parse(arguments)) {
+        const QStringList unknown = parser.unknownOptionNames();
+        if (!unknown.isEmpty())
+            return Refuse(Texts::tr("άγνωστη επιλογή «%1»").arg(AsTyped(unknown.constFirst())));
+        return Refuse(parser.errorText());
+    }
+    TCommandLineResult result;
+    if (parser.isSet(HelpOption())) {
+        result.ExitCode = 0;
+        result.Output = options.HelpText();
+        return result;
+    }
+    if (parser.isSet(VersionOption())) {
+        result.ExitCode = 0;
+        result.Output = "kemra " + ProgramVersion() + QLatin1Char('\n');
+        return result;
+    }
+    if (const std::optional<QString> error = ReadOptions(parser, result.Options))
+        return Refuse(*error);
+    return result;
+}
+
+QString NoDisplayMessage() {
+    const QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    QString display = environment.value(QStringLiteral("DISPLAY"));
+    if (display.isEmpty()) display = environment.value(QStringLiteral("WAYLAND_DISPLAY"));
+    QString where = display.isEmpty() ? Texts::tr("(καμία: το DISPLAY δεν έχει οριστεί)")
+                                      : "«" + display + "»";
+    const QString platform = environment.value(QStringLiteral("QT_QPA_PLATFORM"));
+    if (!platform.isEmpty()) where += " (QT_QPA_PLATFORM=" + platform + QLatin1Char(')');
+    return "kemra: " +
+           Texts::tr("δεν ανοίγει η οθόνη %1· για χρήση χωρίς οθόνη: "
+                     "xvfb-run -s '-screen 0 1024x768x24' kemra")
+               .arg(where);
+}

@@ -1,0 +1,141 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include <gtest/gtest.h>
+
+#include <QProcess>
+#include <QProcessEnvironment>
+
+#include "CommandLine.h"
+#include "TestSupport.h"
+#include "Version.h"
+
+namespace {
+
+struct TArgumentsCase {
+    const char* Name;
+    QStringList Arguments;
+    std::optional<int> ExitCode;
+    QString InOutput;  // a piece the standard output must hold
+    QString InErrors;  // a piece the standard error must hold
+};
+
+class CommandLineTest : public ::testing::TestWithParam<TArgumentsCase> {};
+
+TEST_P(CommandLineTest, EndsOrRunsWithTheRightTexts) {
+    const TArgumentsCase& c = GetParam();
+    const TCommandLineResult result = ParseCommandLine(QStringList{"kemra"} + c.Arguments);
+    EXPECT_EQ(result.ExitCode, c.ExitCode);
+    EXPECT_TRUE(result.Output.contains(c.InOutput)) << result.Output.toStdString();
+    EXPECT_TRUE(result.Errors.contains(c.InErrors)) << result.Errors.toStdString();
+    if (c.InOutput.isEmpty()) {
+        EXPECT_TRUE(result.Output.isEmpty());
+    }
+    if (c.InErrors.isEmpty()) {
+        EXPECT_TRUE(result.Errors.isEmpty());
+    }
+}
+
+const QString usage = "Χρήση: kemra [επιλογές]";
+
+INSTANTIATE_TEST_SUITE_P(
+    Arguments, CommandLineTest,
+    ::testing::Values(
+        TArgumentsCase{"none", {}, std::nullopt, "", ""},
+        TArgumentsCase{"help", {"--help"}, 0, "--version", ""},
+        TArgumentsCase{"short_help", {"-h"}, 0, usage, ""},
+        TArgumentsCase{"question_mark", {"-?"}, 0, "-h, --help", ""},
+        TArgumentsCase{"version", {"--version"}, 0, "kemra " + ProgramVersion() + "\n", ""},
+        TArgumentsCase{"help_and_version", {"--help", "--version"}, 0, usage, ""},
+        TArgumentsCase{"unknown_long", {"--frobnicate"}, 2, "", "«--frobnicate»"},
+        TArgumentsCase{"unknown_short", {"-x"}, 2, "", usage},
+        TArgumentsCase{"unknown_after_a_good_one", {"--version", "--nope"}, 2, "", "«--nope»"},
+        TArgumentsCase{"stray_argument", {"beaker"}, 2, "", "«beaker»"},
+        TArgumentsCase{"value_for_a_flag", {"--help=yes"}, 2, "", usage},
+        // The toolkit's own options are left for it.
+        TArgumentsCase{"toolkit_platform", {"-platform", "offscreen"}, std::nullopt, "", ""},
+        TArgumentsCase{"toolkit_style", {"-style=fusion", "-reverse"}, std::nullopt, "", ""}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+TEST(CommandLineHelpTest, ListsEveryShownOptionOnceAndNoToolkitOption) {
+    const QString help = ParseCommandLine({"kemra", "--help"}).Output;
+    EXPECT_TRUE(help.startsWith(usage + "\n"));
+    EXPECT_EQ(help.count("--help"), 1);
+    EXPECT_EQ(help.count("--version"), 1);
+    EXPECT_FALSE(help.contains("platform"));
+    EXPECT_FALSE(help.contains("stylesheet"));
+}
+
+// The real program, run as a user runs it from a terminal.
+struct TRun {
+    int ExitCode = -1;
+    QString Output, Errors;
+};
+
+TRun RunProgram(const QStringList& arguments, const QProcessEnvironment& environment) {
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(KEMRA_PROGRAM), arguments);
+    EXPECT_TRUE(process.waitForFinished(60000));
+    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+    return {process.exitCode(), QString::fromLocal8Bit(process.readAllStandardOutput()),
+            QString::fromLocal8Bit(process.readAllStandardError())};
+}
+
+using TSettings = std::vector<std::pair<QString, QString>>;
+
+QProcessEnvironment Environment(const TSettings& set, const QStringList& unset = {}) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const QString& name : unset) environment.remove(name);
+    for (const auto& [name, value] : set) environment.insert(name, value);
+    return environment;
+}
+
+TEST(ProgramCommandLineTest, HelpAndVersionNeedNoDisplay) {
+    const QProcessEnvironment noDisplay =
+        Environment({}, {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"});
+    const TRun help = RunProgram({"--help"}, noDisplay);
+    EXPECT_EQ(help.ExitCode, 0);
+    EXPECT_TRUE(help.Output.contains("--version")) << help.Output.toStdString();
+    EXPECT_TRUE(help.Errors.isEmpty()) << help.Errors.toStdString();
+    const TRun version = RunProgram({"--version"}, noDisplay);
+    EXPECT_EQ(version.ExitCode, 0);
+    EXPECT_EQ(version.Output, "kemra " + ProgramVersion() + "\n");
+}
+
+TEST(ProgramCommandLineTest, UnknownOptionEndsWithUsageAndCodeTwo) {
+    const TRun run = RunProgram({"--no-such-option"}, Environment({{"QT_QPA_PLATFORM", "offscreen"}}));
+    EXPECT_EQ(run.ExitCode, 2);
+    EXPECT_TRUE(run.Output.isEmpty());
+    EXPECT_TRUE(run.Errors.contains("«--no-such-option»")) << run.Errors.toStdString();
+    EXPECT_TRUE(run.Errors.contains(usage)) << run.Errors.toStdString();
+}
+
+struct TDisplayCase {
+    const char* Name;
+    TSettings Set;
+    QStringList Unset;
+};
+
+class NoDisplayTest : public ::testing::TestWithParam<TDisplayCase> {};
+
+// Whatever keeps the window system out of reach, the user reads one line and the code is 2,
+// never a crash.
+TEST_P(NoDisplayTest, OneLineAndCodeTwo) {
+    const TDisplayCase& c = GetParam();
+    const TRun run = RunProgram({}, Environment(c.Set, c.Unset));
+    EXPECT_EQ(run.ExitCode, 2);
+    EXPECT_EQ(run.Errors.count('\n'), 1) << run.Errors.toStdString();
+    EXPECT_TRUE(run.Errors.startsWith("kemra: ")) << run.Errors.toStdString();
+    EXPECT_TRUE(run.Errors.contains("xvfb-run")) << run.Errors.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Reasons, NoDisplayTest,
+    ::testing::Values(
+        TDisplayCase{"no_display_at_all", {}, {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}},
+        TDisplayCase{"server_not_there",
+                     {{"DISPLAY", ":4711"}, {"QT_QPA_PLATFORM", "xcb"}},
+                     {"WAYLAND_DISPLAY"}},
+        TDisplayCase{"no_such_platform", {{"QT_QPA_PLATFORM", "nosuchplatform"}}, {}}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+}  // namespace
