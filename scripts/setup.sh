@@ -9,7 +9,7 @@ packages=(
     libqt6opengl6 qt6-gtk-platformtheme
     googletest libgtest-dev libgmock-dev libbenchmark-dev
     fonts-liberation fonts-dejavu-core fontconfig
-    gstreamer1.0-plugins-base gstreamer1.0-plugins-good
+    gstreamer1.0-plugins-base gstreamer1.0-plugins-good pulseaudio pulseaudio-utils
     xvfb x11-utils x11-apps xdotool imagemagick openbox
     dpkg-dev file
     time

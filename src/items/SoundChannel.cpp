@@ -1,14 +1,13 @@
 // The real sound channel: Qt Multimedia's QSoundEffect, one effect per file, at most one playing.
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QSoundEffect>
 #include <QUrl>
-#include <QtEndian>
 
 #include "Services.h"
+#include "SoundFileCheck.h"
 
 QString SoundDataFolder() {
     return QCoreApplication::applicationDirPath() + "/../share/kemra";
@@ -24,32 +23,13 @@ QString LocateSound(const QString& fileName, const QString& dataFolder) {
 
 namespace {
 
-// Qt's wave reader waits for ever for the bytes a file promises and does not hold (an empty file,
-// one cut short), and deleting any sound effect then waits for that reader: the program would
-// hang when it ends. Such a file counts as missing.
-bool HoldsItsWaveData(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return false;
-    const QByteArray head = file.read(12);
-    if (head.size() < 12 || !head.startsWith("RIFF") || head.mid(8, 4) != "WAVE") return false;
-    for (qint64 at = 12; at + 8 <= file.size();) {
-        file.seek(at);
-        const QByteArray chunk = file.read(8);
-        if (chunk.size() < 8) return false;
-        const qint64 length = qFromLittleEndian<quint32>(chunk.constData() + 4);
-        if (chunk.startsWith("data")) return at + 8 + length <= file.size();
-        at += 8 + length + (length & 1);  // chunks are padded to an even length
-    }
-    return false;
-}
-
 class EffectChannel final : public SoundChannel {
 public:
     void PlayLooped(const QString& fileName) override {
         StopAll();
         const QString path = LocateSound(fileName, SoundDataFolder());
         // A missing or unreadable sound is not an error: the pour goes on in silence.
-        if (path.isEmpty() || !HoldsItsWaveData(path)) return;
+        if (path.isEmpty() || !checked_.Playable(path)) return;
         QSoundEffect*& effect = effects_[path];
         if (!effect) {
             effect = new QSoundEffect();
@@ -68,6 +48,7 @@ public:
     ~EffectChannel() override { qDeleteAll(effects_); }
 
 private:
+    TSoundFileCheck checked_;
     QHash<QString, QSoundEffect*> effects_;
     QSoundEffect* playing_ = nullptr;
 };

@@ -1,12 +1,21 @@
-// The program's own sound channel with broken sound files beside it, on a machine without any
-// audio device: pours run as ever, nothing is reported, nothing hangs or crashes, also when the
-// channel goes at the end.
+// The program's own sound channel with broken sound files beside it, both on a machine without
+// any audio device and with a sound server that really plays them (the real_sound test runs these
+// again under tests/support/with-sound-server.sh): pours run as ever, nothing is reported,
+// nothing hangs or crashes, the window keeps answering, also when the channel goes at the end.
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QtEndian>
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
+#include <mutex>
+#include <thread>
 
+#include "SoundFileCheck.h"
 #include "VesselScenario.h"
 
 namespace {
@@ -31,6 +40,34 @@ QByteArray Wave(int samples) {
            le32(quint32(data.size())) + data;
 }
 
+// A file that locks the audio library in a loop on the GUI thread never lets the test return;
+// rather than wait for the test runner's time limit, name the file and end the run.
+class TWatchdog {
+public:
+    explicit TWatchdog(const char* what)
+        : thread_([this, what] {
+              std::unique_lock lock(mutex_);
+              if (!done_.wait_for(lock, std::chrono::minutes(2), [this] { return finished_; })) {
+                  std::fprintf(stderr, "The window stopped answering with: %s\n", what);
+                  std::_Exit(1);
+              }
+          }) {}
+    ~TWatchdog() {
+        {
+            const std::lock_guard lock(mutex_);
+            finished_ = true;
+        }
+        done_.notify_one();
+        thread_.join();
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable done_;
+    bool finished_ = false;
+    std::thread thread_;
+};
+
 struct SoundFileCase {
     const char* name;
     QByteArray liquid, solid;  // pourliq.wav, poursol.wav
@@ -45,6 +82,10 @@ const SoundFileCase kCases[] = {
     {"solid sound only a header", kPlayable, kPlayable.left(44)},
     {"liquid sound cut short", kPlayable.left(1000), kPlayable},
     {"solid sound's data past its end", kPlayable, kPlayable.left(44) + QByteArray(3, '\x7f')},
+    // What common tools write for silence: a valid header and no frame at all.
+    {"liquid sound without frames", Wave(0), kPlayable},
+    {"solid sound a header and zeros", kPlayable, kPlayable.left(12) + QByteArray(2 << 20, '\0')},
+    {"liquid sound far too long", Wave(int(MaxSoundFileSize / 2)), kPlayable},
 };
 
 class RealSound : public VesselScenario {
@@ -61,10 +102,15 @@ protected:
         VesselScenario::TearDown();
     }
 
-    // Qt reads and decodes sound files in a thread of its own; a moment of the event loop lets
-    // it get to the broken part before the test goes on. Nothing is measured by the clock.
+    // Qt reads and decodes sound files in a thread of its own, and plays them from the event
+    // loop; a moment of the loop lets it get to the broken part before the test goes on, and an
+    // event posted before it must come through: the window still answers. Nothing is measured
+    // by the clock.
     static void LetTheSoundLoad() {
+        bool answered = false;
+        QTimer::singleShot(0, [&answered] { answered = true; });
         for (int i = 0; i < 4; ++i) QTest::qWait(25);
+        EXPECT_TRUE(answered);
     }
 
     QTemporaryDir folder_;
@@ -74,6 +120,7 @@ protected:
 TEST_F(RealSound, BrokenSoundFilesLeaveThePourAsItIs) {
     for (const SoundFileCase& c : kCases) {
         SCOPED_TRACE(c.name);
+        const TWatchdog watchdog(c.name);
         form->CleanSBClick();
         // A folder of its own: Qt keeps what it read of a file by its name.
         ASSERT_TRUE(QDir(folder_.path()).mkpath(c.name));
