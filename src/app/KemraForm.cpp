@@ -82,7 +82,7 @@ QFrame* Groove(QWidget* parent, const char* name, QRect geometry) {
 
 TKemraForm::TKemraForm(QWidget* parent) : TChildForm(parent) {
     setObjectName("KemraForm");
-    setWindowTitle("Κέμρα");
+    setWindowTitle(tr("Κέμρα"));
     // 580 x 373 outside a usual frame.
     setGeometry(191, 107, 572, 339);
     ScrollBox = new TBench(this);
@@ -101,10 +101,10 @@ void TKemraForm::CreateToolStrip() {
     ScrollBoxPanel->setAutoFillBackground(true);
     Bevel1 = Groove(ScrollBoxPanel, "Bevel1", QRect(-3, 35, 60, 17));
     CleanSB = SpeedButton(ScrollBoxPanel, "CleanSB", QRect(1, 1, 34, 34), "CLEANSB", QSize(34, 34),
-                          "Καθάρισμα εργαστηρίου");
+                          tr("Καθάρισμα εργαστηρίου"));
     Bevel2 = Groove(ScrollBoxPanel, "Bevel2", QRect(0, 71, 57, 9));
     SubstancesSB = SpeedButton(ScrollBoxPanel, "SubstancesSB", QRect(1, 37, 34, 34), "SUBSTANCESSB",
-                               QSize(32, 32), "Υλικά εργαστηρίου");
+                               QSize(32, 32), tr("Υλικά εργαστηρίου"));
     connect(CleanSB, &QToolButton::clicked, this, &TKemraForm::CleanSBClick);
     connect(SubstancesSB, &QToolButton::clicked, this, &TKemraForm::SubstancesSBClick);
 }
@@ -112,21 +112,24 @@ void TKemraForm::CreateToolStrip() {
 void TKemraForm::CreateMenu() {
     struct Entry {
         const char* name;
-        const char* caption;
+        const char* caption;  // Greek source text
         const char* picture;
         void (TKemraForm::*handler)();
     };
     static const Entry entries[] = {
-        {"CMGlass250ml", "Ποτήρι 250 ml", "CMGLASS250ML", &TKemraForm::CMGlass250mlClick},
-        {"CMCylinder", "Ογκομετρικός κύλινδρος 100 ml", "CMCYLINDER", &TKemraForm::CMCylinderClick},
-        {"CMBalance", "Ηλεκτρονικός ζυγός", "CMBALANCE", &TKemraForm::CMBalanceClick},
-        {"CMPycnometer", "Ηλεκτρονικό πυκνόμετρο", "CMPYCNOMETER", &TKemraForm::CMPycnometerClick},
-        {"CMRod", "Γυάλινη ράβδος", "CMROD", &TKemraForm::CMRodClick},
+        {"CMGlass250ml", QT_TR_NOOP("Ποτήρι 250 ml"), "CMGLASS250ML",
+         &TKemraForm::CMGlass250mlClick},
+        {"CMCylinder", QT_TR_NOOP("Ογκομετρικός κύλινδρος 100 ml"), "CMCYLINDER",
+         &TKemraForm::CMCylinderClick},
+        {"CMBalance", QT_TR_NOOP("Ηλεκτρονικός ζυγός"), "CMBALANCE", &TKemraForm::CMBalanceClick},
+        {"CMPycnometer", QT_TR_NOOP("Ηλεκτρονικό πυκνόμετρο"), "CMPYCNOMETER",
+         &TKemraForm::CMPycnometerClick},
+        {"CMRod", QT_TR_NOOP("Γυάλινη ράβδος"), "CMROD", &TKemraForm::CMRodClick},
         {"N1", "-", nullptr, nullptr},
-        {"CMWater", "Νερό", "CMWATER", &TKemraForm::CMWaterClick},
-        {"CMAlcohol", "Οινόπνευμα", "CMALCOHOL", &TKemraForm::CMAlcoholClick},
-        {"CMSugar", "Ζάχαρη", "CMSUGAR", &TKemraForm::CMSugarClick},
-        {"CMSalt", "Αλάτι", "CMSALT", &TKemraForm::CMSaltClick},
+        {"CMWater", QT_TR_NOOP("Νερό"), "CMWATER", &TKemraForm::CMWaterClick},
+        {"CMAlcohol", QT_TR_NOOP("Οινόπνευμα"), "CMALCOHOL", &TKemraForm::CMAlcoholClick},
+        {"CMSugar", QT_TR_NOOP("Ζάχαρη"), "CMSUGAR", &TKemraForm::CMSugarClick},
+        {"CMSalt", QT_TR_NOOP("Αλάτι"), "CMSALT", &TKemraForm::CMSaltClick},
     };
     Substancespopup = new QMenu(this);
     Substancespopup->setObjectName("Substancespopup");
@@ -135,7 +138,7 @@ void TKemraForm::CreateMenu() {
             Substancespopup->addSeparator()->setObjectName(entry.name);
             continue;
         }
-        QAction* action = Substancespopup->addAction(IconOf(entry.picture), entry.caption);
+        QAction* action = Substancespopup->addAction(IconOf(entry.picture), tr(entry.caption));
         action->setObjectName(entry.name);
         action->setIconVisibleInMenu(true);
         if (entry.handler) {

@@ -7,6 +7,7 @@
 #include "CommandLine.h"
 #include "DisplayGuard.h"
 #include "KemraForm.h"
+#include "Language.h"
 #include "Services.h"
 #include "Version.h"
 
@@ -43,7 +44,8 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     guard.reset();
     SetNames();
-    QApplication::setApplicationDisplayName("Κέμρα");
+    UseLanguage(LanguageFromEnvironment());
+    QApplication::setApplicationDisplayName(TKemraForm::tr("Κέμρα"));
     // Lets the desktop match the window to the installed entry and its icon.
     QGuiApplication::setDesktopFileName("kemra");
     if (auto icon = LoadRawPicture("KEMRA_ICON"))

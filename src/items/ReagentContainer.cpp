@@ -11,7 +11,7 @@ struct ContainerLook {
     const char* upright;  // picture names
     const char* tilted;
     const char* message;  // when a picture is missing
-    const char* hint;
+    const char* hint;     // Greek source text, translated when shown
 };
 
 namespace {
@@ -22,7 +22,7 @@ constexpr ContainerLook kWaterBottle{
     .upright = "WaterBottle_Up7",
     .tilted = "WaterBottle_Down7",
     .message = "Water bottle image not loaded",
-    .hint = "Νερό",
+    .hint = QT_TRANSLATE_NOOP("TReagentContainer", "Νερό"),
 };
 constexpr ContainerLook kEthanolBottle{
     .kind = SourceKind::EthanolBottle,
@@ -30,7 +30,7 @@ constexpr ContainerLook kEthanolBottle{
     .upright = "EthanolBottle_Up7",
     .tilted = "EthanolBottle_Down7",
     .message = "Ethanol bottle image not loaded",
-    .hint = "Αιθανόλη (οινόπνευμα)",
+    .hint = QT_TRANSLATE_NOOP("TReagentContainer", "Αιθανόλη (οινόπνευμα)"),
 };
 constexpr ContainerLook kNaClBox{
     .kind = SourceKind::SaltBox,
@@ -38,7 +38,7 @@ constexpr ContainerLook kNaClBox{
     .upright = "NaClBox_Up7",
     .tilted = "NaClBox_Down7",
     .message = "NaCl box image not loaded",
-    .hint = "Χλωριούχο νάτριο (αλάτι)",
+    .hint = QT_TRANSLATE_NOOP("TReagentContainer", "Χλωριούχο νάτριο (αλάτι)"),
 };
 constexpr ContainerLook kSugarBox{
     .kind = SourceKind::SugarBox,
@@ -46,7 +46,7 @@ constexpr ContainerLook kSugarBox{
     .upright = "SugarBox_Up7",
     .tilted = "SugarBox_Down7",
     .message = "Sugar box image not loaded",
-    .hint = "Ζάχαρη",
+    .hint = QT_TRANSLATE_NOOP("TReagentContainer", "Ζάχαρη"),
 };
 
 }  // namespace
@@ -56,7 +56,7 @@ TReagentContainer::TReagentContainer(QWidget* bench, const ContainerLook& look)
     if (LoadImage(look_.upright, look_.message)) {
         Buffer = QImage(Image->size(), QImage::Format_RGB32);
     }
-    SetHint(QString::fromUtf8(look_.hint));
+    SetHint(tr(look_.hint));
     // The buffer always holds a finished drawing; the menu command draws again once it has
     // filled in the material.
     DrawContents();

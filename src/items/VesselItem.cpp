@@ -5,6 +5,7 @@
 #include <QToolTip>
 
 #include "Instruments.h"
+#include "ModelText.h"
 #include "ReagentContainer.h"
 #include "Services.h"
 #include "VesselDrawing.h"
@@ -205,7 +206,7 @@ void TVessel::Paint(QPainter& painter) {
 }
 
 QString TVessel::HintText() const {
-    return Contents.ShowHint ? QString::fromStdString(Contents.Hint) : QString();
+    return Contents.ShowHint ? ModelText(Contents.Hint) : QString();
 }
 
 void TVessel::RefreshToolTip() {

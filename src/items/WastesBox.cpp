@@ -4,7 +4,7 @@
 
 TWastesBox::TWastesBox(QWidget* bench) : TBenchItem(bench) {
     LoadImage("WASTEBOX7", "WasteBox image not loaded", /*halfWidth=*/true);
-    SetHint("Κάδος απορριμάτων");
+    SetHint(tr("Κάδος απορριμάτων"));
 }
 
 bool IsWasteBin(const TBenchItem* item) {

@@ -1,0 +1,26 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ModelText.h"
+
+#include <QCoreApplication>
+#include <string>
+
+// The model's texts, listed here so that the translation files pick them up. A test checks that
+// every text the model can give has an entry.
+[[maybe_unused]] static const char* const kModelTexts[] = {
+    QT_TRANSLATE_NOOP("Matter", "Νερό"),
+    QT_TRANSLATE_NOOP("Matter", "Αιθανόλη"),
+    QT_TRANSLATE_NOOP("Matter", "Αλάτι"),
+    QT_TRANSLATE_NOOP("Matter", "Ζάχαρη"),
+    QT_TRANSLATE_NOOP("Matter", "Νερό, Αλάτι"),
+    QT_TRANSLATE_NOOP("Matter", "Αιθανόλη, Αλάτι"),
+    QT_TRANSLATE_NOOP("Matter", "Νερό, Αιθανόλη"),
+    QT_TRANSLATE_NOOP("Matter", "Νερό, Ζάχαρη"),
+    QT_TRANSLATE_NOOP("Matter", "Αιθανόλη, Ζάχαρη"),
+    QT_TRANSLATE_NOOP("Matter", "Αιθανόλη, Χλωριούχο νάτριο"),
+};
+
+QString ModelText(std::string_view greek) {
+    if (greek.empty()) return QString();
+    const std::string text(greek);
+    return QCoreApplication::translate(ModelTextContext, text.c_str());
+}
