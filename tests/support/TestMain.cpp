@@ -2,11 +2,14 @@
 
 #include <QApplication>
 
+#include "Language.h"
 #include "TestSupport.h"
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // Whatever the machine's locale, the tests see the bench in Greek unless they choose.
+    UseLanguage(QString::fromLatin1(SourceLanguage));
     ResetFakes();
     ::testing::InitGoogleTest(&argc, argv);
     const int result = RUN_ALL_TESTS();

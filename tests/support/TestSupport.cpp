@@ -5,6 +5,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QTest>
+#include <QToolTip>
 #include <QWindow>
 
 #include "Bench.h"
@@ -32,6 +33,13 @@ void ResetFakes() {
     SetMessageSink([](const QString& text) { Messages() << text; });
     SetMissingPictures({});
     SetTimersAvailable(true);
+}
+
+QString ShownHint(QWidget* item) {
+    QHelpEvent help(QEvent::ToolTip, QPoint(5, 5), item->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(item, &help);
+    // An item with nothing to show declines the event.
+    return help.isAccepted() ? QToolTip::text() : QString();
 }
 
 void BenchTest::SetUp() {

@@ -61,6 +61,9 @@ QStringList& Messages();
 // Clears sounds, messages, missing pictures and failing timers.
 void ResetFakes();
 
+// The tooltip an item shows when the pointer rests on it; empty when it shows none.
+QString ShownHint(QWidget* item);
+
 // A fixture with a shown main window and its bench.
 class BenchTest : public ::testing::Test {
 protected:

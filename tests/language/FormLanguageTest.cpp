@@ -1,0 +1,106 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The window started in each language: every text it shows is the language's translation of a
+// source text, read from the translation files themselves; Greek shows the source texts.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QMenu>
+#include <QToolButton>
+
+#include "BenchItem.h"
+#include "KemraForm.h"
+#include "Language.h"
+#include "Matter.h"
+#include "ModelText.h"
+#include "TestSupport.h"
+#include "TranslationFiles.h"
+
+namespace {
+
+class FormLanguageTest : public BenchTest, public ::testing::WithParamInterface<const char*> {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(UseLanguage(QString::fromLatin1(GetParam())));
+        for (const TranslationFile& file : SourceTranslationFiles()) {
+            if (file.language == GetParam()) translations_ = file;
+            for (const TranslationEntry& entry : file.entries) sources_ << entry.source;
+        }
+        BenchTest::SetUp();
+    }
+    void TearDown() override {
+        BenchTest::TearDown();
+        UseLanguage(QString::fromLatin1(SourceLanguage));
+    }
+
+    bool IsGreek() const { return QLatin1StringView(GetParam()) == SourceLanguage; }
+
+    // Every text the window shows: its title, tooltips, menu entries and the hint of an item of
+    // each kind.
+    QStringList VisibleTexts() {
+        for (QAction* action : form->Substancespopup->actions())
+            if (!action->isSeparator()) action->trigger();
+        QStringList texts{form->windowTitle()};
+        for (QWidget* widget : form->findChildren<QWidget*>())
+            if (!widget->toolTip().isEmpty()) texts << widget->toolTip();
+        for (QAction* action : form->Substancespopup->actions())
+            if (!action->isSeparator()) texts << action->text();
+        for (TBenchItem* item : Surface()->findChildren<TBenchItem*>()) {
+            const QString hint = ShownHint(item);
+            if (!hint.isEmpty()) texts << hint;
+        }
+        return texts;
+    }
+
+    // Whether `text` is what the language shows for some source text.
+    bool IsShownText(const QString& text) const {
+        if (IsGreek()) return sources_.contains(text);
+        for (const TranslationEntry& entry : translations_.entries)
+            if (entry.translation == text) return true;
+        return false;
+    }
+
+    TranslationFile translations_;
+    QSet<QString> sources_;
+};
+
+TEST_P(FormLanguageTest, EveryVisibleTextIsTheLanguagesTranslation) {
+    if (!IsGreek()) {
+        ASSERT_FALSE(translations_.entries.isEmpty()) << "no file for " << GetParam();
+    }
+    const QStringList texts = VisibleTexts();
+    // The tool strip's hints and the bin's are among them, whatever else the window shows.
+    EXPECT_TRUE(texts.contains(form->CleanSB->toolTip()));
+    EXPECT_TRUE(texts.contains(ShownHint(form->Bin())));
+    for (const QString& text : texts) {
+        EXPECT_TRUE(IsShownText(text)) << text;
+        // A source text shows only where its translation is the same, as for the name.
+        if (IsGreek() || !sources_.contains(text)) continue;
+        for (const TranslationEntry& entry : translations_.entries) {
+            if (entry.source == text) {
+                EXPECT_EQ(entry.translation, text) << text;
+            }
+        }
+    }
+}
+
+// The model hands out Greek texts for what a vessel holds; each one reaches the screen in the
+// language's words.
+TEST_P(FormLanguageTest, EveryTextOfTheModelIsShownTranslated) {
+    std::vector<const char*> greek{EthanolSaltBottleHint};
+    for (int code = 1; code < 256; ++code) {
+        if (IsValidCode(static_cast<std::uint8_t>(code)))
+            greek.push_back(HintOfCode(static_cast<std::uint8_t>(code)));
+    }
+    for (const char* text : greek) {
+        const QString source = QString::fromUtf8(text);
+        const QString expected =
+            IsGreek() ? source : translations_.Translate(QStringLiteral("Matter"), source);
+        EXPECT_FALSE(expected.isEmpty()) << source;
+        EXPECT_EQ(ModelText(text), expected);
+    }
+    EXPECT_EQ(ModelText(""), QString());
+}
+
+INSTANTIATE_TEST_SUITE_P(EachLanguage, FormLanguageTest, ::testing::Values("el", "en"));
+
+}  // namespace
