@@ -45,6 +45,61 @@
     </message>
 </context>
 <context>
+    <name>TCommandLineTexts</name>
+    <message>
+        <source>Χρήση: kemra [επιλογές]</source>
+        <translation>Usage: kemra [options]</translation>
+    </message>
+    <message>
+        <source>Κέμρα: εικονικός πάγκος χημείας για μαθητές.</source>
+        <translation>Κέμρα: a virtual chemistry bench for school students.</translation>
+    </message>
+    <message>
+        <source>Επιλογές:</source>
+        <translation>Options:</translation>
+    </message>
+    <message>
+        <source>Δείχνει αυτή τη βοήθεια και τελειώνει.</source>
+        <translation>Shows this help and ends.</translation>
+    </message>
+    <message>
+        <source>Δείχνει την έκδοση και τελειώνει.</source>
+        <translation>Shows the version and ends.</translation>
+    </message>
+    <message>
+        <source>Η γλώσσα του πάγκου: %1 (χωρίς αυτή, η γλώσσα του συστήματος).</source>
+        <translation>The language of the bench: %1 (without it, the system's language).</translation>
+    </message>
+    <message>
+        <source>γλώσσα</source>
+        <translation>language</translation>
+    </message>
+    <message>
+        <source>περιττό όρισμα «%1»</source>
+        <translation>unexpected argument “%1”</translation>
+    </message>
+    <message>
+        <source>άγνωστη γλώσσα «%1»· υπάρχουν: %2</source>
+        <translation>unknown language “%1”; there are: %2</translation>
+    </message>
+    <message>
+        <source>Για περισσότερα: kemra --help</source>
+        <translation>For more: kemra --help</translation>
+    </message>
+    <message>
+        <source>άγνωστη επιλογή «%1»</source>
+        <translation>unknown option “%1”</translation>
+    </message>
+    <message>
+        <source>(καμία: το DISPLAY δεν έχει οριστεί)</source>
+        <translation>(none: DISPLAY is not set)</translation>
+    </message>
+    <message>
+        <source>δεν ανοίγει η οθόνη %1· για χρήση χωρίς οθόνη: xvfb-run -s &apos;-screen 0 1024x768x24&apos; kemra</source>
+        <translation>cannot open the display %1; to use it without one: xvfb-run -s &apos;-screen 0 1024x768x24&apos; kemra</translation>
+    </message>
+</context>
+<context>
     <name>TKemraForm</name>
     <message>
         <source>Κέμρα</source>

@@ -5,11 +5,10 @@
 #include <QList>
 #include <QProcessEnvironment>
 
+#include "Language.h"
 #include "Version.h"
 
 namespace {
-
-using Texts = TCommandLineTexts;
 
 // An option's name with the dashes it is written with.
 QString AsTyped(const QString& name) {
@@ -23,16 +22,19 @@ struct TToolkitOption {
     bool TakesValue;
 };
 constexpr TToolkitOption ToolkitOptions[] = {
-    {"platform", true}, {"platformpluginpath", true}, {"platformtheme", true},
-    {"plugin", true},   {"qwindowgeometry", true},    {"qwindowicon", true},
-    {"qwindowtitle", true}, {"session", true},         {"display", true},
-    {"geometry", true}, {"style", true},               {"stylesheet", true},
-    {"reverse", false}, {"widgetcount", false},        {"nograb", false},
-    {"dograb", false},  {"sync", false},
+    {"platform", true},        {"platformpluginpath", true},
+    {"platformtheme", true},   {"plugin", true},
+    {"qwindowgeometry", true}, {"qwindowicon", true},
+    {"qwindowtitle", true},    {"session", true},
+    {"display", true},         {"geometry", true},
+    {"style", true},           {"stylesheet", true},
+    {"reverse", false},        {"widgetcount", false},
+    {"nograb", false},         {"dograb", false},
+    {"sync", false},
 };
 
 QString Usage() {
-    return Texts::tr("Χρήση: kemra [επιλογές]");
+    return TCommandLineTexts::tr("Χρήση: kemra [επιλογές]");
 }
 
 // The options the user is shown in the help, in the order shown, and the positional arguments.
@@ -47,8 +49,8 @@ public:
 
     QString HelpText() const {
         QString text = Usage() + QLatin1Char('\n') +
-                       Texts::tr("Κέμρα: εικονικός πάγκος χημείας για μαθητές.") + "\n\n" +
-                       Texts::tr("Επιλογές:") + QLatin1Char('\n');
+                       TCommandLineTexts::tr("Κέμρα: εικονικός πάγκος χημείας για μαθητές.") +
+                       "\n\n" + TCommandLineTexts::tr("Επιλογές:") + QLatin1Char('\n');
         QStringList names;
         qsizetype width = 0;
         for (const QCommandLineOption& option : shown_) {
@@ -64,8 +66,7 @@ public:
 private:
     static QString NamesOf(const QCommandLineOption& option) {
         QStringList names;
-        for (const QString& name : option.names())
-            names << AsTyped(name);
+        for (const QString& name : option.names()) names << AsTyped(name);
         QString text = names.join(", ");
         if (!option.valueName().isEmpty()) text += " <" + option.valueName() + QLatin1Char('>');
         return text;
@@ -75,22 +76,31 @@ private:
     QList<QCommandLineOption> shown_;
 };
 
-const QCommandLineOption& HelpOption() {
-    static const QCommandLineOption option({"h", "help", "?"},
-                                           Texts::tr("Δείχνει αυτή τη βοήθεια και τελειώνει."));
-    return option;
+// The options are made anew at each reading: their descriptions are in the language of the
+// moment.
+QCommandLineOption HelpOption() {
+    return QCommandLineOption({"h", "help", "?"},
+                              TCommandLineTexts::tr("Δείχνει αυτή τη βοήθεια και τελειώνει."));
 }
 
-const QCommandLineOption& VersionOption() {
-    static const QCommandLineOption option({"v", "version"},
-                                           Texts::tr("Δείχνει την έκδοση και τελειώνει."));
-    return option;
+QCommandLineOption VersionOption() {
+    return QCommandLineOption({"v", "version"},
+                              TCommandLineTexts::tr("Δείχνει την έκδοση και τελειώνει."));
+}
+
+QCommandLineOption LanguageOption() {
+    return QCommandLineOption(
+        QStringLiteral("lang"),
+        TCommandLineTexts::tr("Η γλώσσα του πάγκου: %1 (χωρίς αυτή, η γλώσσα του συστήματος).")
+            .arg(AvailableLanguages().join(", ")),
+        TCommandLineTexts::tr("γλώσσα"));
 }
 
 // Every option the program knows. A feature's own options go here too.
 void AddOptions(TOptions& options) {
     options.Add(HelpOption());
     options.Add(VersionOption());
+    options.Add(LanguageOption());
     for (const TToolkitOption& toolkit : ToolkitOptions) {
         QCommandLineOption option(QString::fromLatin1(toolkit.Name));
         if (toolkit.TakesValue) option.setValueName(QStringLiteral("value"));
@@ -103,16 +113,27 @@ void AddOptions(TOptions& options) {
 // an error, returned as its message.
 std::optional<QString> ReadOptions(const QCommandLineParser& parser, TCommandLine&) {
     if (!parser.positionalArguments().isEmpty())
-        return Texts::tr("περιττό όρισμα «%1»").arg(parser.positionalArguments().constFirst());
+        return TCommandLineTexts::tr("περιττό όρισμα «%1»")
+            .arg(parser.positionalArguments().constFirst());
+    return std::nullopt;
+}
+
+// The language is read before anything else, so that the help and the errors can be given in it.
+std::optional<QString> ReadLanguage(const QCommandLineParser& parser, TCommandLine& options) {
+    if (!parser.isSet(LanguageOption())) return std::nullopt;
+    const QString language = parser.value(LanguageOption());
+    if (!AvailableLanguages().contains(language))
+        return TCommandLineTexts::tr("άγνωστη γλώσσα «%1»· υπάρχουν: %2")
+            .arg(language, AvailableLanguages().join(", "));
+    options.Language = language;
     return std::nullopt;
 }
 
 TCommandLineResult Refuse(const QString& error) {
     TCommandLineResult result;
     result.ExitCode = UsageExitCode;
-    result.Errors = "kemra: " + error + QLatin1Char('\n') + Usage() +
-                    QLatin1Char('\n') + Texts::tr("Για περισσότερα: kemra --help") +
-                    QLatin1Char('\n');
+    result.Errors = "kemra: " + error + QLatin1Char('\n') + Usage() + QLatin1Char('\n') +
+                    TCommandLineTexts::tr("Για περισσότερα: kemra --help") + QLatin1Char('\n');
     return result;
 }
 
@@ -128,10 +149,13 @@ TCommandLineResult ParseCommandLine(const QStringList& arguments) {
     if (!parser.parse(arguments)) {
         const QStringList unknown = parser.unknownOptionNames();
         if (!unknown.isEmpty())
-            return Refuse(Texts::tr("άγνωστη επιλογή «%1»").arg(AsTyped(unknown.constFirst())));
+            return Refuse(
+                TCommandLineTexts::tr("άγνωστη επιλογή «%1»").arg(AsTyped(unknown.constFirst())));
         return Refuse(parser.errorText());
     }
     TCommandLineResult result;
+    if (const std::optional<QString> error = ReadLanguage(parser, result.Options))
+        return Refuse(*error);
     if (parser.isSet(HelpOption())) {
         result.ExitCode = 0;
         result.Output = options.HelpText();
@@ -151,12 +175,13 @@ QString NoDisplayMessage() {
     const QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     QString display = environment.value(QStringLiteral("DISPLAY"));
     if (display.isEmpty()) display = environment.value(QStringLiteral("WAYLAND_DISPLAY"));
-    QString where = display.isEmpty() ? Texts::tr("(καμία: το DISPLAY δεν έχει οριστεί)")
-                                      : "«" + display + "»";
+    QString where = display.isEmpty()
+                        ? TCommandLineTexts::tr("(καμία: το DISPLAY δεν έχει οριστεί)")
+                        : "«" + display + "»";
     const QString platform = environment.value(QStringLiteral("QT_QPA_PLATFORM"));
     if (!platform.isEmpty()) where += " (QT_QPA_PLATFORM=" + platform + QLatin1Char(')');
-    return "kemra: " +
-           Texts::tr("δεν ανοίγει η οθόνη %1· για χρήση χωρίς οθόνη: "
-                     "xvfb-run -s '-screen 0 1024x768x24' kemra")
-               .arg(where);
+    return "kemra: " + TCommandLineTexts::tr(
+                           "δεν ανοίγει η οθόνη %1· για χρήση χωρίς οθόνη: "
+                           "xvfb-run -s '-screen 0 1024x768x24' kemra")
+                           .arg(where);
 }

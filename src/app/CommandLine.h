@@ -12,7 +12,9 @@ class QCommandLineParser;
 
 // What the user asked for on the command line. A feature with an option of its own adds a field
 // here, declares the option in AddOptions and reads it in ReadOptions (CommandLine.cpp).
-struct TCommandLine {};
+struct TCommandLine {
+    QString Language;  // --lang: the code of the language asked for; empty to follow the system
+};
 
 // The outcome of reading the arguments: either run with these options, or end at once with an
 // exit code and the texts for standard output and standard error.

@@ -24,7 +24,13 @@ std::optional<int> ReadCommandLine(int argc, char* argv[], TCommandLine& options
                                    QString& noDisplay) {
     QCoreApplication core(argc, argv);
     SetNames();
+    UseLanguage(LanguageFromEnvironment());
     TCommandLineResult result = ParseCommandLine(QCoreApplication::arguments());
+    if (!result.Options.Language.isEmpty() && result.Options.Language != CurrentLanguage()) {
+        // Read again for the help and the errors in the language asked for.
+        UseLanguage(result.Options.Language);
+        result = ParseCommandLine(QCoreApplication::arguments());
+    }
     std::fputs(result.Output.toLocal8Bit().constData(), stdout);
     std::fputs(result.Errors.toLocal8Bit().constData(), stderr);
     options = result.Options;
@@ -44,7 +50,8 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     guard.reset();
     SetNames();
-    UseLanguage(LanguageFromEnvironment());
+    // The translations went with the command line's application object.
+    UseLanguage(options.Language.isEmpty() ? CurrentLanguage() : options.Language);
     QApplication::setApplicationDisplayName(TKemraForm::tr("Κέμρα"));
     // Lets the desktop match the window to the installed entry and its icon.
     QGuiApplication::setDesktopFileName("kemra");

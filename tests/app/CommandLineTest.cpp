@@ -50,6 +50,11 @@ INSTANTIATE_TEST_SUITE_P(
         TArgumentsCase{"unknown_after_a_good_one", {"--version", "--nope"}, 2, "", "«--nope»"},
         TArgumentsCase{"stray_argument", {"beaker"}, 2, "", "«beaker»"},
         TArgumentsCase{"value_for_a_flag", {"--help=yes"}, 2, "", usage},
+        TArgumentsCase{"language", {"--lang", "en"}, std::nullopt, "", ""},
+        TArgumentsCase{"language_with_equals", {"--lang=el"}, std::nullopt, "", ""},
+        TArgumentsCase{"language_unknown", {"--lang", "de"}, 2, "", "«de»"},
+        TArgumentsCase{"language_unknown_before_help", {"--lang", "xx", "--help"}, 2, "", "«xx»"},
+        TArgumentsCase{"language_without_value", {"--lang"}, 2, "", usage},
         // The toolkit's own options are left for it.
         TArgumentsCase{"toolkit_platform", {"-platform", "offscreen"}, std::nullopt, "", ""},
         TArgumentsCase{"toolkit_style", {"-style=fusion", "-reverse"}, std::nullopt, "", ""}),
@@ -62,6 +67,13 @@ TEST(CommandLineHelpTest, ListsEveryShownOptionOnceAndNoToolkitOption) {
     EXPECT_EQ(help.count("--version"), 1);
     EXPECT_FALSE(help.contains("platform"));
     EXPECT_FALSE(help.contains("stylesheet"));
+}
+
+TEST(CommandLineLanguageTest, TheLanguageAskedForIsKept) {
+    EXPECT_EQ(ParseCommandLine({"kemra", "--lang", "en"}).Options.Language, "en");
+    EXPECT_EQ(ParseCommandLine({"kemra", "--lang=el"}).Options.Language, "el");
+    EXPECT_EQ(ParseCommandLine({"kemra"}).Options.Language, "");
+    EXPECT_TRUE(ParseCommandLine({"kemra", "--help"}).Output.contains("--lang <"));
 }
 
 // The real program, run as a user runs it from a terminal.
@@ -82,8 +94,11 @@ TRun RunProgram(const QStringList& arguments, const QProcessEnvironment& environ
 
 using TSettings = std::vector<std::pair<QString, QString>>;
 
+// The program speaks Greek, whatever the machine's locale, unless a test asks otherwise.
 QProcessEnvironment Environment(const TSettings& set, const QStringList& unset = {}) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"}) environment.remove(name);
+    environment.insert("LANG", "el_GR.UTF-8");
     for (const QString& name : unset) environment.remove(name);
     for (const auto& [name, value] : set) environment.insert(name, value);
     return environment;
@@ -101,8 +116,31 @@ TEST(ProgramCommandLineTest, HelpAndVersionNeedNoDisplay) {
     EXPECT_EQ(version.Output, "kemra " + ProgramVersion() + "\n");
 }
 
+TEST(ProgramCommandLineTest, HelpInTheLanguageAskedForOrTheSystems) {
+    const struct {
+        const char* why;
+        QStringList arguments;
+        TSettings set;
+        QString usage;
+    } cases[] = {
+        {"by hand", {"--lang", "en", "--help"}, {}, "Usage: kemra [options]"},
+        {"by hand, after the help", {"--help", "--lang", "en"}, {}, "Usage: kemra [options]"},
+        {"from the locale", {"--help"}, {{"LANG", "en_GB.UTF-8"}}, "Usage: kemra [options]"},
+        {"by hand over the locale", {"--lang", "el", "-h"}, {{"LANG", "en_US.UTF-8"}}, usage},
+        {"an unmatched locale", {"--help"}, {{"LANG", "de_DE.UTF-8"}}, usage},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        const TRun run =
+            RunProgram(c.arguments, Environment(c.set, {"DISPLAY", "WAYLAND_DISPLAY"}));
+        EXPECT_EQ(run.ExitCode, 0);
+        EXPECT_TRUE(run.Output.startsWith(c.usage + "\n")) << run.Output.toStdString();
+    }
+}
+
 TEST(ProgramCommandLineTest, UnknownOptionEndsWithUsageAndCodeTwo) {
-    const TRun run = RunProgram({"--no-such-option"}, Environment({{"QT_QPA_PLATFORM", "offscreen"}}));
+    const TRun run =
+        RunProgram({"--no-such-option"}, Environment({{"QT_QPA_PLATFORM", "offscreen"}}));
     EXPECT_EQ(run.ExitCode, 2);
     EXPECT_TRUE(run.Output.isEmpty());
     EXPECT_TRUE(run.Errors.contains("«--no-such-option»")) << run.Errors.toStdString();

@@ -55,6 +55,9 @@ TEST(TranslationFilesTest, EveryFileIsReadableAndFinished) {
         EXPECT_FALSE(file.entries.isEmpty());
         for (const TranslationEntry& entry : file.entries) {
             EXPECT_EQ(entry.type, QString()) << entry.context << ": " << entry.source;
+            // lupdate leaves the context empty where it cannot tell the class of a tr() call,
+            // as through an alias; the program looks the text up under the real class.
+            EXPECT_FALSE(entry.context.isEmpty()) << entry.source;
             EXPECT_FALSE(entry.translation.isEmpty()) << entry.context << ": " << entry.source;
         }
     }
