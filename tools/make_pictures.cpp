@@ -1,6 +1,7 @@
 // Draws every picture of the program and writes them as PNG files.
 //
-//   make_pictures <folder>                      write all pictures into <folder>
+//   make_pictures <folder>                      write all pictures into <folder>, and into
+//                                               <folder>/<language> the ones whose words differ
 //   make_pictures --sheet <folder> <scale> <png> write a contact sheet of <folder>
 //
 // Run by hand; its output is committed under resources/pictures.
@@ -24,23 +25,42 @@ void LoadFonts() {
             std::fprintf(stderr, "warning: cannot load %s\n", file);
 }
 
+// Every picture with the words of one language.
+std::vector<pics::Picture> AllPictures(const pics::LabelWords& words) {
+    std::vector<pics::Picture> all = pics::VesselPictures();
+    for (std::vector<pics::Picture> group :
+         {pics::ContainerPictures(words), pics::InstrumentPictures(words), pics::GlyphPictures()})
+        for (pics::Picture& picture : group) all.push_back(std::move(picture));
+    return all;
+}
+
+bool Write(const pics::Picture& picture, const QString& folder) {
+    const QString path = QDir(folder).filePath(picture.name + QStringLiteral(".png"));
+    if (picture.image.save(path, "PNG")) return true;
+    std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+    return false;
+}
+
+// The program's own pictures into `folder`; for every other language, the pictures its words
+// change into a folder named after it.
 int WritePictures(const QString& folder) {
-    if (!QDir().mkpath(folder)) {
-        std::fprintf(stderr, "cannot create %s\n", qPrintable(folder));
-        return 1;
-    }
-    std::vector<pics::Picture> all;
-    for (auto group : {pics::VesselPictures, pics::ContainerPictures, pics::InstrumentPictures,
-                       pics::GlyphPictures})
-        for (pics::Picture& picture : group()) all.push_back(std::move(picture));
-    for (const pics::Picture& picture : all) {
-        const QString path = QDir(folder).filePath(picture.name + QStringLiteral(".png"));
-        if (!picture.image.save(path, "PNG")) {
-            std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+    const std::vector<pics::Picture> own = AllPictures(pics::LabelLanguages().front());
+    std::size_t written = 0;
+    for (const pics::LabelWords& words : pics::LabelLanguages()) {
+        const bool isOwn = &words == &pics::LabelLanguages().front();
+        const QString target = isOwn ? folder : QDir(folder).filePath(words.language);
+        if (!QDir().mkpath(target)) {
+            std::fprintf(stderr, "cannot create %s\n", qPrintable(target));
             return 1;
         }
+        const std::vector<pics::Picture> all = isOwn ? own : AllPictures(words);
+        for (std::size_t i = 0; i < all.size(); ++i) {
+            if (!isOwn && all[i].image == own[i].image) continue;
+            if (!Write(all[i], target)) return 1;
+            ++written;
+        }
     }
-    std::printf("%zu pictures written to %s\n", all.size(), qPrintable(folder));
+    std::printf("%zu pictures written to %s\n", written, qPrintable(folder));
     return 0;
 }
 

@@ -1,5 +1,5 @@
 // Numbers on the instruments' displays: fixed notation with a fixed count of decimals and the
-// user's decimal separator.
+// decimal separator of the bench's language (the default locale).
 #pragma once
 
 #include <QString>
@@ -12,5 +12,5 @@
 // left a hair below 150.395 still reads 150.40, as its decimal value says.
 std::string FormatFixed(Real value, int decimals);
 
-// The same with the decimal separator of the user's locale.
+// The same with the decimal separator of the default locale, which the bench's language sets.
 QString DisplayNumber(Real value, int decimals);

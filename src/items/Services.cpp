@@ -6,6 +6,8 @@
 #include <QSet>
 #include <QTimer>
 
+#include "Language.h"
+
 // --- Messages -----------------------------------------------------------------------------
 namespace {
 MessageSink& CurrentSink() {
@@ -38,21 +40,32 @@ QSet<QString>& MissingPictures() {
     return missing;
 }
 
-// Upper-case name -> resource path, built once.
-const QHash<QString, QString>& PictureIndex() {
-    static const QHash<QString, QString> index = [] {
-        QHash<QString, QString> map;
-        const QDir dir(kPictureFolder);
-        for (const QString& file : dir.entryList(QDir::Files)) {
-            map.insert(QFileInfo(file).completeBaseName().toUpper(), dir.filePath(file));
-        }
-        return map;
-    }();
-    return index;
+// Upper-case name -> resource path, built once per folder.
+const QHash<QString, QString>& PictureIndex(const QString& folder) {
+    static QHash<QString, QHash<QString, QString>> indexes;
+    auto found = indexes.constFind(folder);
+    if (found != indexes.constEnd()) return *found;
+    QHash<QString, QString> map;
+    const QDir dir(folder);
+    for (const QString& file : dir.entryList(QDir::Files))
+        map.insert(QFileInfo(file).completeBaseName().toUpper(), dir.filePath(file));
+    return *indexes.insert(folder, map);
 }
 
-// Decoded pictures are shared: QImage is copy-on-write, so items that draw into their own copy
-// detach and the cache stays pristine.
+// Where the picture of that upper-case name is: the bench's language has its own copy of a
+// picture with words on it; every other picture, and every picture in Greek, is the common one.
+QString PicturePath(const QString& key) {
+    const QString common = QString::fromLatin1(kPictureFolder);
+    const QString language = CurrentLanguage();
+    if (language != QLatin1StringView(SourceLanguage)) {
+        const QString path = PictureIndex(common + u'/' + language).value(key);
+        if (!path.isEmpty()) return path;
+    }
+    return PictureIndex(common).value(key);
+}
+
+// Decoded pictures are shared, by path: QImage is copy-on-write, so items that draw into their own
+// copy detach and the cache stays pristine.
 QHash<QString, QImage>& DecodedPictures() {
     static QHash<QString, QImage> cache;
     return cache;
@@ -62,15 +75,15 @@ QHash<QString, QImage>& DecodedPictures() {
 std::optional<QImage> LoadRawPicture(const QString& name) {
     const QString key = name.toUpper();
     if (MissingPictures().contains(key)) return std::nullopt;
+    const QString path = PicturePath(key);
+    if (path.isEmpty()) return std::nullopt;
     auto& cache = DecodedPictures();
-    auto found = cache.constFind(key);
+    auto found = cache.constFind(path);
     if (found != cache.constEnd()) return *found;
-    const auto path = PictureIndex().constFind(key);
-    if (path == PictureIndex().constEnd()) return std::nullopt;
-    QImage image(*path);
+    QImage image(path);
     if (image.isNull()) return std::nullopt;
     image = image.convertToFormat(QImage::Format_RGB32);
-    cache.insert(key, image);
+    cache.insert(path, image);
     return image;
 }
 
@@ -80,7 +93,7 @@ std::optional<QImage> LoadPicture(const QString& name) {
     // Made transparent once per picture and shared, like the decoded ones: every beaker on the
     // bench holds the same picture data, which also lets the overlay of contents reuse its spans.
     static QHash<QString, QImage> transparentPictures;
-    const QString key = name.toUpper();
+    const QString key = PicturePath(name.toUpper());
     auto found = transparentPictures.constFind(key);
     if (found != transparentPictures.constEnd()) return *found;
     const QRgb transparent = raw->pixel(0, raw->height() - 1) | 0xFF000000u;

@@ -17,9 +17,19 @@ namespace {
 constexpr QRgb kWhite = qRgb(255, 255, 255);
 constexpr QRgb kAqua = qRgb(0, 255, 255);
 
+// The language whose pictures are under test: pictures with words on them have a copy per
+// language, the others are common to all.
+const char* language = "el";
+
 QImage Picture(const QString& name) {
-    return QImage(QStringLiteral(":/resources/pictures/%1.png").arg(name));
+    const QImage own(QStringLiteral(":/resources/pictures/%1/%2.png").arg(language, name));
+    return own.isNull() ? QImage(QStringLiteral(":/resources/pictures/%1.png").arg(name)) : own;
 }
+
+class Pictures : public ::testing::TestWithParam<const char*> {
+protected:
+    void SetUp() override { language = GetParam(); }
+};
 
 bool IsWhite(const QImage& image, QPoint p) {
     return image.pixel(p) == kWhite;
@@ -130,7 +140,7 @@ constexpr PictureSize kPictures[] = {
     {"KEMRA_ICON48", 48, 48},
 };
 
-TEST(Pictures, EachLoadsAtItsSizeWithItsTransparentCornerAndSomethingToSee) {
+TEST_P(Pictures, EachLoadsAtItsSizeWithItsTransparentCornerAndSomethingToSee) {
     for (const PictureSize& expected : kPictures) {
         SCOPED_TRACE(expected.name);
         const QImage image = Picture(expected.name);
@@ -149,7 +159,7 @@ TEST(Pictures, EachLoadsAtItsSizeWithItsTransparentCornerAndSomethingToSee) {
 
 // ---- Beaker ----------------------------------------------------------------------------
 
-TEST(Pictures, UprightBeakerRowsAreClearAndFramedByItsWalls) {
+TEST_P(Pictures, UprightBeakerRowsAreClearAndFramedByItsWalls) {
     const QImage image = Picture("GLASS250ML_UP7");
     Pixels rows, wall;
     for (int k = 0; k < 75; ++k) {
@@ -163,7 +173,7 @@ TEST(Pictures, UprightBeakerRowsAreClearAndFramedByItsWalls) {
     EXPECT_TRUE(AllWall(image, wall));
 }
 
-TEST(Pictures, UprightBeakerScaleTicksStandOnTheFiftyMillilitreSurfaces) {
+TEST_P(Pictures, UprightBeakerScaleTicksStandOnTheFiftyMillilitreSurfaces) {
     const QImage image = Picture("GLASS250ML_UP7");
     // a painted rows put the surface on y = 91 - a; 50 ml is 15 rows.
     for (int ml = 50; ml <= 250; ml += 50) {
@@ -183,7 +193,7 @@ QPoint BeakerFanEnd(int k) {
     return last + QPoint(1, 0);
 }
 
-TEST(Pictures, TiltedBeakerFanSpoutAndStreamsAreClear) {
+TEST_P(Pictures, TiltedBeakerFanSpoutAndStreamsAreClear) {
     const QImage image = Picture("GLASS250ML_DOWN7");
     Pixels painted, wall;
     for (int k = 0; k < 75; ++k) AddLine(painted, {19, 71}, BeakerFanEnd(k));
@@ -202,7 +212,7 @@ TEST(Pictures, TiltedBeakerFanSpoutAndStreamsAreClear) {
 
 // ---- Graduated cylinder ----------------------------------------------------------------
 
-TEST(Pictures, UprightCylinderTubeIsClearFramedAndGraduatedEveryTenMillilitres) {
+TEST_P(Pictures, UprightCylinderTubeIsClearFramedAndGraduatedEveryTenMillilitres) {
     const QImage image = Picture("CYLINDER100ML_UP7");
     Pixels rows, wall;
     for (int k = 0; k < 200; ++k) {
@@ -221,7 +231,7 @@ TEST(Pictures, UprightCylinderTubeIsClearFramedAndGraduatedEveryTenMillilitres) 
     }
 }
 
-TEST(Pictures, TiltedCylinderFanAndStreamsAreClear) {
+TEST_P(Pictures, TiltedCylinderFanAndStreamsAreClear) {
     const QImage image = Picture("CYLINDER100ML_DOWN7");
     Pixels painted, wall;
     for (int k = 0; k < 200; ++k)
@@ -236,7 +246,7 @@ TEST(Pictures, TiltedCylinderFanAndStreamsAreClear) {
 
 // ---- Bottles and boxes -----------------------------------------------------------------
 
-TEST(Pictures, UprightBottlesAreClearOverTheirFiftyRowsAndFramed) {
+TEST_P(Pictures, UprightBottlesAreClearOverTheirFiftyRowsAndFramed) {
     for (const char* name : {"WATERBOTTLE_UP7", "ETHANOLBOTTLE_UP7"}) {
         SCOPED_TRACE(name);
         const QImage image = Picture(name);
@@ -253,7 +263,7 @@ TEST(Pictures, UprightBottlesAreClearOverTheirFiftyRowsAndFramed) {
     }
 }
 
-TEST(Pictures, TiltedBottlesAreClearOverRowsFanMarksAndStream) {
+TEST_P(Pictures, TiltedBottlesAreClearOverRowsFanMarksAndStream) {
     for (const char* name : {"WATERBOTTLE_DOWN7", "ETHANOLBOTTLE_DOWN7"}) {
         SCOPED_TRACE(name);
         const QImage image = Picture(name);
@@ -268,7 +278,7 @@ TEST(Pictures, TiltedBottlesAreClearOverRowsFanMarksAndStream) {
     }
 }
 
-TEST(Pictures, UprightBoxesAreClearOverTheirTwentyRowsAndFramed) {
+TEST_P(Pictures, UprightBoxesAreClearOverTheirTwentyRowsAndFramed) {
     for (const char* name : {"NACLBOX_UP7", "SUGARBOX_UP7"}) {
         SCOPED_TRACE(name);
         const QImage image = Picture(name);
@@ -285,7 +295,7 @@ TEST(Pictures, UprightBoxesAreClearOverTheirTwentyRowsAndFramed) {
     }
 }
 
-TEST(Pictures, TiltedBoxesAreClearOverFanGrainsAndStream) {
+TEST_P(Pictures, TiltedBoxesAreClearOverFanGrainsAndStream) {
     for (const char* name : {"NACLBOX_DOWN7", "SUGARBOX_DOWN7"}) {
         SCOPED_TRACE(name);
         const QImage image = Picture(name);
@@ -318,7 +328,7 @@ Hues CountHues(const QImage& image) {
     return hues;
 }
 
-TEST(Pictures, CapsAndLidsTellTheReagentsApart) {
+TEST_P(Pictures, CapsAndLidsTellTheReagentsApart) {
     // Water blue, ethanol red, salt purple, sugar green: upright and tilted alike.
     for (const char* pose : {"_UP7", "_DOWN7"}) {
         SCOPED_TRACE(pose);
@@ -344,7 +354,7 @@ bool HalvesDiffer(const QImage& image) {
     return image.copy(0, 0, half, image.height()) != image.copy(half, 0, half, image.height());
 }
 
-TEST(Pictures, BalanceShowsItsSwitchInBothHalvesAndItsDisplayOnlyWhenOn) {
+TEST_P(Pictures, BalanceShowsItsSwitchInBothHalvesAndItsDisplayOnlyWhenOn) {
     const QImage image = Picture("BALANCE7");
     EXPECT_TRUE(HalvesDiffer(image));
     for (int half : {0, 145}) {
@@ -365,13 +375,13 @@ TEST(Pictures, BalanceShowsItsSwitchInBothHalvesAndItsDisplayOnlyWhenOn) {
     EXPECT_GT(darkOff, window * 9 / 10);
 }
 
-TEST(Pictures, MeterWindowIsAqua) {
+TEST_P(Pictures, MeterWindowIsAqua) {
     const QImage image = Picture("PYCNOMETER7");
     for (int y = 3; y < 30; ++y)
         for (int x = 3; x < 29; ++x) ASSERT_EQ(image.pixel(x, y), kAqua) << x << "," << y;
 }
 
-TEST(Pictures, WasteBinShowsItsGreyOpeningOnlyWithTheLidOpen) {
+TEST_P(Pictures, WasteBinShowsItsGreyOpeningOnlyWithTheLidOpen) {
     const QImage image = Picture("WASTEBOX7");
     EXPECT_TRUE(HalvesDiffer(image));
     auto greys = [&](int from) {
@@ -389,5 +399,7 @@ TEST(Pictures, WasteBinShowsItsGreyOpeningOnlyWithTheLidOpen) {
     EXPECT_EQ(greys(0), 0);
     EXPECT_GT(greys(100), 100);
 }
+
+INSTANTIATE_TEST_SUITE_P(EachLanguage, Pictures, ::testing::Values("el", "en"));
 
 }  // namespace

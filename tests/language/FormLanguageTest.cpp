@@ -8,6 +8,8 @@
 #include <QToolButton>
 
 #include "BenchItem.h"
+#include "Glass250ml.h"
+#include "Instruments.h"
 #include "KemraForm.h"
 #include "Language.h"
 #include "Matter.h"
@@ -99,6 +101,25 @@ TEST_P(FormLanguageTest, EveryTextOfTheModelIsShownTranslated) {
         EXPECT_EQ(ModelText(text), expected);
     }
     EXPECT_EQ(ModelText(""), QString());
+}
+
+// Every number on the bench is written the language's way: the balance, the meter and the
+// density a double click on the beaker shows.
+TEST_P(FormLanguageTest, NumbersAreWrittenTheLanguagesWay) {
+    const QString point = IsGreek() ? "," : ".";
+    Choose("CMBalance");
+    Choose("CMPycnometer");
+    Choose("CMGlass250ml");
+    auto* balance = Surface()->findChild<TBalance*>();
+    auto* meter = Surface()->findChild<TPycnometer*>();
+    auto* beaker = Surface()->findChild<TGlass250ml*>();
+    ASSERT_TRUE(balance && meter && beaker);
+    balance->SetReading(150.395L);
+    EXPECT_EQ(balance->DisplayText(), "150" + point + "40 g");
+    EXPECT_EQ(meter->ReadingText(), "0" + point + "0");
+    beaker->Contents.Density = 1.25L;
+    beaker->DblClick();
+    EXPECT_EQ(Messages(), QStringList{"1" + point + "25"});
 }
 
 INSTANTIATE_TEST_SUITE_P(EachLanguage, FormLanguageTest, ::testing::Values("el", "en"));

@@ -39,9 +39,6 @@ struct Reagent {
     QColor colour;
 };
 
-const Reagent kLiquids[] = {{"WATERBOTTLE", "Νερό", ink::kWaterCap},
-                            {"ETHANOLBOTTLE", "Αιθανόλη", ink::kEthanolCap}};
-
 // ---- Bottles ---------------------------------------------------------------
 
 constexpr int kBottleWidth = 85, kBottleHeight = 142;
@@ -133,9 +130,6 @@ QImage BottleDown(const Reagent& liquid) {
 
 // ---- Boxes -----------------------------------------------------------------
 
-const Reagent kSolids[] = {{"NACLBOX", "NaCl", ink::kSaltLid},
-                           {"SUGARBOX", "Ζάχαρη", ink::kSugarLid}};
-
 constexpr int kBoxWidth = 77, kBoxHeight = 58;
 constexpr int kBoxRows = 20;
 constexpr int kBoxInnerLeft = 4, kBoxInnerRight = 72, kBoxInnerTop = 14;
@@ -216,13 +210,17 @@ QImage BoxDown(const Reagent& solid) {
 
 }  // namespace
 
-std::vector<Picture> ContainerPictures() {
+std::vector<Picture> ContainerPictures(const LabelWords& words) {
+    const Reagent liquids[] = {{"WATERBOTTLE", words.water, ink::kWaterCap},
+                               {"ETHANOLBOTTLE", words.ethanol, ink::kEthanolCap}};
+    const Reagent solids[] = {{"NACLBOX", words.salt, ink::kSaltLid},
+                              {"SUGARBOX", words.sugar, ink::kSugarLid}};
     std::vector<Picture> pictures;
-    for (const Reagent& liquid : kLiquids) {
+    for (const Reagent& liquid : liquids) {
         pictures.push_back({liquid.file + "_UP7", BottleUp(liquid)});
         pictures.push_back({liquid.file + "_DOWN7", BottleDown(liquid)});
     }
-    for (const Reagent& solid : kSolids) {
+    for (const Reagent& solid : solids) {
         pictures.push_back({solid.file + "_UP7", BoxUp(solid)});
         pictures.push_back({solid.file + "_DOWN7", BoxDown(solid)});
     }

@@ -21,7 +21,7 @@ constexpr QRect kDisplayWindow{16, 39, 113, 17};  // (16, 39) - (129, 56) in eac
 constexpr int kPanLeft = 24, kPanRight = 112;     // vessels stand on the top edge
 constexpr int kCaseTop = 10, kCaseBottom = 89;
 
-void BalanceHalf(QImage& image, int ox, bool on) {
+void BalanceHalf(QImage& image, int ox, bool on, const QString& resolution) {
     // Pan on its stem, the vessels' stand at the very top of the picture.
     FillRect(image, ox + 62, 4, ox + 74, kCaseTop, ink::kSteelDark);
     FillRect(image, ox + 63, 4, ox + 64, kCaseTop, ink::kSteel);
@@ -47,8 +47,7 @@ void BalanceHalf(QImage& image, int ox, bool on) {
         FillRow(image, w.left() + 2, w.right() - 2, w.top() + 1, Lighter(ink::kDisplayOff, 15));
 
     // Readability class printed on the case.
-    DrawLabelText(image, ox + 14, 63, ox + 80, 77, QStringLiteral("d = 0,01 g"), 10, false,
-                  ink::kLabelText);
+    DrawLabelText(image, ox + 14, 63, ox + 80, 77, resolution, 10, false, ink::kLabelText);
 
     // Switch: a key with a lamp, lit in the switched-on half.
     const QRect s = kSwitchArea.translated(ox, 0);
@@ -61,10 +60,10 @@ void BalanceHalf(QImage& image, int ox, bool on) {
                   QStringLiteral("I/O"), 10, true, ink::kLabelText);
 }
 
-QImage Balance() {
+QImage Balance(const QString& resolution) {
     QImage image = BlankPicture(2 * kBalanceHalfWidth, kBalanceHeight);
-    BalanceHalf(image, 0, false);
-    BalanceHalf(image, kBalanceHalfWidth, true);
+    BalanceHalf(image, 0, false, resolution);
+    BalanceHalf(image, kBalanceHalfWidth, true, resolution);
     return image;
 }
 
@@ -226,8 +225,8 @@ QImage WasteBox() {
 
 }  // namespace
 
-std::vector<Picture> InstrumentPictures() {
-    return {{"BALANCE7", Balance()},
+std::vector<Picture> InstrumentPictures(const LabelWords& words) {
+    return {{"BALANCE7", Balance(words.resolution)},
             {"PYCNOMETER7", Pycnometer()},
             {"ROD7", Rod()},
             {"WASTEBOX7", WasteBox()}};

@@ -13,9 +13,19 @@ struct Picture {
     QImage image;
 };
 
-std::vector<Picture> VesselPictures();      // beaker and graduated cylinder
-std::vector<Picture> ContainerPictures();   // bottles and boxes
-std::vector<Picture> InstrumentPictures();  // balance, meter, rod, waste bin
-std::vector<Picture> GlyphPictures();       // tool strip, menu and the application icon
+// The words printed on the labels, in one language. A language whose words differ gets its own
+// copies of the pictures that carry them; the program falls back to the Greek ones.
+struct LabelWords {
+    QString language;  // ISO 639-1 code, the name of the pictures' folder
+    QString water, ethanol, salt, sugar;
+    QString resolution;  // the balance's readability, in the language's way of writing numbers
+};
+// Greek, the program's own language, first.
+const std::vector<LabelWords>& LabelLanguages();
+
+std::vector<Picture> VesselPictures();                             // beaker and cylinder
+std::vector<Picture> ContainerPictures(const LabelWords& words);   // bottles and boxes
+std::vector<Picture> InstrumentPictures(const LabelWords& words);  // balance, meter, rod, bin
+std::vector<Picture> GlyphPictures();  // tool strip, menu and the application icon
 
 }  // namespace pics

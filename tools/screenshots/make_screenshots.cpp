@@ -2,11 +2,12 @@
 // through the items' own operations (menu commands, right-button drops, pour ticks), then saves
 // the window with its frame as the desktop shows it.
 //   make_screenshots OUTPUT_FOLDER
+// The Greek screenshots go into the folder itself, those of every other language into a folder
+// inside it named after the language.
 // Run it under an X server with a window manager (scripts/screenshots.sh does).
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QLocale>
 #include <QMenu>
 #include <QPainter>
 #include <QProcess>
@@ -21,6 +22,7 @@
 #include "Glass250ml.h"
 #include "Instruments.h"
 #include "KemraForm.h"
+#include "Language.h"
 #include "ReagentContainer.h"
 #include "Services.h"
 
@@ -225,11 +227,8 @@ int main(int argc, char* argv[]) {
     }
     QApplication app(argc, argv);
     QApplication::setApplicationName("kemra");
-    QApplication::setApplicationDisplayName("Κέμρα");
     if (auto icon = LoadRawPicture("KEMRA_ICON"))
         QApplication::setWindowIcon(QPixmap::fromImage(*icon));
-    // Readings as a Greek desktop shows them, with decimal commas.
-    QLocale::setDefault(QLocale(QLocale::Greek, QLocale::Greece));
     SetSoundChannel(std::make_unique<Silence>());
     // No timers: every tick is taken here, so a scene stands still while it is photographed.
     SetTimersAvailable(false);
@@ -237,9 +236,16 @@ int main(int argc, char* argv[]) {
         if (text != "No more Timers") std::fprintf(stderr, "%s\n", qPrintable(text));
     });
 
-    const QDir out(QString::fromLocal8Bit(argv[1]));
     bool ok = true;
-    {
+    for (const QString& language : AvailableLanguages()) {
+        // Texts, readings and labels all in the language, as its desktop shows them.
+        UseLanguage(language);
+        QApplication::setApplicationDisplayName(TKemraForm::tr("Κέμρα"));
+        QDir out(QString::fromLocal8Bit(argv[1]));
+        if (language != QLatin1StringView(SourceLanguage)) {
+            out.mkpath(language);
+            out.cd(language);
+        }
         Scene scene;
         ok = MenuOpen(scene, out.filePath("bench-menu.png")) && ok;
         ok = EthanolOnTheBalance(scene, out.filePath("ethanol-pouring.png"),

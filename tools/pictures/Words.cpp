@@ -1,0 +1,16 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The words on the labels, per language. A new language adds its line here, with the names a
+// school laboratory's bottles carry and its own decimal separator.
+#include "Pictures.h"
+
+namespace pics {
+
+const std::vector<LabelWords>& LabelLanguages() {
+    static const std::vector<LabelWords> languages{
+        {"el", "Νερό", "Αιθανόλη", "NaCl", "Ζάχαρη", "d = 0,01 g"},
+        {"en", "Water", "Ethanol", "NaCl", "Sugar", "d = 0.01 g"},
+    };
+    return languages;
+}
+
+}  // namespace pics
