@@ -121,10 +121,12 @@ std::optional<QString> ReadOptions(const QCommandLineParser& parser, TCommandLin
 // The language is read before anything else, so that the help and the errors can be given in it.
 std::optional<QString> ReadLanguage(const QCommandLineParser& parser, TCommandLine& options) {
     if (!parser.isSet(LanguageOption())) return std::nullopt;
-    const QString language = parser.value(LanguageOption());
-    if (!AvailableLanguages().contains(language))
+    // A locale name such as en_GB is taken for its language, as the system's would be.
+    const QString asked = parser.value(LanguageOption());
+    const QString language = LanguageOfLocaleName(asked);
+    if (language.isEmpty())
         return TCommandLineTexts::tr("άγνωστη γλώσσα «%1»· υπάρχουν: %2")
-            .arg(language, AvailableLanguages().join(", "));
+            .arg(asked, AvailableLanguages().join(", "));
     options.Language = language;
     return std::nullopt;
 }

@@ -55,6 +55,7 @@ INSTANTIATE_TEST_SUITE_P(
         TArgumentsCase{"language_unknown", {"--lang", "de"}, 2, "", "«de»"},
         TArgumentsCase{"language_unknown_before_help", {"--lang", "xx", "--help"}, 2, "", "«xx»"},
         TArgumentsCase{"language_without_value", {"--lang"}, 2, "", usage},
+        TArgumentsCase{"language_empty", {"--lang="}, 2, "", "«»"},
         // The toolkit's own options are left for it.
         TArgumentsCase{"toolkit_platform", {"-platform", "offscreen"}, std::nullopt, "", ""},
         TArgumentsCase{"toolkit_style", {"-style=fusion", "-reverse"}, std::nullopt, "", ""}),
@@ -72,6 +73,8 @@ TEST(CommandLineHelpTest, ListsEveryShownOptionOnceAndNoToolkitOption) {
 TEST(CommandLineLanguageTest, TheLanguageAskedForIsKept) {
     EXPECT_EQ(ParseCommandLine({"kemra", "--lang", "en"}).Options.Language, "en");
     EXPECT_EQ(ParseCommandLine({"kemra", "--lang=el"}).Options.Language, "el");
+    EXPECT_EQ(ParseCommandLine({"kemra", "--lang", "en_GB.UTF-8"}).Options.Language, "en");
+    EXPECT_EQ(ParseCommandLine({"kemra", "--lang", "EL"}).Options.Language, "el");
     EXPECT_EQ(ParseCommandLine({"kemra"}).Options.Language, "");
     EXPECT_TRUE(ParseCommandLine({"kemra", "--help"}).Output.contains("--lang <"));
 }
