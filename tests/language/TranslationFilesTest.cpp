@@ -34,10 +34,6 @@ QStringList CodeFiles(const QString& folder) {
 // Greek literals that are not shown, by file: each says why it needs no translation.
 const QHash<QString, QStringList>& Untranslated() {
     static const QHash<QString, QStringList> list{
-        // Printed before Qt starts, for whoever starts the program from a terminal.
-        {QStringLiteral("src/app/main.cpp"),
-         {QStringLiteral("Κέμρα needs a graphical display, and none was found; to run it without "
-                         "one, ")}},
         // The material record's own name for the reagent; no screen shows it.
         {QStringLiteral("src/app/KemraForm.cpp"),
          {QStringLiteral("Νερό"), QStringLiteral("Οινόπνευμα"), QStringLiteral("Ζάχαρη"),
@@ -98,6 +94,7 @@ TEST(TranslationFilesTest, EveryFileHoldsTheTextsOfTheCodeAndNoOthers) {
 }
 
 TEST(TranslationFilesTest, NoGreekTextEscapesTranslation) {
+    QHash<QString, QStringList> unused = Untranslated();
     for (const QString& folder : TranslatedFolders()) {
         for (const QString& path : CodeFiles(folder)) {
             const QStringList allowed = Untranslated().value(path);
@@ -106,9 +103,13 @@ TEST(TranslationFilesTest, NoGreekTextEscapesTranslation) {
                 EXPECT_TRUE(allowed.contains(literal.text))
                     << path << ':' << literal.line << ": \"" << literal.text
                     << "\" reaches the screen untranslated";
+                unused[path].removeAll(literal.text);
             }
         }
     }
+    // The list of exceptions keeps up with the code.
+    for (auto it = unused.cbegin(); it != unused.cend(); ++it)
+        EXPECT_TRUE(it.value().isEmpty()) << it.key() << " no longer has " << it.value().join(", ");
 }
 
 // The model is free of Qt: its Greek texts are translated on their way to the screen, in the
