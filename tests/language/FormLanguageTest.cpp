@@ -3,8 +3,11 @@
 // source text, read from the translation files themselves; Greek shows the source texts.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QLabel>
 #include <QMenu>
+#include <QRegularExpression>
 #include <QToolButton>
 
 #include "BenchItem.h"
@@ -25,6 +28,7 @@ protected:
         ASSERT_TRUE(UseLanguage(QString::fromLatin1(GetParam())));
         for (const TranslationFile& file : SourceTranslationFiles()) {
             if (file.language == GetParam()) translations_ = file;
+            anyFile_ = file;
             for (const TranslationEntry& entry : file.entries) sources_ << entry.source;
         }
         BenchTest::SetUp();
@@ -36,32 +40,66 @@ protected:
 
     bool IsGreek() const { return QLatin1StringView(GetParam()) == SourceLanguage; }
 
-    // Every text the window shows: its title, tooltips, menu entries and the hint of an item of
-    // each kind.
+    // Every text the window shows: its title, the texts, tooltips and accessible names of its
+    // widgets and actions, and the hint of an item of each kind.
     QStringList VisibleTexts() {
         for (QAction* action : form->Substancespopup->actions())
             if (!action->isSeparator()) action->trigger();
-        QStringList texts{form->windowTitle()};
-        for (QWidget* widget : form->findChildren<QWidget*>())
-            if (!widget->toolTip().isEmpty()) texts << widget->toolTip();
-        for (QAction* action : form->Substancespopup->actions())
-            if (!action->isSeparator()) texts << action->text();
-        for (TBenchItem* item : Surface()->findChildren<TBenchItem*>()) {
-            const QString hint = ShownHint(item);
-            if (!hint.isEmpty()) texts << hint;
+        QStringList texts;
+        auto add = [&texts](const QString& text) {
+            if (HasLetters(text)) texts << AsShown(text);
+        };
+        add(form->windowTitle());
+        for (QWidget* widget : form->findChildren<QWidget*>()) {
+            for (const QString& text : {widget->toolTip(), widget->statusTip(), widget->whatsThis(),
+                                        widget->accessibleName(), widget->accessibleDescription()})
+                add(text);
+            if (auto* button = qobject_cast<QAbstractButton*>(widget)) add(button->text());
+            if (auto* label = qobject_cast<QLabel*>(widget)) add(label->text());
+            if (auto* menu = qobject_cast<QMenu*>(widget)) add(menu->title());
         }
+        for (QAction* action : form->findChildren<QAction*>()) {
+            if (action->isSeparator()) continue;
+            for (const QString& text : {action->text(), action->toolTip(), action->statusTip()})
+                add(text);
+        }
+        for (TBenchItem* item : Surface()->findChildren<TBenchItem*>()) add(ShownHint(item));
         return texts;
+    }
+
+    // Numbers and units need no translation.
+    static bool HasLetters(const QString& text) {
+        static const QRegularExpression word(QStringLiteral("\\p{L}{2,}"));
+        return word.match(text).hasMatch() && text != QStringLiteral("%w/v") &&
+               text != QStringLiteral("%v/v");
+    }
+
+    // A text as it reads on the screen: without the ampersands that mark keyboard mnemonics.
+    static QString AsShown(QString text) {
+        static const QRegularExpression mnemonic(QStringLiteral("&(?!&)"));
+        return text.remove(mnemonic).replace(QStringLiteral("&&"), QStringLiteral("&"));
+    }
+
+    // What the language shows for a source text; %1, %2 ... stand for anything.
+    QRegularExpression ShownPattern(const TranslationEntry& entry) const {
+        const QString text = AsShown(IsGreek() ? entry.source : entry.translation);
+        QString pattern = QRegularExpression::escape(text);
+        static const QRegularExpression argument(QStringLiteral("%\\d"));
+        pattern.replace(argument, QStringLiteral(".*"));
+        return QRegularExpression(QRegularExpression::anchoredPattern(pattern),
+                                  QRegularExpression::DotMatchesEverythingOption);
     }
 
     // Whether `text` is what the language shows for some source text.
     bool IsShownText(const QString& text) const {
-        if (IsGreek()) return sources_.contains(text);
-        for (const TranslationEntry& entry : translations_.entries)
-            if (entry.translation == text) return true;
+        const TranslationFile& file = IsGreek() ? anyFile_ : translations_;
+        for (const TranslationEntry& entry : file.entries)
+            if (ShownPattern(entry).match(text).hasMatch()) return true;
         return false;
     }
 
-    TranslationFile translations_;
+    TranslationFile translations_;  // the language's file
+    TranslationFile anyFile_;       // for the source texts, when the language is Greek
     QSet<QString> sources_;
 };
 
@@ -78,8 +116,8 @@ TEST_P(FormLanguageTest, EveryVisibleTextIsTheLanguagesTranslation) {
         // A source text shows only where its translation is the same, as for the name.
         if (IsGreek() || !sources_.contains(text)) continue;
         for (const TranslationEntry& entry : translations_.entries) {
-            if (entry.source == text) {
-                EXPECT_EQ(entry.translation, text) << text;
+            if (AsShown(entry.source) == text) {
+                EXPECT_EQ(AsShown(entry.translation), text) << text;
             }
         }
     }
