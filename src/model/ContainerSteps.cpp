@@ -1,5 +1,5 @@
-// Steps from a bottle or a box. Cases: A a full step; B the container runs out; C the vessel
-// fills; D both, when the vessel is declared full although only the container's rest came in.
+// Steps from a bottle or a box: a full step, the container's rest when it runs out, or the room
+// left when the vessel fills (see StepCase).
 #include "PourSteps.h"
 
 namespace {
@@ -36,44 +36,35 @@ void PourSteps::BeakerFromBottle(VesselModel& v, ContainerModel& bottle, bool et
     const Real rho = ethanol ? Density::Ethanol : Density::Water;
     const Real s = Step::Liquid, cap = v.Capacity();
     const Real V = v.Volume, S = bottle.Amount, L = v.LiquidVolume;
-    const bool fits = V + s <= cap, lasts = S - s >= 0;
     const auto addEthanol = [&](Real ml) {
         if (ethanol) v.EthanolVolume += ml;
     };
-    if (fits && lasts) {
-        bottle.SetAmount(S - s);
-        v.SetVolume(V + s);
-        v.Mass += s * rho;
-        v.SetLiquidVolume(L + s);
-        addEthanol(s);
-    } else if (fits) {
-        v.SetVolume(V + S);
-        v.Mass += S * rho;
-        v.SetLiquidVolume(L + S);
-        addEthanol(S);
-        bottle.SetAmount(0);
-        EndOfPour(v);
-    } else if (lasts) {
-        const Real room = cap - V;
-        bottle.SetAmount(S - room);
-        v.Mass += room * rho;
-        v.SetLiquidVolume(L + room);
-        addEthanol(room);
-        v.SetVolume(cap);
-        EndOfPour(v);
-    } else {
-        // Water sets the liquid before its mass, so the density lags here; ethanol does not.
-        if (ethanol) {
+    switch (CaseOfStep(V, cap, s, S, false)) {
+        case StepCase::Full:
+            bottle.SetAmount(S - s);
+            v.SetVolume(V + s);
+            v.Mass += s * rho;
+            v.SetLiquidVolume(L + s);
+            addEthanol(s);
+            break;
+        case StepCase::Rest:
+            v.SetVolume(V + S);
             v.Mass += S * rho;
             v.SetLiquidVolume(L + S);
-            v.EthanolVolume += S;
-        } else {
-            v.SetLiquidVolume(L + S);
-            v.Mass += S * rho;
+            addEthanol(S);
+            bottle.SetAmount(0);
+            EndOfPour(v);
+            break;
+        case StepCase::Room: {
+            const Real room = cap - V;
+            bottle.SetAmount(S - room);
+            v.Mass += room * rho;
+            v.SetLiquidVolume(L + room);
+            addEthanol(room);
+            v.SetVolume(cap);
+            EndOfPour(v);
+            break;
         }
-        bottle.SetAmount(0);
-        v.SetVolume(cap);
-        EndOfPour(v);
     }
     ApplyBottleRule(v, ethanol);
 }
@@ -82,35 +73,32 @@ void PourSteps::FromBox(VesselModel& v, ContainerModel& box, bool sugar) {
     const Real rho = sugar ? Density::Sugar : Density::Salt;
     const Real s = Step::BoxSolid, cap = v.Capacity();
     const Real V = v.Volume, S = box.Amount, solid = v.SolidVolume;
-    const bool fits = V + s <= cap, lasts = S - s >= 0;
-    if (fits && lasts) {
-        box.SetAmount(S - s);
-        v.SetVolume(V + s);
-        v.Mass += s * rho;
-        v.SetSolidVolume(solid + s);
-        v.SolidAdded += s;
-    } else if (fits) {
-        v.SetVolume(V + S);
-        v.Mass += S * rho;
-        v.SetSolidVolume(solid + S);
-        v.SolidAdded += S;
-        box.SetAmount(0);
-        EndOfPour(v);
-    } else if (lasts) {
-        const Real room = cap - V;
-        box.SetAmount(S - room);
-        v.Mass += room * rho;
-        v.SetSolidVolume(solid + room);
-        v.SolidAdded += room;
-        v.SetVolume(cap);
-        EndOfPour(v);
-    } else {
-        v.Mass += S * rho;
-        v.SetSolidVolume(solid + S);
-        v.SolidAdded += S;
-        box.SetAmount(0);
-        v.SetVolume(cap);
-        EndOfPour(v);
+    switch (CaseOfStep(V, cap, s, S, false)) {
+        case StepCase::Full:
+            box.SetAmount(S - s);
+            v.SetVolume(V + s);
+            v.Mass += s * rho;
+            v.SetSolidVolume(solid + s);
+            v.SolidAdded += s;
+            break;
+        case StepCase::Rest:
+            v.SetVolume(V + S);
+            v.Mass += S * rho;
+            v.SetSolidVolume(solid + S);
+            v.SolidAdded += S;
+            box.SetAmount(0);
+            EndOfPour(v);
+            break;
+        case StepCase::Room: {
+            const Real room = cap - V;
+            box.SetAmount(S - room);
+            v.Mass += room * rho;
+            v.SetSolidVolume(solid + room);
+            v.SolidAdded += room;
+            v.SetVolume(cap);
+            EndOfPour(v);
+            break;
+        }
     }
     // A solid in ethanol reads 0 until the next ethanol step.
     const std::uint8_t code = v.Matterial.Code;
@@ -126,39 +114,37 @@ void PourSteps::CylinderFromBottle(VesselModel& v, ContainerModel& bottle, bool 
     const Real rho = ethanol ? Density::Ethanol : Density::Water;
     const Real s = Step::Liquid, cap = v.Capacity();
     const Real V = v.Volume, S = bottle.Amount, L = v.LiquidVolume;
-    const bool fits = V + s <= cap, lasts = S - s >= 0;
     const auto addEthanol = [&](Real ml) {
         if (ethanol) v.EthanolVolume += ml;
     };
-    // The liquid is always set before its mass comes in: the density lags one step.
-    if (fits && lasts) {
-        bottle.SetAmount(S - s);
-        v.SetVolume(V + s);
-        v.SetLiquidVolume(L + s);
-        v.Mass += s * rho;
-        addEthanol(s);
-    } else if (fits) {
-        v.SetVolume(V + S);
-        v.SetLiquidVolume(L + S);
-        v.Mass += S * rho;
-        addEthanol(S);
-        bottle.SetAmount(0);
-        EndOfPour(v);
-    } else if (lasts) {
-        const Real room = cap - V;
-        bottle.SetAmount(S - room);
-        v.SetLiquidVolume(L + room);
-        v.Mass += room * rho;
-        addEthanol(room);
-        v.SetVolume(cap);
-        EndOfPour(v);
-    } else {
-        v.SetLiquidVolume(L + S);
-        v.Mass += S * rho;
-        addEthanol(S);
-        bottle.SetAmount(0);
-        v.SetVolume(cap);
-        EndOfPour(v);
+    // The liquid is set before its mass comes in, so the density lags one step. Nothing shows a
+    // cylinder's density, and a step out of it sets the density from its mass again.
+    switch (CaseOfStep(V, cap, s, S, false)) {
+        case StepCase::Full:
+            bottle.SetAmount(S - s);
+            v.SetVolume(V + s);
+            v.SetLiquidVolume(L + s);
+            v.Mass += s * rho;
+            addEthanol(s);
+            break;
+        case StepCase::Rest:
+            v.SetVolume(V + S);
+            v.SetLiquidVolume(L + S);
+            v.Mass += S * rho;
+            addEthanol(S);
+            bottle.SetAmount(0);
+            EndOfPour(v);
+            break;
+        case StepCase::Room: {
+            const Real room = cap - V;
+            bottle.SetAmount(S - room);
+            v.SetLiquidVolume(L + room);
+            v.Mass += room * rho;
+            addEthanol(room);
+            v.SetVolume(cap);
+            EndOfPour(v);
+            break;
+        }
     }
     ApplyBottleRule(v, ethanol);
 }

@@ -23,6 +23,14 @@ void StepFromContainer(VesselModel& v, ContainerModel& container) {
 
 }  // namespace
 
+StepCase CaseOfStep(Real volume, Real capacity, Real step, Real rest, bool strict) {
+    const Real room = capacity - volume;
+    const bool lasts = strict ? rest - step > 0 : rest - step >= 0;
+    if (volume + step <= capacity && lasts) return StepCase::Full;
+    if (!lasts && rest <= room) return StepCase::Rest;
+    return StepCase::Room;
+}
+
 void PourSteps::BeakerTick(VesselModel& v, const PourPartnerRef& partner) {
     const std::uint8_t mode = v.PourMode;
     if (partner.kind == PourPartnerRef::Kind::Container && partner.container) {

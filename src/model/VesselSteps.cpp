@@ -2,11 +2,11 @@
 // dissolved solid; undissolved solid stays behind and, in a beaker, follows as a solid pour.
 #include "PourSteps.h"
 
-void PourSteps::CarryShares(VesselModel& v, VesselModel& src) {
+void PourSteps::CarryShares(VesselModel& v, VesselModel& src, Real liquid) {
     const Real srcL = src.LiquidVolume;
     if (src.SolidAdded > 0) {
         const Real undissolved = src.SolidVolume > 0 ? src.SolidVolume : 0;
-        const Real d = (src.SolidAdded - undissolved) / srcL * Step::Liquid;
+        const Real d = (src.SolidAdded - undissolved) / srcL * liquid;
         if (src.SolidAdded - undissolved - d > 0) {
             v.SolidAdded += d;
             src.SolidAdded -= d;
@@ -16,7 +16,7 @@ void PourSteps::CarryShares(VesselModel& v, VesselModel& src) {
         }
     }
     if (src.EthanolVolume > 0) {
-        const Real e = src.EthanolVolume / srcL * Step::Liquid;
+        const Real e = src.EthanolVolume / srcL * liquid;
         if (src.EthanolVolume - e > 0) {
             v.EthanolVolume += e;
             src.EthanolVolume -= e;
@@ -54,35 +54,36 @@ void PourSteps::LiquidFromVessel(VesselModel& v, VesselModel& src) {
     const Real V = v.Volume, L = v.LiquidVolume;
     const Real srcV = src.Volume, srcL = src.LiquidVolume, srcS = src.SolidVolume;
     const Real srcM = src.Mass, srcD = src.Density;
-    // A source with exactly one step of liquid left counts as running out.
-    const bool fits = V + s <= cap, lasts = srcL - s > 0;
+    const StepCase step = CaseOfStep(V, cap, s, srcL, true);
 
-    if (lasts) {
-        // Case C too carries the shares of a full step, though only the room's worth moves.
-        CarryShares(v, src);
-        if (fits) {
-            v.Mass += srcD * s;
-            src.SetMass(srcM - srcD * s);
-            src.SetLiquidVolume(srcL - s);
-            src.SetVolume(srcV - s);
-            v.SetVolume(V + s);
-            v.SetLiquidVolume(L + s);
+    if (step == StepCase::Full) {
+        CarryShares(v, src, s);
+        v.Mass += srcD * s;
+        src.SetMass(srcM - srcD * s);
+        src.SetLiquidVolume(srcL - s);
+        src.SetVolume(srcV - s);
+        v.SetVolume(V + s);
+        v.SetLiquidVolume(L + s);
+        v.ApplyConcentrationRule();
+        return;
+    }
+    if (step == StepCase::Room) {
+        // Only the room's worth moves, and with it only its share of ethanol and dissolved solid.
+        const Real room = cap - V;
+        CarryShares(v, src, room);
+        v.Mass += room * srcD;
+        src.SetMass(srcM - room * srcD);
+        if (beaker) {
+            v.SetLiquidVolume(L + room);
+            src.SetVolume(srcV - room);
+            src.SetLiquidVolume(srcL - room);
         } else {
-            const Real room = cap - V;
-            v.Mass += room * srcD;
-            src.SetMass(srcM - room * srcD);
-            if (beaker) {
-                v.SetLiquidVolume(L + room);
-                src.SetVolume(srcV - room);
-                src.SetLiquidVolume(srcL - room);
-            } else {
-                src.SetVolume(srcV - room);
-                src.SetLiquidVolume(srcL - room);
-                v.SetLiquidVolume(L + room);
-            }
-            v.SetVolume(cap);
-            EndOfPour(v);
+            src.SetVolume(srcV - room);
+            src.SetLiquidVolume(srcL - room);
+            v.SetLiquidVolume(L + room);
         }
+        v.SetVolume(cap);
+        EndOfPour(v);
         v.ApplyConcentrationRule();
         return;
     }
@@ -94,7 +95,7 @@ void PourSteps::LiquidFromVessel(VesselModel& v, VesselModel& src) {
     }
     v.Mass += srcL * srcD;
     src.SetMass(srcM - srcL * srcD);
-    if (fits) v.SetVolume(V + srcL);
+    v.SetVolume(V + srcL);
     v.SetLiquidVolume(L + srcL);
     src.SetLiquidVolume(0);
 
@@ -106,28 +107,20 @@ void PourSteps::LiquidFromVessel(VesselModel& v, VesselModel& src) {
         src.Matterial.Phase = Phase::None;
         // Nothing is left to measure; water poured in next keeps whatever this reads.
         src.SetConcentration(0);
-        if (!fits) v.SetVolume(cap);
         EndOfPour(v);
     } else {
-        // Undissolved solid stays: its dissolved part has gone with the liquid. When the vessel
-        // was filled, Volume stays as it was and counts the last liquid in LiquidVolume only.
+        // Undissolved solid stays: its dissolved part has gone with the liquid.
         v.SolidAdded += src.SolidAdded - srcS;
         src.SetVolume(srcS);
         src.SolidAdded = srcS;
+        TurnToSolid(src);
         if (!beaker) {
             // A cylinder takes no solid: the pour ends here.
-            TurnToSolid(src);
             EndOfPour(v);
-        } else if (fits) {
-            TurnToSolid(src);
-            v.SetPourMode(PourMode::InMixture);
-            src.SetPourMode(PourMode::OutSolid);
-            v.host_->PlaySound(SolidSound);
         } else {
             v.SetPourMode(PourMode::InMixture);
             src.SetPourMode(PourMode::OutSolid);
             v.host_->PlaySound(SolidSound);
-            TurnToSolid(src);
         }
     }
     v.ApplyConcentrationRule();
@@ -137,7 +130,6 @@ void PourSteps::PourSolidFromBeaker(VesselModel& v, VesselModel& src) {
     const Real rho = SolidDensityOfCode(src.Matterial.Code);
     const Real s = Step::VesselSolid, cap = v.Capacity();
     const Real V = v.Volume, S = v.SolidVolume, srcV = src.Volume;
-    const bool fits = V + s <= cap, lasts = srcV - s > 0;
     // The source holds solid only: its solid, total solid and mass follow its Volume.
     const auto leaveInSource = [&](Real volume) {
         src.SetVolume(volume);
@@ -151,35 +143,34 @@ void PourSteps::PourSolidFromBeaker(VesselModel& v, VesselModel& src) {
         src.Matterial.Phase = Phase::None;
         src.SetConcentration(0);
     };
-    // The solid is set before its mass comes in, so the density lags one step.
-    if (fits && lasts) {
-        leaveInSource(srcV - s);
-        v.SetVolume(V + s);
-        v.SetSolidVolume(S + s);
-        v.Mass += s * rho;
-        v.SolidAdded += s;
-    } else if (fits) {
-        v.SetVolume(V + srcV);
-        v.SetSolidVolume(S + srcV);
-        v.Mass += srcV * rho;
-        v.SolidAdded += srcV;
-        emptySource();
-        EndOfPour(v);
-    } else if (lasts) {
-        const Real room = cap - V;
-        leaveInSource(srcV - room);
-        v.SetSolidVolume(S + room);
-        v.Mass += room * rho;
-        v.SolidAdded += room;
-        v.SetVolume(cap);
-        EndOfPour(v);
-    } else {
-        v.SetSolidVolume(S + srcV);
-        v.Mass += srcV * rho;
-        v.SolidAdded += srcV;
-        emptySource();
-        v.SetVolume(cap);
-        EndOfPour(v);
+    // The mass comes in before the solid is set, which recomputes the density from it: the other
+    // way round, a little ethanol under the new solid would show a density below zero.
+    switch (CaseOfStep(V, cap, s, srcV, true)) {
+        case StepCase::Full:
+            leaveInSource(srcV - s);
+            v.SetVolume(V + s);
+            v.Mass += s * rho;
+            v.SetSolidVolume(S + s);
+            v.SolidAdded += s;
+            break;
+        case StepCase::Rest:
+            v.SetVolume(V + srcV);
+            v.Mass += srcV * rho;
+            v.SetSolidVolume(S + srcV);
+            v.SolidAdded += srcV;
+            emptySource();
+            EndOfPour(v);
+            break;
+        case StepCase::Room: {
+            const Real room = cap - V;
+            leaveInSource(srcV - room);
+            v.Mass += room * rho;
+            v.SetSolidVolume(S + room);
+            v.SolidAdded += room;
+            v.SetVolume(cap);
+            EndOfPour(v);
+            break;
+        }
     }
     v.ApplyConcentrationRule();
 }

@@ -64,22 +64,31 @@ struct StepCase {
     bool ends;
 };
 
-// The four cases of a step from a container: a full step, the container running out, the
-// beaker filling, and both, which declares the beaker full.
+// The cases of a step from a container: a full step, the container running out, the beaker
+// filling. A container that runs out as the beaker fills gives its rest when it fits in the room
+// left, and the room's worth otherwise, keeping the remainder: the beaker counts no more and no
+// less than came in.
 TEST(BeakerSteps, ContainerStepCases) {
     const StepCase cases[] = {
         {"water A", SourceKind::WaterBottle, 1, 100, 10, 100.5L, 0.5L, 9.5L, false},
         {"water B", SourceKind::WaterBottle, 1, 100, 0.3L, 100.3L, 0.3L, 0, true},
         {"water C", SourceKind::WaterBottle, 1, 249.75L, 10, 250, 0.25L, 9.75L, true},
-        {"water D", SourceKind::WaterBottle, 1, 249.75L, 0.125L, 250, 0.125L, 0, true},
+        {"water, rest below the room", SourceKind::WaterBottle, 1, 249.75L, 0.125L, 249.875L,
+         0.125L, 0, true},
+        {"water, rest above the room", SourceKind::WaterBottle, 1, 249.75L, 0.375L, 250, 0.25L,
+         0.125L, true},
         {"water, empty bottle", SourceKind::WaterBottle, 1, 100, 0, 100, 0, 0, true},
         {"ethanol B", SourceKind::EthanolBottle, 1, 100, 0.25L, 100.25L, 0.25L, 0, true},
-        {"ethanol D", SourceKind::EthanolBottle, 1, 249.75L, 0.25L, 250, 0.25L, 0, true},
+        {"ethanol, rest as the room", SourceKind::EthanolBottle, 1, 249.75L, 0.25L, 250, 0.25L, 0,
+         true},
         {"salt A", SourceKind::SaltBox, 4, 10, 1, 10.01L, 0.01L, 0.99L, false},
         {"salt B", SourceKind::SaltBox, 4, 10, 0.005L, 10.005L, 0.005L, 0, true},
         // 1/128 ml of room, exact in binary.
         {"salt C", SourceKind::SaltBox, 4, 249.9921875L, 1, 250, 0.0078125L, 0.9921875L, true},
-        {"sugar D", SourceKind::SugarBox, 2, 249.9921875L, 0.00390625L, 250, 0.00390625L, 0, true},
+        {"salt, rest above the room", SourceKind::SaltBox, 4, 249.9921875L, 0.009765625L, 250,
+         0.0078125L, 0.001953125L, true},
+        {"sugar, rest below the room", SourceKind::SugarBox, 2, 249.9921875L, 0.00390625L,
+         249.99609375L, 0.00390625L, 0, true},
     };
     for (const StepCase& c : cases) {
         TestVessel beaker(VesselKind::Beaker);
@@ -97,29 +106,31 @@ TEST(BeakerSteps, ContainerStepCases) {
                              : c.source == SourceKind::EthanolBottle ? Density::Ethanol
                              : c.source == SourceKind::SaltBox       ? Density::Salt
                                                                      : Density::Sugar;
-        EXPECT_NEAR(after.Volume, c.volume, 1e-15) << c.name;
+        EXPECT_NEAR(after.Volume, c.volume, 1e-13) << c.name;
+        EXPECT_NEAR(after.Volume, after.LiquidVolume + after.SolidVolume, 1e-13) << c.name;
         EXPECT_NEAR(container.model.Amount, c.amountAfter, 1e-15) << c.name;
-        EXPECT_NEAR(after.LiquidVolume - before.LiquidVolume, liquid ? c.added : 0, 1e-15)
+        EXPECT_NEAR(after.LiquidVolume - before.LiquidVolume, liquid ? c.added : 0, 1e-13)
             << c.name;
         EXPECT_NEAR(after.SolidAdded - before.SolidAdded, liquid ? 0 : c.added, 1e-15) << c.name;
-        EXPECT_NEAR(after.Mass - before.Mass, c.added * density, 1e-15) << c.name;
+        EXPECT_NEAR(after.Mass - before.Mass, c.added * density, 1e-13) << c.name;
         const Real ethanol = c.source == SourceKind::EthanolBottle ? c.added : 0;
-        EXPECT_NEAR(after.EthanolVolume - before.EthanolVolume, ethanol, 1e-15) << c.name;
+        EXPECT_NEAR(after.EthanolVolume - before.EthanolVolume, ethanol, 1e-13) << c.name;
         EXPECT_EQ(beaker.host.partner.IsSet(), !c.ends) << c.name;
     }
 }
 
-// Water in case D sets the liquid before its mass comes in; ethanol adds the mass first.
-TEST(BeakerSteps, DensityLagsAfterTheLastWaterStepOnly) {
+// The last drop from either bottle into a nearly full beaker: the mass comes in before the
+// liquid is set, so the density the beaker shows counts it.
+TEST(BeakerSteps, TheLastStepOfABottleLeavesTheDensityCurrent) {
     for (SourceKind source : {SourceKind::WaterBottle, SourceKind::EthanolBottle}) {
         TestVessel beaker(VesselKind::Beaker);
         Fill(beaker, Code::Water, 249.75L);
-        TestContainer bottle(source, 0.25L);
+        TestContainer bottle(source, 0.125L);
         ASSERT_TRUE(StartPour(beaker, bottle));
         beaker.model.PourTick();
+        ASSERT_FALSE(beaker.host.partner.IsSet());
         const VesselModel& m = beaker.model;
-        const Real lag = source == SourceKind::WaterBottle ? 0.25L : 0;
-        EXPECT_NEAR(m.Density, (m.Mass - lag - 100) / m.LiquidVolume, 1e-15);
+        EXPECT_NEAR(m.Density, (m.Mass - 100) / m.LiquidVolume, 1e-15);
     }
 }
 

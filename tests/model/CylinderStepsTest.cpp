@@ -64,7 +64,8 @@ TEST(CylinderSteps, BottleStepCases) {
     const BottleCase cases[] = {
         {"B: the bottle runs out", 50, 0.25L, 50.25L, 50.25L, 0},
         {"C: the cylinder fills", 99.75L, 10, 100, 100, 9.75L},
-        {"D: both", 99.75L, 0.125L, 100, 99.875L, 0},
+        {"the rest fits in the room", 99.75L, 0.125L, 99.875L, 99.875L, 0},
+        {"the rest is more than the room", 99.75L, 0.375L, 100, 100, 0.125L},
     };
     for (const BottleCase& c : cases) {
         TestVessel cylinder(VesselKind::Cylinder);
@@ -113,7 +114,8 @@ TEST(CylinderSteps, SaltWaterFromABeakerLeavesTheUndissolvedSaltBehind) {
     EXPECT_EQ(beaker.model.PourMode, PourMode::None);
 }
 
-TEST(CylinderSteps, AFillingCylinderTakesTheSharesOfAFullStep) {
+// Only the room's worth of liquid moves, and with it only that much of its dissolved salt.
+TEST(CylinderSteps, AFillingCylinderTakesTheSharesOfTheLiquidItTakes) {
     TestVessel beaker(VesselKind::Beaker), cylinder(VesselKind::Cylinder);
     Fill(beaker, Code::WaterSalt, 20, 0, 2);
     Fill(cylinder, Code::Water, 99.75L);
@@ -122,23 +124,39 @@ TEST(CylinderSteps, AFillingCylinderTakesTheSharesOfAFullStep) {
     EXPECT_FALSE(cylinder.host.partner.IsSet());
     EXPECT_EQ(cylinder.model.Volume, 100);
     EXPECT_EQ(cylinder.model.LiquidVolume, 100);
-    EXPECT_NEAR(cylinder.model.SolidAdded, 0.05L, 1e-15);
+    EXPECT_NEAR(cylinder.model.SolidAdded, 0.025L, 1e-15);
     EXPECT_EQ(beaker.model.LiquidVolume, 19.75L);
-    EXPECT_NEAR(beaker.model.SolidAdded, 1.95L, 1e-15);
+    EXPECT_NEAR(beaker.model.SolidAdded, 1.975L, 1e-15);
 }
 
-TEST(CylinderSteps, TheLastDropOverSugarEndsThePourWithVolumeUnchanged) {
-    TestVessel beaker(VesselKind::Beaker), cylinder(VesselKind::Cylinder);
-    Fill(beaker, Code::WaterSugar, 0.25L, 0, 3, 2);
-    Fill(cylinder, Code::Water, 99.75L);
-    ASSERT_TRUE(StartPour(cylinder, beaker));
-    cylinder.model.PourTick();
-    EXPECT_FALSE(cylinder.host.partner.IsSet());
-    EXPECT_EQ(cylinder.model.Volume, 99.75L);
-    EXPECT_EQ(cylinder.model.LiquidVolume, 100);
-    EXPECT_NEAR(cylinder.model.SolidAdded, 1, 1e-15);
-    EXPECT_EQ(beaker.model.Hint, "Ζάχαρη");
-    EXPECT_EQ(beaker.model.Volume, 2);
+struct LastDropCase {
+    const char* name;
+    Real liquid;  // left over the sugar in the beaker
+    Real beakerLiquidAfter;
+    std::uint8_t beakerCodeAfter;
+};
+
+// The beaker's last liquid over undissolved sugar, into a cylinder with 0.25 ml of room: what
+// fits comes over and fills the cylinder; liquid that does not fit stays with the sugar.
+TEST(CylinderSteps, TheLastDropsOverSugarFillTheCylinderAndEndThePour) {
+    const LastDropCase cases[] = {
+        {"as much as the room", 0.25L, 0, Code::Sugar},
+        {"more than the room", 0.375L, 0.125L, Code::WaterSugar},
+    };
+    for (const LastDropCase& c : cases) {
+        TestVessel beaker(VesselKind::Beaker), cylinder(VesselKind::Cylinder);
+        Fill(beaker, Code::WaterSugar, c.liquid, 0, 3, 2);
+        Fill(cylinder, Code::Water, 99.75L);
+        ASSERT_TRUE(StartPour(cylinder, beaker)) << c.name;
+        cylinder.model.PourTick();
+        EXPECT_FALSE(cylinder.host.partner.IsSet()) << c.name;
+        EXPECT_EQ(cylinder.model.Volume, 100) << c.name;
+        EXPECT_EQ(cylinder.model.LiquidVolume, 100) << c.name;
+        EXPECT_NEAR(cylinder.model.SolidAdded, 0.25L / c.liquid, 1e-15) << c.name;
+        EXPECT_EQ(beaker.model.LiquidVolume, c.beakerLiquidAfter) << c.name;
+        EXPECT_EQ(beaker.model.Volume, 2 + c.beakerLiquidAfter) << c.name;
+        EXPECT_EQ(beaker.model.Matterial.Code, c.beakerCodeAfter) << c.name;
+    }
 }
 
 TEST(CylinderSteps, ACylinderPouredIntoAnotherEndsEmpty) {

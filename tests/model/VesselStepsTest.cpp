@@ -99,12 +99,12 @@ struct FillingCase {
     Real ethanolGain, solidGain;
 };
 
-// The beaker has room for 0.25 ml: only that much liquid and mass move, but the ethanol and
-// dissolved solid of a full 0.5 ml step come along.
-TEST(VesselSteps, AFillingBeakerTakesTheSharesOfAFullStep) {
+// The beaker has room for 0.25 ml: only that much liquid and mass move, and with them only their
+// share of the ethanol and the dissolved solid.
+TEST(VesselSteps, AFillingBeakerTakesTheSharesOfTheLiquidItTakes) {
     const FillingCase cases[] = {
-        {"salt water", Code::WaterSalt, 0, 2, 0, 0.05L},
-        {"water and ethanol", Code::WaterEthanol, 10, 0, 0.25L, 0},
+        {"salt water", Code::WaterSalt, 0, 2, 0, 0.025L},
+        {"water and ethanol", Code::WaterEthanol, 10, 0, 0.125L, 0},
     };
     for (const FillingCase& c : cases) {
         TestVessel source(VesselKind::Beaker), beaker(VesselKind::Beaker);
@@ -124,16 +124,16 @@ TEST(VesselSteps, AFillingBeakerTakesTheSharesOfAFullStep) {
     }
 }
 
-// Both at once with solid left: the liquid counts in LiquidVolume only, Volume stays, and the
-// pour turns into a solid pour, which fills Volume by its own cases.
-TEST(VesselSteps, ALastDropIntoAFullBeakerLeavesVolumeAndTurnsToSolid) {
+// The last liquid fits the room left: it fills the beaker, and the solid left behind follows as
+// a solid pour, which finds the beaker full and ends.
+TEST(VesselSteps, ALastDropThatFillsTheBeakerTurnsToSolid) {
     TestVessel source(VesselKind::Beaker), beaker(VesselKind::Beaker);
     Fill(source, Code::EthanolSugar, 0.25L, 0.25L, 2, 2);
     Fill(beaker, Code::Ethanol, 249.75L, 249.75L);
     ASSERT_TRUE(StartPour(beaker, source));
     beaker.model.PourTick();
     EXPECT_TRUE(beaker.host.partner.IsSet());
-    EXPECT_EQ(beaker.model.Volume, 249.75L);
+    EXPECT_EQ(beaker.model.Volume, 250);
     EXPECT_EQ(beaker.model.LiquidVolume, 250);
     EXPECT_EQ(beaker.model.EthanolVolume, 250);
     EXPECT_EQ(beaker.model.SolidAdded, 0);
@@ -143,35 +143,41 @@ TEST(VesselSteps, ALastDropIntoAFullBeakerLeavesVolumeAndTurnsToSolid) {
     EXPECT_EQ(beaker.host.log.back(), "balance");
     EXPECT_GE(IndexIn(beaker.host.log, "sound:poursol.wav"), 0);
 
-    beaker.model.PourTick();  // 0.2 ml of sugar still fits
-    EXPECT_NEAR(beaker.model.SolidAdded, 0.2L, 1e-15);
-    EXPECT_EQ(PourToEnd(beaker), 1);  // the last 0.05 ml of room
+    EXPECT_EQ(PourToEnd(beaker), 1);  // no room for solid
     EXPECT_EQ(beaker.model.Volume, 250);
-    EXPECT_NEAR(beaker.model.SolidAdded, 0.25L, 1e-15);
-    EXPECT_NEAR(source.model.Volume, 1.75L, 1e-15);
+    EXPECT_EQ(beaker.model.SolidAdded, 0);
+    EXPECT_EQ(source.model.Volume, 2);
     EXPECT_EQ(source.model.Matterial.Code, Code::Sugar);
 }
 
-// The solid is set before its mass comes in, so the density lags one step where nothing
-// dissolves to set it right.
-TEST(VesselSteps, SolidPourFromABeaker) {
-    TestVessel source(VesselKind::Beaker), beaker(VesselKind::Beaker);
-    Fill(source, Code::Sugar, 0, 0, 1, 1);
-    Fill(beaker, Code::Ethanol, 10, 10);
-    ASSERT_TRUE(StartPour(beaker, source));
-    ASSERT_EQ(beaker.model.Matterial.Code, Code::EthanolSugar);
-    beaker.model.PourTick();
-    const VesselModel& m = beaker.model;
-    EXPECT_NEAR(source.model.Mass, 100 + 0.8L * 1.58L, 1e-12);
-    EXPECT_EQ(source.model.SolidAdded, source.model.SolidVolume);
-    EXPECT_NEAR(m.Density, (m.Mass - 0.316L - m.SolidVolume * 1.58L - 100) / m.LiquidVolume, 1e-12);
-    const int ticks = PourToEnd(beaker);
-    EXPECT_GE(ticks, 4);
-    EXPECT_LE(ticks, 5);
-    EXPECT_NEAR(m.Volume, 11, 1e-12);
-    EXPECT_NEAR(m.Mass, 100 + 7.9L + 1.58L, 1e-12);
-    EXPECT_EQ(source.model.Mass, 100);
-    EXPECT_EQ(source.model.Matterial.Code, Code::Empty);
+// The mass comes in before the solid is set, so the density is that of the liquid after every
+// step, even over a little ethanol, where the other order would make it negative.
+TEST(VesselSteps, SolidPourFromABeakerKeepsTheDensityOfTheLiquid) {
+    struct Case {
+        const char* name;
+        Real ethanol, sugar;
+        int ticks;  // at most: 0.2 is not exact in binary, so a last speck may need one more
+    };
+    const Case cases[] = {{"10 ml of ethanol", 10, 1, 6}, {"half a millilitre", 0.5L, 0.6L, 4}};
+    for (const Case& c : cases) {
+        TestVessel source(VesselKind::Beaker), beaker(VesselKind::Beaker);
+        Fill(source, Code::Sugar, 0, 0, c.sugar, c.sugar);
+        Fill(beaker, Code::Ethanol, c.ethanol, c.ethanol);
+        ASSERT_TRUE(StartPour(beaker, source)) << c.name;
+        ASSERT_EQ(beaker.model.Matterial.Code, Code::EthanolSugar) << c.name;
+        const VesselModel& m = beaker.model;
+        for (int tick = 1; beaker.host.partner.IsSet(); ++tick) {
+            ASSERT_LE(tick, c.ticks) << c.name;
+            beaker.model.PourTick();
+            EXPECT_EQ(source.model.SolidAdded, source.model.SolidVolume) << c.name;
+            EXPECT_NEAR(source.model.Mass, 100 + source.model.Volume * 1.58L, 1e-12) << c.name;
+            EXPECT_NEAR(m.Density, 0.79L, 1e-12) << c.name << ", tick " << tick;
+        }
+        EXPECT_NEAR(m.Volume, c.ethanol + c.sugar, 1e-12) << c.name;
+        EXPECT_NEAR(m.Mass, 100 + c.ethanol * 0.79L + c.sugar * 1.58L, 1e-12) << c.name;
+        EXPECT_EQ(source.model.Mass, 100) << c.name;
+        EXPECT_EQ(source.model.Matterial.Code, Code::Empty) << c.name;
+    }
 }
 
 TEST(VesselSteps, ACylinderPoursIntoABeakerUntilEmpty) {

@@ -97,11 +97,14 @@ void CheckVessel(Rules& rules, RuleState& state, TVessel* v) {
     rules.Quantity(v, "Concentration", c.Concentration);
     rules.Expect(c.SolidVolume <= c.SolidAdded + Rounding, "more undissolved solid than solid", v,
                  ".SolidVolume = ", c.SolidVolume, ", SolidAdded = ", c.SolidAdded);
-    // A pour that ends with the vessel within a step of full and the source within a step of
-    // empty counts less or more than it moved, by less than that step.
-    rules.Expect(std::fabs(c.Volume - c.LiquidVolume - c.SolidVolume) <= 1, "volume parts disagree",
-                 v, ".Volume = ", c.Volume, ", LiquidVolume = ", c.LiquidVolume,
-                 ", SolidVolume = ", c.SolidVolume);
+    rules.Expect(c.EthanolVolume <= c.LiquidVolume + Rounding, "more ethanol than liquid", v,
+                 ".EthanolVolume = ", c.EthanolVolume, ", LiquidVolume = ", c.LiquidVolume);
+    // Percentages by volume of the liquid, or grams per 100 ml up to saturation.
+    rules.Expect(c.Concentration <= 100 + Rounding, "concentration above 100", v,
+                 ".Concentration = ", c.Concentration);
+    rules.Expect(std::fabs(c.Volume - c.LiquidVolume - c.SolidVolume) <= Rounding,
+                 "volume parts disagree", v, ".Volume = ", c.Volume,
+                 ", LiquidVolume = ", c.LiquidVolume, ", SolidVolume = ", c.SolidVolume);
     rules.Expect(c.Volume <= c.Capacity() + Rounding, "vessel above its capacity", v,
                  ".Volume = ", c.Volume);
 
