@@ -6,19 +6,29 @@
 #include <cstdio>
 #include <cstdlib>
 
+namespace {
+
+// The digits a reading is taken to before it is rounded to the display: enough for every value
+// an instrument shows, and few enough that the pour sums' errors (a few units in the 16th digit)
+// fall away, so a value meant as a half reads as one.
+constexpr int SignificantDigits = 15;
+
+}  // namespace
+
 std::string FormatFixed(Real value, int decimals) {
     if (!std::isfinite(value)) return std::isnan(value) ? "NAN" : (value < 0 ? "-INF" : "INF");
-    // 18 significant digits: mantissa m (an integer below 10^18) and exponent e of its first
-    // digit, so that |value| = m * 10^(e - 17).
+    // Mantissa m (an integer below 10^15) and exponent e of its first digit, so that
+    // |value| = m * 10^(e - 14).
+    constexpr int last = SignificantDigits - 1;
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.17Le", std::fabs(value));
+    std::snprintf(buf, sizeof buf, "%.*Le", last, std::fabs(value));
     std::uint64_t m = 0;
     const char* p = buf;
     for (; *p && *p != 'e'; ++p) {
         if (*p >= '0' && *p <= '9') m = m * 10 + static_cast<std::uint64_t>(*p - '0');
     }
     const int e = *p == 'e' ? std::atoi(p + 1) : 0;
-    const int shift = e - 17 + decimals;  // scaled = m * 10^shift
+    const int shift = e - last + decimals;  // scaled = m * 10^shift
     if (shift > 1) {
         // Far beyond any reading; exact digits no longer matter.
         std::snprintf(buf, sizeof buf, "%.*Lf", decimals, value);

@@ -1,9 +1,113 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <iomanip>
+
 #include "DisplayNumber.h"
 #include "InstrumentTest.h"
+#include "Vessel.h"
 
 namespace {
+
+// A vessel model with a partner and nothing else, to build readings by real pour steps.
+struct StepHost final : VesselHost {
+    PourPartnerRef partner;
+    void DrawContents() override {}
+    void DrawMixture() override {}
+    void ConcentrationChanged(Real) override {}
+    void UpdateBalance() override {}
+    PourPartnerRef PourPartner() const override { return partner; }
+    void EndOfPour() override { partner = {}; }
+    void StopPourTimer() override {}
+    void PlaySound(const char*) override {}
+};
+
+struct Steps {
+    StepHost host;
+    VesselModel vessel{VesselKind::Beaker, &host};
+
+    // `ticks` steps from a fresh container, which starts the pour as a drop would.
+    void From(SourceKind kind, int ticks) {
+        ContainerModel container(kind, nullptr);
+        vessel.ApplyPourStart(kind);
+        host.partner = {PourPartnerRef::Kind::Container, &container, nullptr};
+        for (int i = 0; i < ticks; ++i) vessel.PourTick();
+        host.partner = {};
+    }
+    // `ticks` steps of its liquid into an empty beaker.
+    void Out(int ticks) {
+        Steps into;
+        into.vessel.ApplyPourStart(SourceKind::Beaker, &vessel);
+        into.host.partner = {PourPartnerRef::Kind::Vessel, nullptr, &vessel};
+        for (int i = 0; i < ticks; ++i) into.vessel.PourTick();
+    }
+};
+
+// Readings whose decimal value is a tie at the display's last digit, as the pour steps leave
+// them: a few units in the last places below or above the tie. Each reads as its decimal value,
+// rounded half away from zero.
+TEST(FormatFixedTest, TiesLeftByRealPourSumsRoundUp) {
+    struct Case {
+        const char* name;
+        std::function<Real()> value;
+        int decimals;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"one ethanol step into an empty beaker",
+         [] {
+             Steps s;
+             s.From(SourceKind::EthanolBottle, 1);
+             return s.vessel.Mass;
+         },
+         2, "100.40"},
+        {"ethanol poured out of a beaker down to its last half millilitre",
+         [] {
+             Steps s;
+             s.From(SourceKind::EthanolBottle, 401);
+             s.Out(400);
+             return s.vessel.Mass;
+         },
+         2, "100.40"},
+        {"13 ethanol steps onto 79 of water",
+         [] {
+             Steps s;
+             s.From(SourceKind::WaterBottle, 79);
+             s.From(SourceKind::EthanolBottle, 13);
+             return s.vessel.Mass;
+         },
+         2, "144.64"},
+        {"ethanol poured out of a beaker down to 56.5 ml",
+         [] {
+             Steps s;
+             s.From(SourceKind::EthanolBottle, 401);
+             s.Out(288);
+             return s.vessel.Mass;
+         },
+         2, "144.64"},
+        {"salt from the box, 175 steps onto 40 ml of water",
+         [] {
+             Steps s;
+             s.From(SourceKind::WaterBottle, 80);
+             s.From(SourceKind::SaltBox, 175);
+             return s.vessel.Concentration;
+         },
+         1, "9.5"},
+        {"ethanol, 47 steps onto 16.5 ml of water",
+         [] {
+             Steps s;
+             s.From(SourceKind::WaterBottle, 33);
+             s.From(SourceKind::EthanolBottle, 47);
+             return s.vessel.Concentration;
+         },
+         1, "58.8"},
+    };
+    for (const Case& c : cases) {
+        const Real value = c.value();
+        SCOPED_TRACE(testing::Message() << c.name << ": " << std::setprecision(21) << value);
+        EXPECT_EQ(FormatFixed(value, c.decimals), c.text);
+    }
+}
 
 TEST(FormatFixedTest, RoundsTheDecimalValueHalfAwayFromZero) {
     struct Case {
@@ -20,6 +124,10 @@ TEST(FormatFixedTest, RoundsTheDecimalValueHalfAwayFromZero) {
         {33.333333L, 1, "33.3"}, {1234.5L, 2, "1234.50"},  // no group separator
         {-0.001L, 2, "0.00"},                              // no minus sign on a zero
         {-2.5L, 1, "-2.5"},      {1e-30L, 2, "0.00"},     {7e20L, 1, "700000000000000000000.0"},
+        // Halves the pour sums have left a little below, by up to 1.4e-14.
+        {100.394999999999985765L, 2, "100.40"},
+        {144.634999999999986L, 2, "144.64"},
+        {9.44999999999999999375L, 1, "9.5"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << static_cast<double>(c.value));
