@@ -35,12 +35,23 @@ void TBench::UpdateRange() {
         right = std::max(right, item->x() + item->width() + sx);
         bottom = std::max(bottom, item->y() + item->height() + sy);
     }
-    horizontalScrollBar()->setPageStep(viewport()->width());
-    verticalScrollBar()->setPageStep(viewport()->height());
+    // A bar is needed only where the items reach past the area the bench has without bars.
+    // Judged by the area the bars leave, the bin in the corner would keep both bars alive once
+    // either had appeared.
+    const QSize full = maximumViewportSize();
+    const int barWidth = verticalScrollBar()->sizeHint().width();
+    const int barHeight = horizontalScrollBar()->sizeHint().height();
+    bool across = right > full.width(), down = bottom > full.height();
+    if (across && !down) down = bottom > full.height() - barHeight;
+    if (down && !across) across = right > full.width() - barWidth;
+    const int width = full.width() - (down ? barWidth : 0);
+    const int height = full.height() - (across ? barHeight : 0);
+    horizontalScrollBar()->setPageStep(width);
+    verticalScrollBar()->setPageStep(height);
     horizontalScrollBar()->setSingleStep(8);
     verticalScrollBar()->setSingleStep(8);
-    horizontalScrollBar()->setRange(0, std::max(0, right - viewport()->width()));
-    verticalScrollBar()->setRange(0, std::max(0, bottom - viewport()->height()));
+    horizontalScrollBar()->setRange(0, across ? right - width : 0);
+    verticalScrollBar()->setRange(0, down ? bottom - height : 0);
     updating_ = false;
 }
 

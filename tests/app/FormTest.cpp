@@ -101,6 +101,35 @@ TEST_F(FormTest, ResizedBinStaysUntilACleanPutsItInTheNewCorner) {
     EXPECT_EQ(Bins(*form).first()->pos(), QPoint(664 - 100, 400 - 120));
 }
 
+// An item out past an edge brings the bars it needs; once it is gone they go too, even though the
+// bin in the corner lies under them while they show.
+TEST_F(FormTest, ScrollBarsGoWhenTheItemPastTheEdgeIsThrownAway) {
+    const struct {
+        const char* name;
+        QPoint pos;
+    } cases[] = {{"past the right edge", {500, 40}},
+                 {"past the bottom edge", {40, 300}},
+                 {"past both", {500, 300}}};
+    TBench* bench = form->ScrollBox;
+    TWastesBox* bin = Bins(*form).first();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Choose("CMWater");
+        TBenchItem* bottle = bench->Items().last();
+        bottle->SetPosition(c.pos.x(), c.pos.y());
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(bench->horizontalScrollBar()->isVisible() ||
+                    bench->verticalScrollBar()->isVisible());
+        bottle->Destroy();
+        Settle();
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(bench->horizontalScrollBar()->isVisible());
+        EXPECT_FALSE(bench->verticalScrollBar()->isVisible());
+        EXPECT_TRUE(bench->viewport()->rect().contains(bin->geometry()));
+        EXPECT_EQ(bin->geometry(), QRect(436, 219, 100, 120));
+    }
+}
+
 TEST_F(FormTest, BinLidOpensForAnItemItTakesAndClosesOnLeaveAndDrop) {
     TWastesBox* bin = Bins(*form).first();
     auto* other =
