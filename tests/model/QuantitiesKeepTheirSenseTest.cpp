@@ -169,4 +169,35 @@ TEST(QuantitiesKeepTheirSense, AtEveryTickOfPoursThatEndAtTheEdges) {
     }
 }
 
+// A step of sugar poured from a beaker onto 1.5 ml of ethanol; one step of that ethanol fills a
+// cylinder, which then pours all it holds into another beaker. The step passes on the mass the
+// ethanol really has, so the emptied cylinder weighs what it did empty: when the sugar's last
+// step came in after the density had been taken, the ethanol went over at 0.58 g/ml and the
+// cylinder, which pours ethanol at 0.79 g/ml, ended 0.105 g lighter than empty.
+TEST(QuantitiesKeepTheirSense, AnEmptiedCylinderWeighsWhatItDidEmpty) {
+    TestVessel sugar(VesselKind::Beaker), ethanol(VesselKind::Beaker);
+    TestVessel cylinder(VesselKind::Cylinder), last(VesselKind::Beaker);
+    Fill(sugar, Code::Sugar, 0, 0, 0.2L, 0.2L);
+    Fill(ethanol, Code::Ethanol, 1.5L, 1.5L);
+    Fill(cylinder, Code::Ethanol, 99.5L, 99.5L);
+    const auto pour = [](TestVessel& into, TestVessel& from) {
+        ASSERT_TRUE(StartPour(into, from));
+        for (int tick = 1; into.host.partner.IsSet(); ++tick) {
+            ASSERT_LE(tick, 1000);
+            into.model.PourTick();
+            ExpectSense(into.model, "receiver, tick " + std::to_string(tick));
+            ExpectSense(from.model, "source, tick " + std::to_string(tick));
+        }
+    };
+    pour(ethanol, sugar);
+    ASSERT_EQ(ethanol.model.Matterial.Code, Code::EthanolSugar);
+    pour(cylinder, ethanol);
+    ASSERT_EQ(cylinder.model.Matterial.Code, Code::Ethanol);
+    EXPECT_EQ(ethanol.model.LiquidVolume, 1);
+    EXPECT_NEAR(cylinder.model.Mass, 100 + 79, 1e-12);
+    pour(last, cylinder);
+    EXPECT_NEAR(cylinder.model.Mass, 100, 1e-12);
+    EXPECT_NEAR(last.model.Mass, 100 + 79, 1e-12);
+}
+
 }  // namespace
