@@ -14,6 +14,11 @@ public:
     void PlaySound(const char*) override {}
 };
 
+// Less liquid than this is what the sums of steps leave over in a vessel poured out: none to speak
+// of. Its density would be one rounding error divided by another, below zero or far above any
+// liquid's.
+constexpr Real LiquidSpeck = 1e-9L;
+
 bool IsBeakerSound(std::uint8_t mode) {
     return mode == PourMode::InSolid || mode == PourMode::InLiquid || mode == PourMode::InMixture;
 }
@@ -110,14 +115,15 @@ void VesselModel::UpdateDensity() {
             case Code::WaterSalt:
             case Code::WaterEthanol:
             case Code::WaterSugar:
-                Density = LiquidVolume > 0 ? (Mass - EmptyVesselMass) / LiquidVolume : 0;
+                Density =
+                    LiquidVolume > LiquidSpeck ? (Mass - EmptyVesselMass) / LiquidVolume : 0;
                 break;
             default:
                 break;
         }
         return;
     }
-    if (LiquidVolume <= 0) {
+    if (LiquidVolume <= LiquidSpeck) {
         Density = 0;
         return;
     }

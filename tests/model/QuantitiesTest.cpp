@@ -28,6 +28,12 @@ TEST(VesselDensity, IsThatOfTheLiquidWithWhatIsDissolvedInIt) {
         {"cylinder water", VesselKind::Cylinder, 1, 40, 0, 0, 0, 1.0L},
         {"cylinder ethanol", VesselKind::Cylinder, 2, 40, 40, 0, 0, 0.79L},
         {"cylinder water and ethanol", VesselKind::Cylinder, 12, 50, 25, 0, 0, 0.895L},
+        // What pouring out by steps has left, as a long random session met it: no liquid to
+        // speak of, where the quotient of two rounding errors read -0.083.
+        {"a speck of water over salt", VesselKind::Beaker, 8, 8.32667268468867405318e-17L, 0,
+         14.89L, 14.89L, 0},
+        {"cylinder, a speck of water and ethanol", VesselKind::Cylinder, 12, 1e-16L, 5e-17L, 0, 0,
+         0},
     };
     for (const DensityCase& c : cases) {
         TestVessel v(c.kind);
