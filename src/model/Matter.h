@@ -19,6 +19,8 @@ struct TMatterial {
     std::string Name;         // English name (reagent containers only)
     std::uint32_t Color = 0;  // 0x00BBGGRR
     std::string LocalName;    // Greek name (reagent containers only)
+
+    bool operator==(const TMatterial&) const = default;
 };
 
 namespace Code {

@@ -1,0 +1,143 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Engaging and letting go: what a drop engages, what a click lets go of, one thing at a time,
+// and where each item goes when it is let go.
+#include "BenchEntry.h"
+
+void BenchModel::DipMeter(Entry& meter, Entry& vessel) {
+    vessel.state.meter = meter.state.id;
+    Tell(&BenchObserver::DippedIn, meter.state.id, vessel.state.id);
+    meter.state.vessel = vessel.state.id;
+    SetMeterReading(meter.state.id, vessel.vessel->Concentration);
+}
+
+void BenchModel::Stir(Entry& rod, Entry& vessel) {
+    vessel.state.rod = rod.state.id;
+    rod.state.vessel = vessel.state.id;
+    Tell(&BenchObserver::DippedIn, rod.state.id, vessel.state.id);
+    rod.state.stirring = true;
+    Tell(&BenchObserver::StirringChanged, rod.state.id);
+}
+
+void BenchModel::StandOnPan(Entry& vessel, Entry& balance) {
+    balance.state.load = vessel.state.id;
+    Tell(&BenchObserver::StoodOnPan, vessel.state.id, balance.state.id);
+    vessel.state.balance = balance.state.id;
+    SetBalanceReading(balance.state.id, vessel.vessel->Mass);
+}
+
+void BenchModel::SetMeterReading(ItemId meter, Real value) {
+    BenchItemState& s = State(meter);
+    s.reading = value;
+    // Contents the meter has no unit for leave the last one shown.
+    if (const VesselModel* v = Vessel(s.vessel)) {
+        const ConcentrationUnit unit = UnitOfCode(v->Matterial.Code);
+        if (unit != ConcentrationUnit::None) s.unit = unit;
+    }
+    Tell(&BenchObserver::DisplayChanged, meter);
+}
+
+void BenchModel::SetBalanceReading(ItemId balance, Real value) {
+    State(balance).reading = value;
+    Tell(&BenchObserver::DisplayChanged, balance);
+}
+
+void BenchModel::ToggleSwitch(ItemId balance) {
+    Entry* entry = Find(balance);
+    if (!entry || entry->state.kind != ItemKind::Balance) return;
+    entry->state.power = entry->state.power == Switch::On ? Switch::Off : Switch::On;
+    Tell(&BenchObserver::DisplayChanged, balance);
+}
+
+void BenchModel::ReturnHome(ItemId id) {
+    Entry& entry = *Find(id);
+    BenchItemState& s = entry.state;
+    switch (s.kind) {
+        case ItemKind::Beaker:
+        case ItemKind::Cylinder:
+            s.tilt = Tilt::Upright;
+            Tell(&BenchObserver::TiltChanged, id);
+            entry.vessel->PourMode = PourMode::None;
+            Tell(&BenchObserver::MovedHome, id);
+            if (effects_) effects_->StopSound();
+            s.pourPartner = NoItem;
+            break;
+        case ItemKind::Meter:
+            Tell(&BenchObserver::MovedHome, id);
+            s.vessel = NoItem;
+            s.unit = ConcentrationUnit::None;
+            SetMeterReading(id, 0);
+            break;
+        case ItemKind::Rod:
+            Tell(&BenchObserver::MovedHome, id);
+            s.vessel = NoItem;
+            s.stirring = false;
+            Tell(&BenchObserver::StirringChanged, id);
+            break;
+        case ItemKind::Balance:
+            Tell(&BenchObserver::MovedHome, id);
+            s.load = NoItem;
+            SetBalanceReading(id, 0);
+            break;
+        case ItemKind::WasteBin:
+            break;
+        default:  // bottles and boxes
+            s.tilt = Tilt::Upright;
+            Tell(&BenchObserver::TiltChanged, id);
+            Tell(&BenchObserver::MovedHome, id);
+            s.pourPartner = NoItem;
+            break;
+    }
+}
+
+void BenchModel::LiftOff(Entry& balance) {
+    const ItemId loadId = balance.state.load;
+    // Lifting the vessel off abandons a pour into it.
+    if (State(loadId).pourPartner) EndPour(loadId);
+    State(loadId).balance = NoItem;
+    ReturnHome(loadId);
+    SetBalanceReading(balance.state.id, 0);
+    balance.state.load = NoItem;
+    Tell(&BenchObserver::MovedHome, balance.state.id);
+}
+
+ClickResult BenchModel::Click(ItemId id) {
+    Entry* entry = Find(id);
+    if (!entry) return ClickResult::Ignored;
+    BenchItemState& s = entry->state;
+    switch (s.kind) {
+        case ItemKind::Beaker:
+        case ItemKind::Cylinder:
+            if (s.tilt == Tilt::Tilted) return ClickResult::Ignored;  // pouring out
+            if (s.pourPartner) {
+                EndPour(id);  // where it is
+            } else if (!s.meter && !s.rod && !s.balance) {
+                return ClickResult::Move;
+            } else if (s.balance) {
+                // Off the balance, back to where it was dragged from, carrying meter and rod.
+                Tell(&BenchObserver::MovedHome, id);
+                const ItemId balance = s.balance;
+                ReturnHome(balance);
+                s.balance = NoItem;
+            } else if (s.meter) {
+                const ItemId meter = s.meter;
+                ReturnHome(meter);
+                s.meter = NoItem;
+            } else {
+                const ItemId rod = s.rod;
+                ReturnHome(rod);
+                s.rod = NoItem;
+            }
+            return ClickResult::Detached;
+        case ItemKind::Balance:
+            if (!s.load) return ClickResult::Move;
+            LiftOff(*entry);
+            return ClickResult::Detached;
+        case ItemKind::Meter:
+        case ItemKind::Rod:
+            return s.vessel ? ClickResult::Ignored : ClickResult::Move;
+        case ItemKind::WasteBin:
+            return ClickResult::Move;
+        default:
+            return s.tilt == Tilt::Tilted ? ClickResult::Ignored : ClickResult::Move;
+    }
+}

@@ -1,0 +1,287 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The bench's items: adding, removing, cleaning, reading, and the snapshot that rebuilds them.
+#include "BenchModel.h"
+
+#include <algorithm>
+
+#include "BenchEntry.h"
+
+BenchModel::BenchModel() = default;
+BenchModel::~BenchModel() = default;
+
+void BenchModel::AddObserver(BenchObserver* observer) {
+    if (observer && std::find(observers_.begin(), observers_.end(), observer) == observers_.end())
+        observers_.push_back(observer);
+}
+
+void BenchModel::RemoveObserver(BenchObserver* observer) {
+    observers_.erase(std::remove(observers_.begin(), observers_.end(), observer),
+                     observers_.end());
+}
+
+BenchModel::Entry& BenchModel::Create(ItemId id, ItemKind kind) {
+    auto entry = std::make_unique<Entry>();
+    entry->state.id = id;
+    entry->state.kind = kind;
+    if (IsVessel(kind)) {
+        entry->vesselLink = std::make_unique<VesselLink>(*this, id);
+        entry->vessel = std::make_unique<VesselModel>(
+            kind == ItemKind::Beaker ? VesselKind::Beaker : VesselKind::Cylinder,
+            entry->vesselLink.get());
+    } else if (IsContainer(kind)) {
+        entry->containerLink = std::make_unique<ContainerLink>(*this, id);
+        entry->container =
+            std::make_unique<ContainerModel>(SourceKindOf(kind), entry->containerLink.get());
+    }
+    Entry& made = *entry;
+    items_[id] = std::move(entry);
+    return made;
+}
+
+ItemId BenchModel::Add(ItemKind kind) {
+    const ItemId id = nextId_++;
+    Entry& entry = Create(id, kind);
+    entry.state.number = nextNumber_[static_cast<std::size_t>(kind)]++;
+    Tell(&BenchObserver::ItemAdded, id);
+    return id;
+}
+
+BenchModel::Entry* BenchModel::Find(ItemId id) {
+    auto found = items_.find(id);
+    return found == items_.end() ? nullptr : found->second.get();
+}
+
+const BenchModel::Entry* BenchModel::Find(ItemId id) const {
+    auto found = items_.find(id);
+    return found == items_.end() ? nullptr : found->second.get();
+}
+
+BenchItemState& BenchModel::State(ItemId id) {
+    return Find(id)->state;
+}
+
+const BenchItemState* BenchModel::Item(ItemId id) const {
+    const Entry* entry = Find(id);
+    return entry ? &entry->state : nullptr;
+}
+
+std::vector<ItemId> BenchModel::Items() const {
+    std::vector<ItemId> ids;
+    ids.reserve(items_.size());
+    // Ids grow with every item made, so their order is the order of creation.
+    for (const auto& [id, entry] : items_) ids.push_back(id);
+    return ids;
+}
+
+std::string BenchModel::NameOf(ItemId id) const {
+    const Entry* entry = Find(id);
+    if (!entry) return {};
+    return std::string(NounOf(entry->state.kind)) + " " + std::to_string(entry->state.number);
+}
+
+VesselModel* BenchModel::Vessel(ItemId id) {
+    Entry* entry = Find(id);
+    return entry ? entry->vessel.get() : nullptr;
+}
+
+const VesselModel* BenchModel::Vessel(ItemId id) const {
+    const Entry* entry = Find(id);
+    return entry ? entry->vessel.get() : nullptr;
+}
+
+ContainerModel* BenchModel::Container(ItemId id) {
+    Entry* entry = Find(id);
+    return entry ? entry->container.get() : nullptr;
+}
+
+const ContainerModel* BenchModel::Container(ItemId id) const {
+    const Entry* entry = Find(id);
+    return entry ? entry->container.get() : nullptr;
+}
+
+void BenchModel::LetGoOf(ItemId id) {
+    for (auto& [other, entry] : items_) {
+        BenchItemState& s = entry->state;
+        for (ItemId* link : {&s.pourPartner, &s.meter, &s.rod, &s.balance, &s.vessel, &s.load})
+            if (*link == id) *link = NoItem;
+    }
+}
+
+void BenchModel::Erase(ItemId id, bool tell) {
+    if (!Has(id)) return;
+    LetGoOf(id);
+    // Kept alive until the observers have heard, so that they may still read it.
+    std::unique_ptr<Entry> gone = std::move(items_[id]);
+    items_.erase(id);
+    if (tell) Tell(&BenchObserver::ItemRemoved, id);
+}
+
+bool BenchModel::Remove(ItemId id) {
+    Entry* entry = Find(id);
+    if (!entry || !MayThrowAway(id)) return false;
+    BenchItemState& s = entry->state;
+    // What stands in a vessel goes with it.
+    const ItemId meter = s.meter, rod = s.rod;
+    if (s.balance) {
+        const ItemId balance = s.balance;
+        s.balance = NoItem;
+        State(balance).load = NoItem;
+        SetBalanceReading(balance, 0);
+    }
+    if (s.load) {
+        State(s.load).balance = NoItem;
+        s.load = NoItem;
+    }
+    if (s.vessel) {
+        // A rod standing in a vessel: the vessel lets go of it.
+        BenchItemState& vessel = State(s.vessel);
+        if (vessel.rod == id) vessel.rod = NoItem;
+        if (vessel.meter == id) vessel.meter = NoItem;
+        s.vessel = NoItem;
+    }
+    if (meter) Erase(meter, true);
+    if (rod) Erase(rod, true);
+    Erase(id, true);
+    return true;
+}
+
+void BenchModel::Forget(ItemId id) {
+    Entry* entry = Find(id);
+    if (!entry) return;
+    // Its pour timer goes with it; whatever sound plays is another item's business.
+    if (entry->state.pourTimer && effects_) effects_->StopPourTimer(id);
+    Erase(id, false);
+}
+
+void BenchModel::Clean() {
+    if (effects_) {
+        effects_->StopSound();
+        for (auto& [id, entry] : items_)
+            if (entry->state.pourTimer) effects_->StopPourTimer(id);
+    }
+    items_.clear();
+    std::fill(nextNumber_.begin(), nextNumber_.end(), 1);
+    Tell(&BenchObserver::BenchCleared);
+}
+
+void BenchModel::SetPlace(ItemId id, int left, int top) {
+    if (Entry* entry = Find(id)) {
+        entry->state.place.left = left;
+        entry->state.place.top = top;
+    }
+}
+
+void BenchModel::SetHome(ItemId id, int left, int top) {
+    if (Entry* entry = Find(id)) {
+        entry->state.place.homeLeft = left;
+        entry->state.place.homeTop = top;
+    }
+}
+
+// --- Saving and undo ---------------------------------------------------------------------------
+
+namespace {
+
+VesselContents ContentsOf(const VesselModel& v) {
+    VesselContents c;
+    c.volume = v.Volume;
+    c.liquidVolume = v.LiquidVolume;
+    c.solidVolume = v.SolidVolume;
+    c.solidAdded = v.SolidAdded;
+    c.ethanolVolume = v.EthanolVolume;
+    c.mass = v.Mass;
+    c.density = v.Density;
+    c.concentration = v.Concentration;
+    c.matterial = v.Matterial;
+    c.hint = v.Hint;
+    c.showHint = v.ShowHint;
+    c.pourMode = v.PourMode;
+    return c;
+}
+
+void Load(VesselModel& v, const VesselContents& c) {
+    v.Volume = c.volume;
+    v.LiquidVolume = c.liquidVolume;
+    v.SolidVolume = c.solidVolume;
+    v.SolidAdded = c.solidAdded;
+    v.EthanolVolume = c.ethanolVolume;
+    v.Mass = c.mass;
+    v.Density = c.density;
+    v.Concentration = c.concentration;
+    v.Matterial = c.matterial;
+    v.Hint = c.hint;
+    v.ShowHint = c.showHint;
+    v.PourMode = c.pourMode;
+}
+
+}  // namespace
+
+BenchSnapshot BenchModel::Snapshot() const {
+    BenchSnapshot snapshot;
+    snapshot.nextId = nextId_;
+    snapshot.nextNumber = nextNumber_;
+    for (const auto& [id, entry] : items_) {
+        BenchSnapshot::Item item;
+        item.state = entry->state;
+        if (entry->vessel) item.vessel = ContentsOf(*entry->vessel);
+        if (entry->container) item.amount = entry->container->Amount;
+        snapshot.items.push_back(std::move(item));
+    }
+    return snapshot;
+}
+
+void BenchModel::Restore(const BenchSnapshot& snapshot) {
+    Clean();
+    nextId_ = snapshot.nextId;
+    nextNumber_ = snapshot.nextNumber;
+    nextNumber_.resize(ItemKindCount, 1);
+    for (const BenchSnapshot::Item& item : snapshot.items) {
+        Entry& entry = Create(item.state.id, item.state.kind);
+        entry.state = item.state;
+        entry.state.pourTimer = false;
+        if (entry.vessel) Load(*entry.vessel, item.vessel);
+        if (entry.container) entry.container->Amount = item.amount;
+        if (entry.container) entry.container->ShowHint = item.amount > 0;
+        nextId_ = std::max(nextId_, item.state.id + 1);
+    }
+    for (const BenchSnapshot::Item& item : snapshot.items) Tell(&BenchObserver::ItemAdded, item.state.id);
+    for (const BenchSnapshot::Item& item : snapshot.items) {
+        if (!item.state.pourTimer) continue;
+        BenchItemState& s = State(item.state.id);
+        s.pourTimer = !effects_ || effects_->StartPourTimer(s.id);
+    }
+}
+
+// --- Reading for checkers ----------------------------------------------------------------------
+
+VesselReading BenchModel::ReadVessel(ItemId id) const {
+    VesselReading r;
+    const Entry* entry = Find(id);
+    if (!entry || !entry->vessel) return r;
+    const BenchItemState& s = entry->state;
+    const VesselModel& v = *entry->vessel;
+    r.id = id;
+    r.kind = s.kind;
+    r.number = s.number;
+    r.code = v.Matterial.Code;
+    r.volume = v.Volume;
+    r.liquidVolume = v.LiquidVolume;
+    r.solidVolume = v.SolidVolume;
+    r.ethanolVolume = v.EthanolVolume;
+    r.mass = v.Mass;
+    r.density = v.Density;
+    r.concentration = v.Concentration;
+    r.unit = UnitOfCode(r.code);
+    r.standsOn = s.balance;
+    r.meter = s.meter;
+    r.rod = s.rod;
+    r.pourPartner = s.pourPartner;
+    return r;
+}
+
+std::vector<VesselReading> BenchModel::Vessels() const {
+    std::vector<VesselReading> readings;
+    for (const auto& [id, entry] : items_)
+        if (entry->vessel) readings.push_back(ReadVessel(id));
+    return readings;
+}

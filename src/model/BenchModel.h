@@ -1,0 +1,181 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The bench: the items on it by id and kind, their contents, who is engaged with whom, and the
+// rules between items. Gestures, keys, saved benches and exercises all act through its commands;
+// the item widgets only show what it says.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "BenchObserver.h"
+#include "BenchTypes.h"
+#include "Container.h"
+#include "Vessel.h"
+
+// One item as the bench knows it. Each engagement is kept on both sides and made and broken
+// only by the bench model.
+struct BenchItemState {
+    ItemId id = NoItem;
+    ItemKind kind = ItemKind::Beaker;
+    int number = 0;  // per kind, as created: the second beaker is "ποτήρι 2"
+    Tilt tilt = Tilt::Upright;
+    ItemId pourPartner = NoItem;  // vessel or container: the other end of its pour
+    ItemId meter = NoItem;        // vessel: the meter dipped in it
+    ItemId rod = NoItem;          // vessel: the rod standing in it
+    ItemId balance = NoItem;      // vessel: the balance it stands on
+    ItemId vessel = NoItem;       // meter or rod: the vessel it stands in
+    ItemId load = NoItem;         // balance: the vessel on its pan
+    Switch power = Switch::Off;   // balance
+    Real reading = 0;             // balance (g) or meter (%)
+    ConcentrationUnit unit = ConcentrationUnit::None;  // meter: the unit shown
+    bool stirring = false;                             // rod
+    bool pourTimer = false;  // receiving vessel: its pour timer runs
+    Place place;
+
+    bool operator==(const BenchItemState&) const = default;
+};
+
+// What a vessel holds, as plain values.
+struct VesselContents {
+    Real volume = 0, liquidVolume = 0, solidVolume = 0, solidAdded = 0, ethanolVolume = 0;
+    Real mass = EmptyVesselMass, density = 0, concentration = 0;
+    TMatterial matterial;
+    std::string hint;
+    bool showHint = false;
+    std::uint8_t pourMode = PourMode::None;
+
+    bool operator==(const VesselContents&) const = default;
+};
+
+// Everything needed to rebuild a bench exactly: items in creation order with their contents.
+struct BenchSnapshot {
+    struct Item {
+        BenchItemState state;
+        VesselContents vessel;  // vessels only
+        Real amount = 0;        // containers only
+        bool operator==(const Item&) const = default;
+    };
+    std::vector<Item> items;
+    ItemId nextId = 1;
+    std::vector<int> nextNumber = std::vector<int>(ItemKindCount, 1);
+
+    bool operator==(const BenchSnapshot&) const = default;
+};
+
+// What an exercise checker reads of a vessel.
+struct VesselReading {
+    ItemId id = NoItem;
+    ItemKind kind = ItemKind::Beaker;
+    int number = 0;
+    std::uint8_t code = Code::Empty;
+    Real volume = 0, liquidVolume = 0, solidVolume = 0, ethanolVolume = 0;
+    Real mass = 0, density = 0, concentration = 0;
+    ConcentrationUnit unit = ConcentrationUnit::None;
+    ItemId standsOn = NoItem;  // the balance
+    ItemId meter = NoItem, rod = NoItem;
+    ItemId pourPartner = NoItem;
+};
+
+class BenchModel {
+public:
+    BenchModel();
+    ~BenchModel();
+    BenchModel(const BenchModel&) = delete;
+    BenchModel& operator=(const BenchModel&) = delete;
+
+    // --- Watching ------------------------------------------------------------------------
+    void AddObserver(BenchObserver* observer);
+    void RemoveObserver(BenchObserver* observer);
+    // The timers and the sound; without one, pours run on PourTick calls alone, in silence.
+    void SetEffects(BenchEffects* effects) { effects_ = effects; }
+
+    // --- Items ---------------------------------------------------------------------------
+    ItemId Add(ItemKind kind);
+    // Takes the item off the bench by the bin's rule (nothing pouring, no meter dipped goes);
+    // a vessel takes its meter and rod with it, a vessel on a balance leaves the pan. False when
+    // refused.
+    bool Remove(ItemId id);
+    // The view of an item went away on its own: the item goes, the others let go of it, and
+    // nothing else is said or played.
+    void Forget(ItemId id);
+    // Every item goes; the sound stops. Numbers per kind start again from 1, ids never do.
+    void Clean();
+
+    // --- Reading -------------------------------------------------------------------------
+    bool Has(ItemId id) const { return items_.count(id) != 0; }
+    const BenchItemState* Item(ItemId id) const;
+    std::vector<ItemId> Items() const;  // in creation order
+    // "ποτήρι 2": the kind's noun and the item's number.
+    std::string NameOf(ItemId id) const;
+    // The contents; null for items that are not vessels or containers.
+    VesselModel* Vessel(ItemId id);
+    const VesselModel* Vessel(ItemId id) const;
+    ContainerModel* Container(ItemId id);
+    const ContainerModel* Container(ItemId id) const;
+    std::vector<VesselReading> Vessels() const;
+    VesselReading ReadVessel(ItemId id) const;
+
+    // --- Rules ---------------------------------------------------------------------------
+    // What dropping `source` on `target` does now.
+    DropAction Decide(ItemId source, ItemId target) const;
+    // Whether the item may be picked up and dragged now.
+    bool MayDrag(ItemId id) const;
+    // Whether the bin would take the item now.
+    bool MayThrowAway(ItemId id) const;
+
+    // --- Commands ------------------------------------------------------------------------
+    // Does what Decide says (only when the source may be dragged) and returns it.
+    DropAction Drop(ItemId source, ItemId target);
+    // A left click: lets go of one thing, in the order pour, balance, meter, rod.
+    ClickResult Click(ItemId id);
+    // The balance's switch.
+    void ToggleSwitch(ItemId balance);
+    // One tick of the pour into `receiver`.
+    void PourTick(ItemId receiver);
+    // Where an item lies and goes back to; the views note it here as the user moves things.
+    void SetPlace(ItemId id, int left, int top);
+    void SetHome(ItemId id, int left, int top);
+
+    // --- Saving and undo -----------------------------------------------------------------
+    BenchSnapshot Snapshot() const;
+    // Replaces the bench: the sound and every pour timer stop, observers hear BenchCleared and
+    // then ItemAdded for each item, and the pours that had a timer get one again.
+    void Restore(const BenchSnapshot& snapshot);
+
+private:
+    class VesselLink;
+    class ContainerLink;
+    struct Entry;
+
+    Entry* Find(ItemId id);
+    const Entry* Find(ItemId id) const;
+    BenchItemState& State(ItemId id);
+    Entry& Create(ItemId id, ItemKind kind);
+
+    DropAction DecideForVessel(const Entry& source, const Entry& target) const;
+    bool MayPourFrom(const Entry& source, const Entry& target) const;
+
+    void StartPour(Entry& source, Entry& receiver);
+    void EndPour(ItemId receiver);
+    void StopPourTimer(ItemId receiver);
+    void ReturnHome(ItemId id);
+    void DipMeter(Entry& meter, Entry& vessel);
+    void Stir(Entry& rod, Entry& vessel);
+    void StandOnPan(Entry& vessel, Entry& balance);
+    void LiftOff(Entry& balance);
+    void SetMeterReading(ItemId meter, Real value);
+    void SetBalanceReading(ItemId balance, Real value);
+    // Drops every reference to the item from the others, saying nothing.
+    void LetGoOf(ItemId id);
+    void Erase(ItemId id, bool tell);
+
+    template <class... Args, class... Values>
+    void Tell(void (BenchObserver::*event)(Args...), Values... values);
+
+    std::map<ItemId, std::unique_ptr<Entry>> items_;
+    std::vector<BenchObserver*> observers_;
+    BenchEffects* effects_ = nullptr;
+    ItemId nextId_ = 1;
+    std::vector<int> nextNumber_ = std::vector<int>(ItemKindCount, 1);
+};

@@ -1,0 +1,118 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The rules between items: what a drop does, what may be picked up, what the bin takes.
+#include "BenchEntry.h"
+
+bool BenchModel::MayPourFrom(const Entry& source, const Entry& target) const {
+    const BenchItemState& s = source.state;
+    const VesselModel& receiver = *target.vessel;
+    if (source.container) {
+        return !s.pourPartner && source.container->Amount > 0 &&
+               receiver.AcceptsPourFrom(SourceKindOf(s.kind));
+    }
+    // A vessel with a meter in it cannot be poured from.
+    return !s.pourPartner && source.vessel->Volume > 0 && !s.meter &&
+           receiver.AcceptsPourFrom(SourceKindOf(s.kind), source.vessel->Matterial.Code);
+}
+
+DropAction BenchModel::DecideForVessel(const Entry& source, const Entry& target) const {
+    const VesselModel& v = *target.vessel;
+    if (target.state.pourPartner) return DropAction::Refuse;
+    // A full vessel takes nothing, not even the meter or the rod.
+    if (v.Volume >= v.Capacity()) return DropAction::Refuse;
+    const BenchItemState& s = source.state;
+    switch (s.kind) {
+        case ItemKind::Meter:
+            return !s.vessel && !target.state.meter && v.LiquidVolume > 0 ? DropAction::DipMeter
+                                                                          : DropAction::Refuse;
+        case ItemKind::Rod:
+            return !s.vessel && !target.state.rod && v.Volume > 0 ? DropAction::Stir
+                                                                  : DropAction::Refuse;
+        default:
+            break;
+    }
+    if (!source.vessel && !source.container) return DropAction::Refuse;
+    return MayPourFrom(source, target) ? DropAction::Pour : DropAction::Refuse;
+}
+
+DropAction BenchModel::Decide(ItemId sourceId, ItemId targetId) const {
+    const Entry* source = Find(sourceId);
+    const Entry* target = Find(targetId);
+    if (!source || !target || source == target) return DropAction::Refuse;
+    switch (target->state.kind) {
+        case ItemKind::Beaker:
+        case ItemKind::Cylinder:
+            return DecideForVessel(*source, *target);
+        case ItemKind::Balance:
+            return !target->state.load && source->vessel && !source->state.pourPartner
+                       ? DropAction::StandOnPan
+                       : DropAction::Refuse;
+        case ItemKind::WasteBin:
+            return MayThrowAway(sourceId) ? DropAction::ThrowAway : DropAction::Refuse;
+        default:
+            return DropAction::Refuse;  // bottles, boxes, the meter and the rod take nothing
+    }
+}
+
+bool BenchModel::MayDrag(ItemId id) const {
+    const Entry* entry = Find(id);
+    if (!entry) return false;
+    const BenchItemState& s = entry->state;
+    switch (s.kind) {
+        case ItemKind::Beaker:
+        case ItemKind::Cylinder:
+            return s.tilt == Tilt::Upright && !s.pourPartner && !s.balance;
+        case ItemKind::Balance:
+            return !s.load;
+        case ItemKind::Meter:
+        case ItemKind::Rod:
+            return !s.vessel;
+        case ItemKind::WasteBin:
+            return false;
+        default:
+            return s.tilt == Tilt::Upright;
+    }
+}
+
+bool BenchModel::MayThrowAway(ItemId id) const {
+    const Entry* entry = Find(id);
+    if (!entry) return false;
+    const BenchItemState& s = entry->state;
+    switch (s.kind) {
+        case ItemKind::WasteBin:
+            return false;
+        case ItemKind::Meter:
+            return !s.vessel;
+        case ItemKind::Rod:
+        case ItemKind::Balance:
+            return true;  // neither can be picked up while engaged, so the bin never sees it
+        default:
+            return !s.pourPartner;
+    }
+}
+
+DropAction BenchModel::Drop(ItemId sourceId, ItemId targetId) {
+    if (!MayDrag(sourceId)) return DropAction::Refuse;
+    const DropAction action = Decide(sourceId, targetId);
+    Entry* source = Find(sourceId);
+    Entry* target = Find(targetId);
+    switch (action) {
+        case DropAction::Pour:
+            StartPour(*source, *target);
+            break;
+        case DropAction::StandOnPan:
+            StandOnPan(*source, *target);
+            break;
+        case DropAction::DipMeter:
+            DipMeter(*source, *target);
+            break;
+        case DropAction::Stir:
+            Stir(*source, *target);
+            break;
+        case DropAction::ThrowAway:
+            Remove(sourceId);
+            break;
+        case DropAction::Refuse:
+            break;
+    }
+    return action;
+}

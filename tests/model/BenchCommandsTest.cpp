@@ -1,0 +1,307 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The bench's commands against the model alone: a pour's start and its one ending, the click
+// order, the balance and the meter, removal, clean, and the snapshot that rebuilds a bench.
+#include "BenchFixture.h"
+
+namespace {
+
+using Log = std::vector<std::string>;
+
+class BenchCommandsTest : public BenchFixture {};
+
+TEST_F(BenchCommandsTest, ItemsAreNumberedByKindAndIdsAreNeverGivenAgain) {
+    const ItemId b1 = bench.Add(ItemKind::Beaker);
+    const ItemId c1 = bench.Add(ItemKind::Cylinder);
+    const ItemId b2 = bench.Add(ItemKind::Beaker);
+    EXPECT_EQ(bench.NameOf(b1), "ποτήρι 1");
+    EXPECT_EQ(bench.NameOf(b2), "ποτήρι 2");
+    EXPECT_EQ(bench.NameOf(c1), "κύλινδρος 1");
+    EXPECT_EQ(bench.Items(), (std::vector<ItemId>{b1, c1, b2}));
+    ASSERT_TRUE(bench.Remove(b2));
+    const ItemId b3 = bench.Add(ItemKind::Beaker);
+    EXPECT_GT(b3, b2);
+    EXPECT_EQ(bench.NameOf(b3), "ποτήρι 3");
+    bench.Clean();
+    EXPECT_TRUE(bench.Items().empty());
+    const ItemId fresh = bench.Add(ItemKind::Beaker);
+    EXPECT_GT(fresh, b3);
+    EXPECT_EQ(bench.NameOf(fresh), "ποτήρι 1");  // a fresh bench counts again
+}
+
+TEST_F(BenchCommandsTest, APourStartsEngagedBothWaysWithItsSoundTimerAndTilt) {
+    const ItemId beaker = VesselWith(ItemKind::Beaker, 0);
+    const ItemId bottle = bench.Add(ItemKind::WaterBottle);
+    recorder.log.clear();
+    ASSERT_EQ(bench.Drop(bottle, beaker), DropAction::Pour);
+    const std::string b = std::to_string(bottle), v = std::to_string(beaker);
+    EXPECT_EQ(recorder.log, (Log{"play pourliq.wav", "tilt " + b, "rim " + b + ">" + v,
+                                 "timer " + v}));
+    EXPECT_EQ(S(beaker).pourPartner, bottle);
+    EXPECT_EQ(S(bottle).pourPartner, beaker);
+    EXPECT_EQ(S(bottle).tilt, Tilt::Tilted);
+    EXPECT_TRUE(S(beaker).pourTimer);
+    EXPECT_EQ(bench.Vessel(beaker)->Matterial.Code, Code::Water);
+}
+
+TEST_F(BenchCommandsTest, APourThatRunsOutEndsOnceAndSendsTheSourceHome) {
+    const ItemId beaker = VesselWith(ItemKind::Beaker, 0);
+    const ItemId bottle = bench.Add(ItemKind::WaterBottle);
+    bench.Container(bottle)->SetAmount(1.2L);
+    bench.Drop(bottle, beaker);
+    recorder.log.clear();
+    for (int i = 0; i < 3; ++i) bench.PourTick(beaker);
+    const std::string b = std::to_string(bottle), v = std::to_string(beaker);
+    EXPECT_EQ(recorder.log, (Log{"tilt " + b, "home " + b, "timer off " + v, "silence"}));
+    EXPECT_EQ(S(beaker).pourPartner, NoItem);
+    EXPECT_EQ(S(bottle).pourPartner, NoItem);
+    EXPECT_EQ(S(bottle).tilt, Tilt::Upright);
+    EXPECT_FALSE(S(beaker).pourTimer);
+    EXPECT_EQ(bench.Vessel(beaker)->Volume, 1.2L);
+}
+
+TEST_F(BenchCommandsTest, AVesselSourceGoesHomeUprightWithItsModeCleared) {
+    const ItemId target = VesselWith(ItemKind::Beaker, 0);
+    const ItemId cylinder = VesselWith(ItemKind::Cylinder, 1);
+    ASSERT_EQ(bench.Drop(cylinder, target), DropAction::Pour);
+    EXPECT_EQ(bench.Vessel(cylinder)->PourMode, PourMode::OutLiquid);
+    for (int i = 0; i < 5 && S(target).pourPartner; ++i) bench.PourTick(target);
+    EXPECT_EQ(S(cylinder).tilt, Tilt::Upright);
+    EXPECT_EQ(bench.Vessel(cylinder)->PourMode, PourMode::None);
+    EXPECT_EQ(S(cylinder).pourPartner, NoItem);
+    EXPECT_EQ(bench.Vessel(target)->Volume, 1);
+}
+
+// Stopping a pour by a click, by lifting its vessel off the balance, or by running out all end
+// it the same way; a pour that never got a timer is silenced too.
+TEST_F(BenchCommandsTest, EveryWayOfStoppingAPourEndsItTheSameWay) {
+    struct StopCase {
+        const char* what;
+        bool timers;
+        bool onBalance;
+    };
+    const StopCase cases[] = {
+        {"click", true, false},
+        {"click, no timer", false, false},
+        {"lift off", true, true},
+        {"lift off, no timer", false, true},
+    };
+    for (const StopCase& c : cases) {
+        bench.Clean();
+        recorder.timersAvailable = c.timers;
+        const ItemId beaker = VesselWith(ItemKind::Beaker, 0);
+        const ItemId balance = bench.Add(ItemKind::Balance);
+        if (c.onBalance) bench.Drop(beaker, balance);
+        const ItemId box = bench.Add(ItemKind::SaltBox);
+        bench.Drop(box, beaker);
+        bench.PourTick(beaker);
+        recorder.log.clear();
+        EXPECT_EQ(bench.Click(c.onBalance ? balance : beaker), ClickResult::Detached) << c.what;
+        EXPECT_TRUE(recorder.Saw("home " + std::to_string(box))) << c.what;
+        EXPECT_EQ(recorder.Saw("timer off " + std::to_string(beaker)), c.timers) << c.what;
+        EXPECT_TRUE(recorder.Saw("silence")) << c.what;
+        EXPECT_EQ(S(box).tilt, Tilt::Upright) << c.what;
+        EXPECT_EQ(S(box).pourPartner, NoItem) << c.what;
+        EXPECT_EQ(S(beaker).pourPartner, NoItem) << c.what;
+        EXPECT_FALSE(S(beaker).pourTimer) << c.what;
+        EXPECT_EQ(S(beaker).balance, NoItem) << c.what;
+        EXPECT_EQ(S(balance).load, NoItem) << c.what;
+        EXPECT_EQ(S(balance).reading, 0) << c.what;
+        // What came in stays; the mode is kept unless the vessel went home from the pan.
+        EXPECT_NEAR(double(bench.Vessel(beaker)->SolidVolume), 0.01, 1e-12) << c.what;
+        EXPECT_EQ(bench.Vessel(beaker)->PourMode, c.onBalance ? PourMode::None : PourMode::InSolid)
+            << c.what;
+    }
+}
+
+TEST_F(BenchCommandsTest, AClickLetsGoOfOneThingAtATime) {
+    const ItemId beaker = VesselWith(ItemKind::Beaker, 10);
+    const ItemId balance = bench.Add(ItemKind::Balance);
+    const ItemId meter = bench.Add(ItemKind::Meter);
+    const ItemId rod = bench.Add(ItemKind::Rod);
+    ASSERT_EQ(bench.Drop(meter, beaker), DropAction::DipMeter);
+    ASSERT_EQ(bench.Drop(rod, beaker), DropAction::Stir);
+    ASSERT_EQ(bench.Drop(beaker, balance), DropAction::StandOnPan);
+    EXPECT_EQ(bench.Click(meter), ClickResult::Ignored);
+    EXPECT_EQ(bench.Click(rod), ClickResult::Ignored);
+
+    EXPECT_EQ(bench.Click(beaker), ClickResult::Detached);
+    EXPECT_EQ(S(beaker).balance, NoItem);
+    EXPECT_EQ(S(balance).load, NoItem);
+    EXPECT_EQ(S(beaker).meter, meter);
+    EXPECT_EQ(bench.Click(beaker), ClickResult::Detached);
+    EXPECT_EQ(S(beaker).meter, NoItem);
+    EXPECT_EQ(S(meter).vessel, NoItem);
+    EXPECT_EQ(S(meter).reading, 0);
+    EXPECT_EQ(S(meter).unit, ConcentrationUnit::None);
+    EXPECT_EQ(S(beaker).rod, rod);
+    EXPECT_EQ(bench.Click(beaker), ClickResult::Detached);
+    EXPECT_EQ(S(beaker).rod, NoItem);
+    EXPECT_EQ(S(rod).vessel, NoItem);
+    EXPECT_FALSE(S(rod).stirring);
+    EXPECT_EQ(bench.Click(beaker), ClickResult::Move);
+}
+
+TEST_F(BenchCommandsTest, PouringItemsIgnoreClicksAndIdleOnesMove) {
+    const ItemId source = VesselWith(ItemKind::Beaker, 10);
+    const ItemId target = VesselWith(ItemKind::Beaker, 0);
+    const ItemId bottle = bench.Add(ItemKind::WaterBottle);
+    ASSERT_EQ(bench.Drop(source, target), DropAction::Pour);
+    EXPECT_EQ(bench.Click(source), ClickResult::Ignored);
+    EXPECT_EQ(bench.Click(bottle), ClickResult::Move);
+    EXPECT_EQ(bench.Click(bench.Add(ItemKind::Balance)), ClickResult::Move);
+    EXPECT_EQ(bench.Click(bench.Add(ItemKind::WasteBin)), ClickResult::Move);
+    const ItemId other = VesselWith(ItemKind::Beaker, 0);
+    ASSERT_EQ(bench.Drop(bottle, other), DropAction::Pour);
+    EXPECT_EQ(bench.Click(bottle), ClickResult::Ignored);
+}
+
+TEST_F(BenchCommandsTest, TheBalanceReadsTheMassOnItsPanAsItChanges) {
+    const ItemId beaker = VesselWith(ItemKind::Beaker, 0);
+    const ItemId balance = bench.Add(ItemKind::Balance);
+    bench.Drop(beaker, balance);
+    EXPECT_EQ(S(balance).reading, EmptyVesselMass);
+    bench.ToggleSwitch(balance);
+    EXPECT_EQ(S(balance).power, Switch::On);
+    bench.Drop(bench.Add(ItemKind::WaterBottle), beaker);
+    bench.PourTick(beaker);
+    bench.PourTick(beaker);
+    EXPECT_EQ(S(balance).reading, bench.Vessel(beaker)->Mass);
+    EXPECT_EQ(S(balance).reading, EmptyVesselMass + 1);
+    bench.ToggleSwitch(balance);
+    EXPECT_EQ(S(balance).power, Switch::Off);
+}
+
+TEST_F(BenchCommandsTest, TheMeterFollowsTheConcentrationInItsUnit) {
+    const ItemId beaker = VesselWith(ItemKind::Beaker, 0);
+    const ItemId meter = bench.Add(ItemKind::Meter);
+    bench.Drop(bench.Add(ItemKind::EthanolBottle), beaker);
+    bench.PourTick(beaker);
+    bench.Click(beaker);
+    ASSERT_EQ(bench.Drop(meter, beaker), DropAction::DipMeter);
+    EXPECT_EQ(S(meter).unit, ConcentrationUnit::VolumePerVolume);
+    EXPECT_EQ(S(meter).reading, 100);
+    // Ethanol then water: the reading drops as the water comes in.
+    bench.Drop(bench.Add(ItemKind::WaterBottle), beaker);
+    bench.PourTick(beaker);
+    EXPECT_EQ(S(meter).reading, 50);
+    EXPECT_EQ(S(meter).reading, bench.Vessel(beaker)->Concentration);
+    EXPECT_EQ(bench.ReadVessel(beaker).unit, ConcentrationUnit::VolumePerVolume);
+}
+
+TEST_F(BenchCommandsTest, RemovingAVesselTakesWhatStandsInItAndFreesThePan) {
+    const ItemId beaker = VesselWith(ItemKind::Beaker, 10);
+    const ItemId balance = bench.Add(ItemKind::Balance);
+    const ItemId meter = bench.Add(ItemKind::Meter);
+    const ItemId rod = bench.Add(ItemKind::Rod);
+    bench.Drop(meter, beaker);
+    bench.Drop(rod, beaker);
+    bench.Drop(beaker, balance);
+    recorder.log.clear();
+    ASSERT_TRUE(bench.Remove(beaker));
+    EXPECT_FALSE(bench.Has(beaker));
+    EXPECT_FALSE(bench.Has(meter));
+    EXPECT_FALSE(bench.Has(rod));
+    EXPECT_EQ(S(balance).load, NoItem);
+    EXPECT_EQ(S(balance).reading, 0);
+    EXPECT_TRUE(recorder.Saw("removed " + std::to_string(beaker)));
+    EXPECT_TRUE(recorder.Saw("removed " + std::to_string(meter)));
+    EXPECT_TRUE(recorder.Saw("removed " + std::to_string(rod)));
+}
+
+TEST_F(BenchCommandsTest, RemovingLeavesNothingPointingAtTheItem) {
+    // A rod taken out of its vessel by removal, and a balance taken from under its vessel.
+    const ItemId beaker = VesselWith(ItemKind::Beaker, 10);
+    const ItemId rod = bench.Add(ItemKind::Rod);
+    const ItemId balance = bench.Add(ItemKind::Balance);
+    bench.Drop(rod, beaker);
+    bench.Drop(beaker, balance);
+    ASSERT_TRUE(bench.Remove(rod));
+    EXPECT_EQ(S(beaker).rod, NoItem);
+    ASSERT_TRUE(bench.Remove(balance));
+    EXPECT_EQ(S(beaker).balance, NoItem);
+    EXPECT_TRUE(bench.MayDrag(beaker));
+}
+
+TEST_F(BenchCommandsTest, NothingPouringAndNoDippedMeterIsRemoved) {
+    const ItemId beaker = VesselWith(ItemKind::Beaker, 10);
+    const ItemId meter = bench.Add(ItemKind::Meter);
+    bench.Drop(meter, beaker);
+    EXPECT_FALSE(bench.Remove(meter));
+    const ItemId bottle = PouringInto(beaker);
+    EXPECT_FALSE(bench.Remove(beaker));
+    EXPECT_FALSE(bench.Remove(bottle));
+    EXPECT_FALSE(bench.Remove(bench.Add(ItemKind::WasteBin)));
+    EXPECT_TRUE(bench.Has(beaker) && bench.Has(meter) && bench.Has(bottle));
+}
+
+TEST_F(BenchCommandsTest, AForgottenItemIsLetGoOfSilently) {
+    const ItemId beaker = VesselWith(ItemKind::Beaker, 0);
+    const ItemId box = bench.Add(ItemKind::SaltBox);
+    bench.Drop(box, beaker);
+    recorder.log.clear();
+    bench.Forget(beaker);
+    EXPECT_EQ(recorder.log, (Log{"timer off " + std::to_string(beaker)}));
+    EXPECT_EQ(S(box).pourPartner, NoItem);
+}
+
+TEST_F(BenchCommandsTest, CleanStopsTheSoundAndEveryTimer) {
+    const ItemId beaker = VesselWith(ItemKind::Beaker, 0);
+    bench.Drop(bench.Add(ItemKind::SaltBox), beaker);
+    recorder.log.clear();
+    bench.Clean();
+    EXPECT_EQ(recorder.log, (Log{"silence", "timer off " + std::to_string(beaker), "cleared"}));
+}
+
+TEST_F(BenchCommandsTest, ASnapshotRebuildsTheBenchAndItsPourGoesOn) {
+    const ItemId beaker = VesselWith(ItemKind::Beaker, 0);
+    const ItemId balance = bench.Add(ItemKind::Balance);
+    const ItemId rod = bench.Add(ItemKind::Rod);
+    const ItemId box = bench.Add(ItemKind::SugarBox);
+    bench.Drop(beaker, balance);
+    bench.ToggleSwitch(balance);
+    bench.SetPlace(box, 30, 40);
+    bench.SetHome(box, 50, 60);
+    bench.Drop(box, beaker);
+    for (int i = 0; i < 20; ++i) bench.PourTick(beaker);
+    bench.Drop(rod, beaker);
+    const BenchSnapshot saved = bench.Snapshot();
+
+    BenchModel copy;
+    BenchRecorder copyRecorder;
+    copy.AddObserver(&copyRecorder);
+    copy.SetEffects(&copyRecorder);
+    copy.Restore(saved);
+    EXPECT_EQ(copy.Snapshot(), saved);
+    EXPECT_TRUE(copyRecorder.Saw("timer " + std::to_string(beaker)));
+    EXPECT_EQ(copy.Item(box)->place, (Place{30, 40, 50, 60}));
+    // Both go on alike, and new items get new ids and numbers in both.
+    bench.PourTick(beaker);
+    copy.PourTick(beaker);
+    EXPECT_EQ(copy.Snapshot(), bench.Snapshot());
+    EXPECT_EQ(copy.Add(ItemKind::Beaker), bench.Add(ItemKind::Beaker));
+    EXPECT_EQ(copy.Snapshot(), bench.Snapshot());
+}
+
+TEST_F(BenchCommandsTest, ACheckerReadsEachVesselWithWhatItCarries) {
+    const ItemId beaker = VesselWith(ItemKind::Beaker, 40, Code::WaterSugar);
+    const ItemId cylinder = VesselWith(ItemKind::Cylinder, 20, Code::Ethanol);
+    const ItemId balance = bench.Add(ItemKind::Balance);
+    const ItemId meter = bench.Add(ItemKind::Meter);
+    bench.Drop(meter, beaker);
+    bench.Drop(beaker, balance);
+    const std::vector<VesselReading> vessels = bench.Vessels();
+    ASSERT_EQ(vessels.size(), 2u);
+    EXPECT_EQ(vessels[0].id, beaker);
+    EXPECT_EQ(vessels[0].kind, ItemKind::Beaker);
+    EXPECT_EQ(vessels[0].code, Code::WaterSugar);
+    EXPECT_EQ(vessels[0].volume, 40);
+    EXPECT_EQ(vessels[0].unit, ConcentrationUnit::WeightPerVolume);
+    EXPECT_EQ(vessels[0].standsOn, balance);
+    EXPECT_EQ(vessels[0].meter, meter);
+    EXPECT_EQ(vessels[1].id, cylinder);
+    EXPECT_EQ(vessels[1].number, 1);
+    EXPECT_EQ(vessels[1].unit, ConcentrationUnit::VolumePerVolume);
+    EXPECT_EQ(vessels[1].standsOn, NoItem);
+}
+
+}  // namespace
