@@ -43,6 +43,46 @@
         <source>Αιθανόλη, Χλωριούχο νάτριο</source>
         <translation>Ethanol, sodium chloride</translation>
     </message>
+    <message>
+        <source>ποτήρι</source>
+        <translation>beaker</translation>
+    </message>
+    <message>
+        <source>κύλινδρος</source>
+        <translation>cylinder</translation>
+    </message>
+    <message>
+        <source>ζυγός</source>
+        <translation>balance</translation>
+    </message>
+    <message>
+        <source>πυκνόμετρο</source>
+        <translation>meter</translation>
+    </message>
+    <message>
+        <source>ράβδος</source>
+        <translation>rod</translation>
+    </message>
+    <message>
+        <source>νερό</source>
+        <translation>water</translation>
+    </message>
+    <message>
+        <source>οινόπνευμα</source>
+        <translation>ethanol</translation>
+    </message>
+    <message>
+        <source>αλάτι</source>
+        <translation>salt</translation>
+    </message>
+    <message>
+        <source>ζάχαρη</source>
+        <translation>sugar</translation>
+    </message>
+    <message>
+        <source>κάδος</source>
+        <translation>bin</translation>
+    </message>
 </context>
 <context>
     <name>TCommandLineTexts</name>

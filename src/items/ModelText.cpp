@@ -17,6 +17,17 @@
     QT_TRANSLATE_NOOP("Matter", "Νερό, Ζάχαρη"),
     QT_TRANSLATE_NOOP("Matter", "Αιθανόλη, Ζάχαρη"),
     QT_TRANSLATE_NOOP("Matter", "Αιθανόλη, Χλωριούχο νάτριο"),
+    // The nouns items are called by.
+    QT_TRANSLATE_NOOP("Matter", "ποτήρι"),
+    QT_TRANSLATE_NOOP("Matter", "κύλινδρος"),
+    QT_TRANSLATE_NOOP("Matter", "ζυγός"),
+    QT_TRANSLATE_NOOP("Matter", "πυκνόμετρο"),
+    QT_TRANSLATE_NOOP("Matter", "ράβδος"),
+    QT_TRANSLATE_NOOP("Matter", "νερό"),
+    QT_TRANSLATE_NOOP("Matter", "οινόπνευμα"),
+    QT_TRANSLATE_NOOP("Matter", "αλάτι"),
+    QT_TRANSLATE_NOOP("Matter", "ζάχαρη"),
+    QT_TRANSLATE_NOOP("Matter", "κάδος"),
 };
 
 QString ModelText(std::string_view greek) {
