@@ -37,8 +37,8 @@ struct Bench {
     // Pours `ticks` steps from `source` into `vessel`, then stops the pour with a click.
     static void Pour(TVessel* vessel, TBenchItem* source, int ticks) {
         vessel->DragDrop(source, {});
-        for (int i = 0; i < ticks && vessel->PourPartner; ++i) vessel->PourTick();
-        if (vessel->PourPartner) vessel->MouseDown(Qt::LeftButton, {5, 5});
+        for (int i = 0; i < ticks && vessel->PourPartner(); ++i) vessel->PourTick();
+        if (vessel->PourPartner()) vessel->MouseDown(Qt::LeftButton, {5, 5});
     }
     std::unique_ptr<TKemraForm> form;
 };
@@ -84,7 +84,7 @@ void RunPour(benchmark::State& state, const std::function<TVessel*(Bench&)>& set
     Repaint();
     PaintCounter counter;
     for (auto _ : state) {
-        if (!vessel->PourPartner) {
+        if (!vessel->PourPartner()) {
             state.PauseTiming();
             bench.form->CleanSBClick();
             vessel = setup(bench);

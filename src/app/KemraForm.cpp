@@ -85,11 +85,17 @@ TKemraForm::TKemraForm(QWidget* parent) : TChildForm(parent) {
     setWindowTitle(tr("Κέμρα"));
     // 580 x 373 outside a usual frame.
     setGeometry(191, 107, 572, 339);
-    ScrollBox = new TBench(this);
+    ScrollBox = new TBench(this, *bench_);
     ScrollBox->setObjectName("ScrollBox");
     CreateToolStrip();
     CreateMenu();
     LayoutChildren();
+}
+
+TKemraForm::~TKemraForm() {
+    // The items report to the bench model as they go, so they go before it.
+    delete ScrollBox;
+    ScrollBox = nullptr;
 }
 
 void TKemraForm::CreateToolStrip() {
@@ -187,7 +193,8 @@ void TKemraForm::CleanSBClick() {
     // Every item, its timers and pictures go with the bench.
     delete ScrollBox;
     ScrollBox = nullptr;
-    ScrollBox = new TBench(this);
+    bench_->Clean();
+    ScrollBox = new TBench(this, *bench_);
     ScrollBox->setObjectName("ScrollBox");
     SetupBench();
     ScrollBox->show();

@@ -3,6 +3,9 @@
 #pragma once
 
 #include <QPointer>
+#include <memory>
+
+#include "BenchModel.h"
 
 #include "ChildForm.h"
 #include "WastesBox.h"
@@ -17,6 +20,10 @@ class TKemraForm : public TChildForm {
     Q_OBJECT
 public:
     explicit TKemraForm(QWidget* parent = nullptr);
+    ~TKemraForm() override;
+
+    // What lies on the bench; the bench's widgets are its views.
+    BenchModel& Bench() const { return *bench_; }
 
     // Components, named by role.
     TBench* ScrollBox = nullptr;
@@ -60,6 +67,7 @@ private:
     template <class Item>
     Item* Place();
 
+    std::unique_ptr<BenchModel> bench_ = std::make_unique<BenchModel>();
     QPointer<TWastesBox> bin_;
     bool shown_ = false;
 };

@@ -8,12 +8,6 @@
 namespace {
 constexpr QRgb Aqua = 0xFF00FFFF;
 
-bool IsBeakerOrCylinder(const TVessel* vessel) {
-    if (!vessel) return false;
-    const VesselKind kind = vessel->Contents.Kind();
-    return kind == VesselKind::Beaker || kind == VesselKind::Cylinder;
-}
-
 // Windows sizes fonts at 96 dots per inch; a fixed pixel size keeps the display the same on
 // every screen.
 QFont DisplayFont(int points, bool bold) {
@@ -24,16 +18,18 @@ QFont DisplayFont(int points, bool bold) {
 }
 }  // namespace
 
-TBalance::TBalance(QWidget* bench) : TBenchItem(bench) {
+TBalance::TBalance(QWidget* bench) : TBenchItem(bench, ItemKind::Balance) {
     LoadImage("BALANCE7", "Balance image not loaded", /*halfWidth=*/true);
     // The hand cursor over the switch needs moves without a button held.
     setMouseTracking(true);
 }
 
+TVessel* TBalance::Load() const {
+    return qobject_cast<TVessel*>(ViewOf(State().load));
+}
+
 void TBalance::SetSwitchedOn(std::uint8_t value) {
-    if (value == SwitchedOn) return;
-    SwitchedOn = value;
-    DrawDisplay();
+    if (value != SwitchedOn()) Model().ToggleSwitch(Id());
 }
 
 void TBalance::SetReading(Real value) {
@@ -47,7 +43,7 @@ QString TBalance::DisplayText() const {
 
 void TBalance::DrawDisplay() {
     if (!Image) return;
-    if (SwitchedOn == 1) {
+    if (SwitchedOn() == 1) {
         // The number is written into the picture itself and stays there while the balance is off.
         QPainter painter(&*Image);
         painter.fillRect(DisplayWindow, QColor::fromRgb(Aqua));
@@ -67,71 +63,37 @@ void TBalance::Paint(QPainter& painter) {
         return;
     }
     const int half = Image->width() / 2;
-    painter.drawImage(QPoint(0, 0), *Image, QRect(SwitchedOn == 1 ? half : 0, 0, half, height()));
+    painter.drawImage(QPoint(0, 0), *Image, QRect(SwitchedOn() == 1 ? half : 0, 0, half, height()));
 }
 
-void TBalance::ReturnHome() {
-    SetPosition(HomeLeft, HomeTop);
-    Load = nullptr;
-    Reading = 0;
-    DrawDisplay();
-}
-
-bool TBalance::DragOver(TBenchItem* source, QPoint, DragState) {
-    if (Load || source == this) return false;
-    const auto* vessel = qobject_cast<const TVessel*>(source);
-    return IsBeakerOrCylinder(vessel) && vessel->PourPartner.isNull();
-}
-
-void TBalance::DragDrop(TBenchItem* source, QPoint) {
-    auto* vessel = qobject_cast<TVessel*>(source);
-    if (Load || !vessel) return;
-    Load = vessel;
-    const bool beaker = vessel->Contents.Kind() == VesselKind::Beaker;
+void TBalance::PutOnPan(TVessel& vessel) {
+    const bool beaker = vessel.Contents.Kind() == VesselKind::Beaker;
     // The beaker sits a little left of the middle, where its picture looks centred on the pan.
-    const int left = Left() + (width() - vessel->width()) / 2 - (beaker ? 7 : 0);
-    const int top = Top() - vessel->height();
-    vessel->SetPosition(left, top);
-    const int bottom = top + vessel->height();
-    if (TPycnometer* meter = vessel->Pycnometer) {
-        meter->SetPosition(left + (vessel->width() - meter->width()) / 2,
+    const int left = Left() + (width() - vessel.width()) / 2 - (beaker ? 7 : 0);
+    const int top = Top() - vessel.height();
+    vessel.SetPosition(left, top);
+    const int bottom = top + vessel.height();
+    if (TPycnometer* meter = vessel.Pycnometer()) {
+        meter->SetPosition(left + (vessel.width() - meter->width()) / 2,
                            bottom - meter->height() - (beaker ? 5 : 60));
     }
-    if (TRod* rod = vessel->Rod) {
-        rod->SetPosition(left + (vessel->width() - rod->width()) / 2, bottom - rod->height() - 5);
+    if (TRod* rod = vessel.Rod()) {
+        rod->SetPosition(left + (vessel.width() - rod->width()) / 2, bottom - rod->height() - 5);
     }
-    Reading = vessel->Contents.Mass;
-    vessel->Balance = this;
-    DrawDisplay();
 }
 
 void TBalance::MouseDown(Qt::MouseButton button, QPoint pos) {
     if (button == Qt::LeftButton) {
         if (SwitchArea.contains(pos)) {
-            SetSwitchedOn(1 - SwitchedOn);
+            Model().ToggleSwitch(Id());
             return;
         }
-        if (TVessel* load = Load) {
-            // Lifting the vessel off abandons a pour into it: the pour timer goes too, or it
-            // would keep ticking with no source.
-            if (load->PourPartner) {
-                load->EndOfPour();
-                Sound().StopAll();
-            }
-            load->Balance = nullptr;
-            load->ReturnHome();
-            SetReading(0);
-            Load = nullptr;
-            SetPosition(HomeLeft, HomeTop);
-            return;
-        }
-        StartMove(pos);
+        if (Model().Click(Id()) == ClickResult::Move) StartMove(pos);
         return;
     }
-    if (button == Qt::RightButton && !Load) {
+    if (button == Qt::RightButton && Model().MayDrag(Id())) {
         StartDrag(pos);
-        HomeLeft = Left();
-        HomeTop = Top();
+        SetHomeHere();
     }
 }
 
@@ -144,6 +106,5 @@ void TBalance::MouseUp(Qt::MouseButton, QPoint pos) {
     if (!Moving) return;
     Moving = false;
     FollowMouse(pos);
-    HomeLeft = Left();
-    HomeTop = Top();
+    SetHomeHere();
 }

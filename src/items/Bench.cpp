@@ -4,8 +4,10 @@
 #include <QScrollBar>
 
 #include "BenchItem.h"
+#include "Services.h"
+#include "VesselItem.h"
 
-TBench::TBench(QWidget* parent) : QAbstractScrollArea(parent) {
+TBench::TBench(QWidget* parent, BenchModel& model) : QAbstractScrollArea(parent), model_(model) {
     setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -16,11 +18,141 @@ TBench::TBench(QWidget* parent) : QAbstractScrollArea(parent) {
     viewport()->setAutoFillBackground(true);
     viewport()->setBackgroundRole(QPalette::Window);
     viewport()->installEventFilter(this);
+    model_.AddObserver(this);
+    model_.SetEffects(this);
+}
+
+TBench::~TBench() {
+    // The items go first, while the bench they report to is still whole.
+    for (TBenchItem* item : Items()) delete item;
+    model_.RemoveObserver(this);
+    model_.SetEffects(nullptr);
+}
+
+TBench* TBench::Of(const QWidget* surface) {
+    return surface ? qobject_cast<TBench*>(surface->parentWidget()) : nullptr;
+}
+
+TBenchItem* TBench::ViewOf(ItemId id) const {
+    return views_.value(id).data();
+}
+
+ItemId TBench::Enlist(TBenchItem* view, ItemKind kind) {
+    if (rebuilding_ != NoItem) {
+        const ItemId id = rebuilding_;
+        rebuilding_ = NoItem;
+        views_.insert(id, view);
+        return id;
+    }
+    enlisting_ = view;
+    const ItemId id = model_.Add(kind);
+    enlisting_ = nullptr;
+    return id;
+}
+
+void TBench::Dismiss(TBenchItem* view) {
+    // A view the model has already let go of (thrown away, cleared) has nothing to take along:
+    // its id may even belong to a rebuilt item by now.
+    const ItemId id = view->Id();
+    if (views_.value(id) != view) return;
+    views_.remove(id);
+    model_.Forget(id);
 }
 
 QList<TBenchItem*> TBench::Items() const {
     return viewport()->findChildren<TBenchItem*>(Qt::FindDirectChildrenOnly);
 }
+
+// --- What the model says ---------------------------------------------------------------------
+
+void TBench::ItemAdded(ItemId id) {
+    if (enlisting_) {
+        views_.insert(id, enlisting_);
+        return;
+    }
+    // An item rebuilt from a snapshot: it gets a widget, where it lay.
+    const BenchItemState* item = model_.Item(id);
+    rebuilding_ = id;
+    TBenchItem* view = CreateItemView(Surface(), item->kind);
+    rebuilding_ = NoItem;
+    view->ShowRebuilt();
+}
+
+void TBench::ItemRemoved(ItemId id) {
+    if (TBenchItem* view = views_.take(id)) view->Destroy();
+}
+
+void TBench::BenchCleared() {
+    for (TBenchItem* view : Items()) {
+        views_.remove(view->Id());
+        view->Destroy();
+    }
+    views_.clear();
+}
+
+void TBench::ContentsChanged(ItemId id) {
+    if (TBenchItem* view = ViewOf(id)) view->ShowContents();
+}
+
+void TBench::MixtureChanged(ItemId id) {
+    if (TBenchItem* view = ViewOf(id)) view->ShowMixture();
+}
+
+void TBench::HintChanged(ItemId id) {
+    if (TBenchItem* view = ViewOf(id)) view->RefreshToolTip();
+}
+
+void TBench::TiltChanged(ItemId id) {
+    if (TBenchItem* view = ViewOf(id)) view->ShowTilt();
+}
+
+void TBench::DisplayChanged(ItemId id) {
+    if (TBenchItem* view = ViewOf(id)) view->ShowDisplay();
+}
+
+void TBench::StirringChanged(ItemId id) {
+    if (TBenchItem* view = ViewOf(id)) view->ShowStirring();
+}
+
+void TBench::PlacedOnRim(ItemId source, ItemId receiver) {
+    TBenchItem* view = ViewOf(source);
+    TBenchItem* under = ViewOf(receiver);
+    if (view && under) view->PutOnRimOf(*under);
+}
+
+void TBench::StoodOnPan(ItemId vessel, ItemId balance) {
+    TBenchItem* view = ViewOf(balance);
+    auto* load = qobject_cast<TVessel*>(ViewOf(vessel));
+    if (view && load) view->PutOnPan(*load);
+}
+
+void TBench::DippedIn(ItemId probe, ItemId vessel) {
+    auto* view = qobject_cast<TVessel*>(ViewOf(vessel));
+    if (view) view->PlaceProbe(ViewOf(probe));
+}
+
+void TBench::MovedHome(ItemId id) {
+    if (TBenchItem* view = ViewOf(id)) view->GoHome();
+}
+
+bool TBench::StartPourTimer(ItemId receiver) {
+    auto* view = qobject_cast<TVessel*>(ViewOf(receiver));
+    return view && view->StartPourTimer();
+}
+
+void TBench::StopPourTimer(ItemId receiver) {
+    if (auto* view = qobject_cast<TVessel*>(ViewOf(receiver))) view->StopPourTimer();
+}
+
+void TBench::PlaySound(const char* file) {
+    Sound().PlayLooped(QString::fromUtf8(file));
+}
+
+void TBench::StopSound() {
+    Sound().StopAll();
+}
+
+// --- Scrolling ---------------------------------------------------------------------------------
 
 void TBench::UpdateRange() {
     if (updating_) return;

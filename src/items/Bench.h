@@ -1,16 +1,37 @@
 // The white bench: a scroll box whose items keep the coordinates of its visible area. Scrolling
 // moves the items themselves, so Left 1 always means 1 px inside the visible corner; the scroll
 // bars appear when items lie beyond the right or bottom edge.
+//
+// The bench also shows a bench model: each item widget is the view of one model item, and the
+// bench passes what the model says to the view it concerns, runs the pour timers through the
+// vessels and plays the sounds.
 #pragma once
 
 #include <QAbstractScrollArea>
+#include <QHash>
+#include <QPointer>
+
+#include "BenchModel.h"
 
 class TBenchItem;
 
-class TBench : public QAbstractScrollArea {
+class TBench : public QAbstractScrollArea, private BenchObserver, private BenchEffects {
     Q_OBJECT
 public:
-    explicit TBench(QWidget* parent);
+    TBench(QWidget* parent, BenchModel& model);
+    ~TBench() override;
+
+    // The bench an item surface belongs to.
+    static TBench* Of(const QWidget* surface);
+
+    BenchModel& Model() const { return model_; }
+    // The widget showing the item; null when it has none.
+    TBenchItem* ViewOf(ItemId id) const;
+    // Takes a new widget as the view of a model item of its kind: the one being rebuilt, or a
+    // new one added now. Returns the item's id.
+    ItemId Enlist(TBenchItem* view, ItemKind kind);
+    // The widget is going; its item goes from the model with it, unless gone already.
+    void Dismiss(TBenchItem* view);
 
     // The surface the items live on (their parent).
     QWidget* Surface() const { return viewport(); }
@@ -28,5 +49,32 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // BenchObserver: each event goes to the view of the item it names.
+    void ItemAdded(ItemId id) override;
+    void ItemRemoved(ItemId id) override;
+    void BenchCleared() override;
+    void ContentsChanged(ItemId id) override;
+    void MixtureChanged(ItemId id) override;
+    void HintChanged(ItemId id) override;
+    void TiltChanged(ItemId id) override;
+    void DisplayChanged(ItemId id) override;
+    void StirringChanged(ItemId id) override;
+    void PlacedOnRim(ItemId source, ItemId receiver) override;
+    void StoodOnPan(ItemId vessel, ItemId balance) override;
+    void DippedIn(ItemId probe, ItemId vessel) override;
+    void MovedHome(ItemId id) override;
+    // BenchEffects: the receiving vessel's own timer, the one sound channel.
+    bool StartPourTimer(ItemId receiver) override;
+    void StopPourTimer(ItemId receiver) override;
+    void PlaySound(const char* file) override;
+    void StopSound() override;
+
+    BenchModel& model_;
+    QHash<ItemId, QPointer<TBenchItem>> views_;
+    TBenchItem* enlisting_ = nullptr;  // the widget whose item is being added
+    ItemId rebuilding_ = NoItem;       // the model item a new widget is made for
     bool updating_ = false;
 };
+
+// A widget of the right class for an item of that kind, on the surface.
+TBenchItem* CreateItemView(QWidget* surface, ItemKind kind);

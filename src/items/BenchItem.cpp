@@ -1,14 +1,18 @@
 #include "BenchItem.h"
 
+#include <QCursor>
 #include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QToolTip>
 
+#include "Bench.h"
 #include "DragManager.h"
 #include "Services.h"
 
-TBenchItem::TBenchItem(QWidget* bench) : QWidget(bench) {
+TBenchItem::TBenchItem(QWidget* surface, ItemKind kind)
+    : QWidget(surface), bench_(TBench::Of(surface)) {
+    if (bench_) id_ = bench_->Enlist(this, kind);
     // A right press starts a drag, never a context menu.
     setContextMenuPolicy(Qt::PreventContextMenu);
     setAttribute(Qt::WA_OpaquePaintEvent, false);
@@ -17,25 +21,77 @@ TBenchItem::TBenchItem(QWidget* bench) : QWidget(bench) {
 
 TBenchItem::~TBenchItem() {
     DragManager::Instance().Forget(this);
+    if (bench_) bench_->Dismiss(this);
 }
 
-bool TBenchItem::DragOver(TBenchItem*, QPoint, DragState) {
-    return false;
+BenchModel& TBenchItem::Model() const {
+    // An item put anywhere but on a bench (or left over after its bench went) stands alone.
+    static BenchModel alone;
+    return bench_ ? bench_->Model() : alone;
 }
 
-void TBenchItem::DragDrop(TBenchItem*, QPoint) {}
+const BenchItemState& TBenchItem::State() const {
+    static const BenchItemState gone;
+    const BenchItemState* state = Model().Item(id_);
+    return state ? *state : gone;
+}
 
-void TBenchItem::EndDrag(TBenchItem* target) {
-    if (IsWasteBin(target)) {
-        ThrowInto(target);
-        return;
-    }
+TBenchItem* TBenchItem::ViewOf(ItemId id) const {
+    return bench_ && id != NoItem ? bench_->ViewOf(id) : nullptr;
+}
+
+bool TBenchItem::DragOver(TBenchItem* source, QPoint, DragState) {
+    return source && Model().Decide(source->Id(), Id()) != DropAction::Refuse;
+}
+
+void TBenchItem::DragDrop(TBenchItem* source, QPoint) {
+    if (source) Model().Drop(source->Id(), Id());
+}
+
+void TBenchItem::EndDrag(TBenchItem*) {
+    // Thrown away by the drop: nothing is left to show.
+    if (!Model().Has(Id())) return;
     ToggleFocusRect();
 }
 
-void TBenchItem::ThrowInto(TBenchItem* bin) {
-    bin->ReturnHome();
-    Destroy();
+void TBenchItem::GoHome() {
+    SetPosition(HomeLeft, HomeTop);
+}
+
+void TBenchItem::PutOnRimOf(const TBenchItem& receiver) {
+    SetPosition(receiver.Left() + receiver.width() / 2 - 5, receiver.Top() - height() - 1);
+}
+
+void TBenchItem::ShowRebuilt() {
+    const Place& place = State().place;
+    HomeLeft = place.homeLeft;
+    HomeTop = place.homeTop;
+    SetPosition(place.left, place.top);
+    ShowTilt();
+    ShowContents();
+    ShowDisplay();
+    ShowStirring();
+}
+
+void TBenchItem::SetHomeHere() {
+    HomeLeft = Left();
+    HomeTop = Top();
+    Model().SetHome(Id(), HomeLeft, HomeTop);
+}
+
+void TBenchItem::moveEvent(QMoveEvent* event) {
+    QWidget::moveEvent(event);
+    Model().SetPlace(Id(), x(), y());
+}
+
+void TBenchItem::RefreshToolTip() {
+    if (!QToolTip::isVisible() || !underMouse()) return;
+    const QString text = HintText();
+    if (text.isEmpty()) {
+        QToolTip::hideText();
+    } else {
+        QToolTip::showText(QCursor::pos(), text, this);
+    }
 }
 
 void TBenchItem::Destroy() {

@@ -1,19 +1,35 @@
 // What every thing on the bench shares: its picture with the missing-picture fallback, moving
-// with the left button, the right-button drag start with its focus rectangle, the drag-and-drop
-// handlers, the return-home message and the end of a drag into the waste bin.
+// with the left button, the right-button drag start with its focus rectangle, and the
+// drag-and-drop handlers, which ask the bench model what a drop does. Each item widget is the
+// view of one item of the bench model: it forwards gestures to the model and shows what the model
+// says, through the handlers the bench calls.
 #pragma once
 
 #include <QImage>
+#include <QPointer>
 #include <QWidget>
 #include <optional>
+
+#include "BenchModel.h"
+
+class TBench;
+class TVessel;
 
 enum class DragState { Enter, Move, Leave };
 
 class TBenchItem : public QWidget {
     Q_OBJECT
 public:
-    explicit TBenchItem(QWidget* bench);
+    // Takes its place on the bench `surface` as the view of a model item of that kind.
+    TBenchItem(QWidget* surface, ItemKind kind);
     ~TBenchItem() override;
+
+    // The model item this widget shows.
+    ItemId Id() const { return id_; }
+    BenchModel& Model() const;
+    const BenchItemState& State() const;
+    // The widget of another model item on the same bench; null for none.
+    TBenchItem* ViewOf(ItemId id) const;
 
     // Position on the bench, in the bench's visible coordinates.
     int Left() const { return x(); }
@@ -27,23 +43,34 @@ public:
     bool HasImage() const { return Image.has_value(); }
     bool FocusRectShown() const { return focusRect_; }
 
-    // The one message between items: ends an engagement and sends the receiver home.
-    virtual void ReturnHome() {}
-
-    // Drag and drop, called by the drag manager. Items refuse by default.
+    // Drag and drop, called by the drag manager: the bench model decides.
     virtual bool DragOver(TBenchItem* source, QPoint pos, DragState state);
     virtual void DragDrop(TBenchItem* source, QPoint pos);
     // This item was dragged and released; target is the accepting item, or null.
     virtual void EndDrag(TBenchItem* target);
+
+    // What the model says about this item, passed on by the bench.
+    virtual void ShowContents() {}
+    virtual void ShowMixture() {}
+    virtual void ShowTilt() {}
+    virtual void ShowDisplay() {}
+    virtual void ShowStirring() {}
+    // Back to where the last move ended.
+    virtual void GoHome();
+    // On the rim of the receiver, its spout over the middle.
+    void PutOnRimOf(const TBenchItem& receiver);
+    // The balance: the vessel stands on the pan.
+    virtual void PutOnPan(TVessel&) {}
+    // Made for an item rebuilt from a snapshot: where it lay, showing its state.
+    virtual void ShowRebuilt();
+    // The tooltip follows a changed hint while it is shown.
+    void RefreshToolTip();
 
     // Mouse handlers in item coordinates (the bench-item protocol's own events).
     virtual void MouseDown(Qt::MouseButton button, QPoint pos);
     virtual void MouseMove(QPoint pos);
     virtual void MouseUp(Qt::MouseButton button, QPoint pos);
     virtual void DblClick() {}
-
-    // Whether the waste bin would take this item now: only idle items go.
-    virtual bool MayBeThrownAway() const { return true; }
 
     // Removes the item from the bench at once; it is deleted when control returns to the loop.
     void Destroy();
@@ -67,9 +94,9 @@ protected:
     void StartMove(QPoint pos);    // Moving, to the front, grab point
     void FollowMouse(QPoint pos);  // Left/Top follow the pointer
     void StartDrag(QPoint pos);    // non-immediate drag from the press at pos
+    // Where the next return home goes: here.
+    void SetHomeHere();
     void ToggleFocusRect();
-    // Throws this item away into the bin: the bin gets ReturnHome, the item goes.
-    void ThrowInto(TBenchItem* bin);
 
     void paintEvent(QPaintEvent*) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -77,15 +104,15 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     bool event(QEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
 
     // The tooltip text shown while the pointer rests on the item; empty shows none.
     virtual QString HintText() const { return hint_; }
     void SetHint(const QString& hint) { hint_ = hint; }
 
 private:
+    QPointer<TBench> bench_;
+    ItemId id_ = NoItem;
     bool focusRect_ = false;
     QString hint_;
 };
-
-// True when the item is a waste bin.
-bool IsWasteBin(const TBenchItem* item);

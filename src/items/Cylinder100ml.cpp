@@ -2,7 +2,7 @@
 
 namespace {
 const TVessel::Traits CylinderTraits{
-    VesselKind::Cylinder,
+    ItemKind::Cylinder,
     "CYLINDER100ML_UP7",
     "CYLINDER100ML_DOWN7",
     "Cylinder100ml image not loaded",

@@ -6,7 +6,7 @@
 
 namespace {
 const TVessel::Traits BeakerTraits{
-    VesselKind::Beaker,
+    ItemKind::Beaker,
     "GLASS250ML_UP7",
     "GLASS250ML_DOWN7",
     "Glass250ml image not loaded",

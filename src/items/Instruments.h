@@ -1,7 +1,7 @@
-// The instruments: the electronic balance, the concentration meter and the glass rod.
+// The instruments: the electronic balance, the concentration meter and the glass rod. What they
+// stand on or in, and what they read, is the bench model's; they show it.
 #pragma once
 
-#include <QPointer>
 #include <QTimer>
 
 #include "BenchItem.h"
@@ -14,22 +14,24 @@ class TBalance final : public TBenchItem {
 public:
     explicit TBalance(QWidget* bench);
 
+    // The number on the display.
     Real Reading = 0;
-    std::uint8_t SwitchedOn = 0;
-    QPointer<TVessel> Load;  // the vessel standing on it
+    // The vessel standing on it.
+    TVessel* Load() const;
+    std::uint8_t SwitchedOn() const { return State().power == Switch::On ? 1 : 0; }
 
     static constexpr QRect SwitchArea{QPoint(85, 62), QPoint(120, 78)};      // (85,62)-(121,79)
     static constexpr QRect DisplayWindow{QPoint(161, 39), QPoint(273, 55)};  // in the picture
 
     void SetSwitchedOn(std::uint8_t value);
+    // Shows a number on the display.
     void SetReading(Real value);
     void DrawDisplay();
     // The text the display shows for the reading, e.g. "100,00 g".
     QString DisplayText() const;
 
-    void ReturnHome() override;
-    bool DragOver(TBenchItem* source, QPoint pos, DragState state) override;
-    void DragDrop(TBenchItem* source, QPoint pos) override;
+    void ShowDisplay() override { SetReading(State().reading); }
+    void PutOnPan(TVessel& vessel) override;
     void MouseDown(Qt::MouseButton button, QPoint pos) override;
     void MouseMove(QPoint pos) override;
     void MouseUp(Qt::MouseButton button, QPoint pos) override;
@@ -43,7 +45,8 @@ protected:
 class TProbe : public TBenchItem {
     Q_OBJECT
 public:
-    QPointer<TVessel> Vessel;  // the vessel it stands in
+    // The vessel it stands in.
+    TVessel* Vessel() const;
 
     void MouseDown(Qt::MouseButton button, QPoint pos) override;
     void MouseMove(QPoint pos) override;
@@ -58,15 +61,16 @@ class TPycnometer final : public TProbe {
 public:
     explicit TPycnometer(QWidget* bench);
 
+    // What the display shows.
     Real Reading = 0;
     QString UnitText;
 
+    // Shows a number on the display.
     void SetReading(Real value);
     void DrawDisplay();
     QString ReadingText() const;  // e.g. "33,3"
 
-    void ReturnHome() override;
-    bool MayBeThrownAway() const override { return Vessel.isNull(); }
+    void ShowDisplay() override;
 };
 
 class TRod final : public TProbe {
@@ -81,5 +85,5 @@ public:
     void SetStirring(std::uint8_t value);
     void StirTick();
 
-    void ReturnHome() override;
+    void ShowStirring() override;
 };

@@ -1,8 +1,12 @@
 #include "Instruments.h"
 #include "VesselItem.h"
 
+TVessel* TProbe::Vessel() const {
+    return qobject_cast<TVessel*>(ViewOf(State().vessel));
+}
+
 void TProbe::MouseDown(Qt::MouseButton button, QPoint pos) {
-    if (Vessel) return;
+    if (Model().Click(Id()) == ClickResult::Ignored) return;  // standing in a vessel
     if (button == Qt::LeftButton) {
         // A left press first takes the probe back to where its last move ended.
         StartMove(pos);
@@ -13,13 +17,12 @@ void TProbe::MouseDown(Qt::MouseButton button, QPoint pos) {
 }
 
 void TProbe::MouseMove(QPoint pos) {
-    if (Moving && !Vessel) FollowMouse(pos);
+    if (Moving && !Vessel()) FollowMouse(pos);
 }
 
 void TProbe::MouseUp(Qt::MouseButton button, QPoint pos) {
-    if (button != Qt::LeftButton || !Moving || Vessel) return;
+    if (button != Qt::LeftButton || !Moving || Vessel()) return;
     Moving = false;
     FollowMouse(pos);
-    HomeLeft = Left();
-    HomeTop = Top();
+    SetHomeHere();
 }

@@ -1,5 +1,4 @@
 #include <QPainter>
-#include <array>
 
 #include "DisplayNumber.h"
 #include "Instruments.h"
@@ -9,20 +8,16 @@ namespace {
 constexpr QRgb Aqua = 0xFF00FFFF;
 constexpr QRect DisplayWindow{QPoint(3, 3), QPoint(28, 29)};  // (3,3)-(29,30)
 
-struct UnitOfCode {
-    std::uint8_t code;
-    const char* unit;
-};
-// Water-based contents read weight per volume, contents with ethanol volume per volume.
-constexpr std::array<UnitOfCode, 7> Units{{
-    {Code::Water, "%w/v"},
-    {Code::WaterSalt, "%w/v"},
-    {Code::WaterSugar, "%w/v"},
-    {Code::Ethanol, "%v/v"},
-    {Code::EthanolSalt, "%v/v"},
-    {Code::WaterEthanol, "%v/v"},
-    {Code::EthanolSugar, "%v/v"},
-}};
+const char* UnitTextOf(ConcentrationUnit unit) {
+    switch (unit) {
+        case ConcentrationUnit::WeightPerVolume:
+            return "%w/v";
+        case ConcentrationUnit::VolumePerVolume:
+            return "%v/v";
+        default:
+            return "";
+    }
+}
 
 QFont DisplayFont(int points) {
     QFont font("Arial");
@@ -38,7 +33,7 @@ void DrawCentred(QPainter& painter, const QString& text, int y) {
 }
 }  // namespace
 
-TPycnometer::TPycnometer(QWidget* bench) : TProbe(bench) {
+TPycnometer::TPycnometer(QWidget* bench) : TProbe(bench, ItemKind::Meter) {
     LoadImage("PYCNOMETER7", "Pycnometer image not loaded");
     DrawDisplay();
 }
@@ -49,13 +44,12 @@ QString TPycnometer::ReadingText() const {
 
 void TPycnometer::SetReading(Real value) {
     Reading = value;
-    if (Vessel) {
-        const std::uint8_t code = Vessel->Contents.Matterial.Code;
-        for (const UnitOfCode& entry : Units) {
-            if (entry.code == code) UnitText = QString::fromLatin1(entry.unit);
-        }
-    }
     DrawDisplay();
+}
+
+void TPycnometer::ShowDisplay() {
+    UnitText = QString::fromLatin1(UnitTextOf(State().unit));
+    SetReading(State().reading);
 }
 
 void TPycnometer::DrawDisplay() {
@@ -69,11 +63,4 @@ void TPycnometer::DrawDisplay() {
     DrawCentred(painter, UnitText, 17);
     painter.end();
     update();
-}
-
-void TPycnometer::ReturnHome() {
-    SetPosition(HomeLeft, HomeTop);
-    Vessel = nullptr;
-    UnitText.clear();
-    SetReading(0);
 }

@@ -6,7 +6,7 @@
 #include "PixelCanvas.h"
 
 struct ContainerLook {
-    SourceKind kind;
+    ItemKind kind;
     ContainerShape shape;
     const char* upright;  // picture names
     const char* tilted;
@@ -17,7 +17,7 @@ struct ContainerLook {
 namespace {
 
 constexpr ContainerLook kWaterBottle{
-    .kind = SourceKind::WaterBottle,
+    .kind = ItemKind::WaterBottle,
     .shape = ContainerShape::Bottle,
     .upright = "WaterBottle_Up7",
     .tilted = "WaterBottle_Down7",
@@ -25,7 +25,7 @@ constexpr ContainerLook kWaterBottle{
     .hint = QT_TRANSLATE_NOOP("TReagentContainer", "Νερό"),
 };
 constexpr ContainerLook kEthanolBottle{
-    .kind = SourceKind::EthanolBottle,
+    .kind = ItemKind::EthanolBottle,
     .shape = ContainerShape::Bottle,
     .upright = "EthanolBottle_Up7",
     .tilted = "EthanolBottle_Down7",
@@ -33,7 +33,7 @@ constexpr ContainerLook kEthanolBottle{
     .hint = QT_TRANSLATE_NOOP("TReagentContainer", "Αιθανόλη (οινόπνευμα)"),
 };
 constexpr ContainerLook kNaClBox{
-    .kind = SourceKind::SaltBox,
+    .kind = ItemKind::SaltBox,
     .shape = ContainerShape::Box,
     .upright = "NaClBox_Up7",
     .tilted = "NaClBox_Down7",
@@ -41,7 +41,7 @@ constexpr ContainerLook kNaClBox{
     .hint = QT_TRANSLATE_NOOP("TReagentContainer", "Χλωριούχο νάτριο (αλάτι)"),
 };
 constexpr ContainerLook kSugarBox{
-    .kind = SourceKind::SugarBox,
+    .kind = ItemKind::SugarBox,
     .shape = ContainerShape::Box,
     .upright = "SugarBox_Up7",
     .tilted = "SugarBox_Down7",
@@ -52,7 +52,7 @@ constexpr ContainerLook kSugarBox{
 }  // namespace
 
 TReagentContainer::TReagentContainer(QWidget* bench, const ContainerLook& look)
-    : TBenchItem(bench), Contents(look.kind, this), look_(look) {
+    : TBenchItem(bench, look.kind), Contents(*Model().Container(Id())), look_(look) {
     if (LoadImage(look_.upright, look_.message)) {
         Buffer = QImage(Image->size(), QImage::Format_RGB32);
     }
@@ -109,21 +109,14 @@ void TReagentContainer::Paint(QPainter& painter) {
     }
 }
 
-void TReagentContainer::ReturnHome() {
-    SetTilted(0);
-    SetPosition(HomeLeft, HomeTop);
-    PourPartner = nullptr;
-}
-
 void TReagentContainer::MouseDown(Qt::MouseButton button, QPoint pos) {
     // A pouring container ignores presses until its pour ends.
     if (Tilted) return;
     if (button == Qt::LeftButton) {
-        StartMove(pos);
-    } else if (button == Qt::RightButton) {
+        if (Model().Click(Id()) == ClickResult::Move) StartMove(pos);
+    } else if (button == Qt::RightButton && Model().MayDrag(Id())) {
         StartDrag(pos);
-        HomeLeft = Left();
-        HomeTop = Top();
+        SetHomeHere();
     }
 }
 

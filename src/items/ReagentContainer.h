@@ -2,8 +2,6 @@
 // one implementation and differ only by their data (pictures, hint, message, drawing tables).
 #pragma once
 
-#include <QPointer>
-
 #include "BenchItem.h"
 #include "CompositionCache.h"
 #include "Container.h"
@@ -11,29 +9,30 @@
 
 struct ContainerLook;  // pictures, texts and drawing shape of one kind (ReagentContainer.cpp)
 
-class TReagentContainer : public TBenchItem, public ContainerHost {
+class TReagentContainer : public TBenchItem {
     Q_OBJECT
 public:
     std::uint8_t Tilted = 0;
     TMatterial Matterial;
     int StreamFrame = 1;
-    std::optional<QImage> Buffer;      // contents composed under the picture
-    QPointer<TBenchItem> PourPartner;  // the vessel it pours into
+    std::optional<QImage> Buffer;  // contents composed under the picture
+    // The vessel it pours into, as the bench model keeps it.
+    TBenchItem* PourPartner() const { return ViewOf(State().pourPartner); }
 
-    // The contents, changed by the vessel that pours from it.
-    ContainerModel Contents;
+    // The contents, held by the bench model and changed by the vessel that pours from it.
+    ContainerModel& Contents;
     Real Amount() const { return Contents.Amount; }
     void SetAmount(Real value) { Contents.SetAmount(value); }
     SourceKind Kind() const { return Contents.Kind(); }
 
     void SetTilted(std::uint8_t value);
-    void DrawContents() override;
-    void ReturnHome() override;
+    void DrawContents();
+    void ShowContents() override { DrawContents(); }
+    void ShowTilt() override { SetTilted(State().tilt == Tilt::Tilted ? 1 : 0); }
 
     void MouseDown(Qt::MouseButton button, QPoint pos) override;
     void MouseMove(QPoint pos) override;
     void MouseUp(Qt::MouseButton button, QPoint pos) override;
-    bool MayBeThrownAway() const override { return PourPartner.isNull(); }
 
 protected:
     TReagentContainer(QWidget* bench, const ContainerLook& look);

@@ -58,7 +58,7 @@ void Advance(TRod& rod, const std::array<StirStep, N>& path) {
 }
 }  // namespace
 
-TRod::TRod(QWidget* bench) : TProbe(bench) {
+TRod::TRod(QWidget* bench) : TProbe(bench, ItemKind::Rod) {
     LoadImage("ROD7", "Rod image not loaded");
 }
 
@@ -76,8 +76,9 @@ void TRod::SetStirring(std::uint8_t value) {
 }
 
 void TRod::StirTick() {
-    if (!Vessel) return;
-    switch (Vessel->Contents.Kind()) {
+    const TVessel* vessel = Vessel();
+    if (!vessel) return;
+    switch (vessel->Contents.Kind()) {
         case VesselKind::Beaker:
             Advance(*this, BeakerStirPath);
             break;
@@ -87,9 +88,11 @@ void TRod::StirTick() {
     }
 }
 
-void TRod::ReturnHome() {
-    SetPosition(HomeLeft, HomeTop);
-    Vessel = nullptr;
+void TRod::ShowStirring() {
+    if (State().stirring) {
+        SetStirring(1);
+        return;
+    }
     Stirring = 0;
     Step = 1;
     // The timer stays: its ticks do nothing without a vessel, and the next stir reuses it.

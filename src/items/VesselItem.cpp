@@ -2,7 +2,6 @@
 
 #include <QCursor>
 #include <QPainter>
-#include <QToolTip>
 
 #include "Instruments.h"
 #include "ModelText.h"
@@ -10,70 +9,19 @@
 #include "Services.h"
 #include "VesselDrawing.h"
 
-// The model reaches the item through this: redraws, instruments, the partner, timer and sound.
-class TVessel::Host final : public VesselHost {
-public:
-    explicit Host(TVessel& vessel) : v_(vessel) {}
-
-    void DrawContents() override { v_.DrawContents(); }
-
-    void DrawMixture() override {
-        if (!v_.Image || !v_.Buffer || v_.Contents.Kind() != VesselKind::Beaker) return;
-        const VesselLook look = LookOf(v_);
-        const VesselDrawingKey key = MixtureDrawingKeyOf(look);
-        if (!v_.Holds(key)) {
-            DrawBeakerMixture(*v_.Buffer, *v_.Image, look);
-            v_.NoteComposed(key);
-        }
-        v_.update();
-    }
-
-    void ConcentrationChanged(Real value) override {
-        if (v_.Pycnometer) v_.Pycnometer->SetReading(value);
-    }
-
-    void UpdateBalance() override {
-        if (v_.Balance) v_.Balance->SetReading(v_.Contents.Mass);
-    }
-
-    PourPartnerRef PourPartner() const override {
-        TBenchItem* partner = v_.PourPartner.data();
-        PourPartnerRef ref;
-        if (!partner) return ref;
-        if (auto* container = qobject_cast<TReagentContainer*>(partner)) {
-            ref.kind = PourPartnerRef::Kind::Container;
-            ref.container = &container->Contents;
-        } else if (auto* vessel = qobject_cast<TVessel*>(partner)) {
-            ref.kind = PourPartnerRef::Kind::Vessel;
-            ref.vessel = &vessel->Contents;
-        } else {
-            ref.kind = PourPartnerRef::Kind::Other;
-        }
-        return ref;
-    }
-
-    void EndOfPour() override { v_.EndOfPour(); }
-    void StopPourTimer() override { v_.StopPourTimer(); }
-    void PlaySound(const char* file) override { Sound().PlayLooped(QString::fromUtf8(file)); }
-    void HintChanged() override { v_.RefreshToolTip(); }
-
-    static VesselLook LookOf(const TVessel& v) {
-        VesselLook look;
-        look.kind = v.Contents.Kind();
-        look.tilted = v.Tilted;
-        look.pourMode = v.Contents.PourMode;
-        look.code = v.Contents.Matterial.Code;
-        look.phase = v.Contents.Matterial.Phase;
-        look.color = v.Contents.Matterial.Color;
-        look.volume = v.Contents.Volume;
-        look.liquidVolume = v.Contents.LiquidVolume;
-        look.solidVolume = v.Contents.SolidVolume;
-        return look;
-    }
-
-private:
-    TVessel& v_;
-};
+VesselLook LookOf(const TVessel& v) {
+    VesselLook look;
+    look.kind = v.Contents.Kind();
+    look.tilted = v.Tilted;
+    look.pourMode = v.Contents.PourMode;
+    look.code = v.Contents.Matterial.Code;
+    look.phase = v.Contents.Matterial.Phase;
+    look.color = v.Contents.Matterial.Color;
+    look.volume = v.Contents.Volume;
+    look.liquidVolume = v.Contents.LiquidVolume;
+    look.solidVolume = v.Contents.SolidVolume;
+    return look;
+}
 
 namespace {
 
@@ -86,10 +34,7 @@ QImage WhiteBuffer(QSize size) {
 }  // namespace
 
 TVessel::TVessel(QWidget* bench, const Traits& traits)
-    : TBenchItem(bench),
-      host_(std::make_unique<Host>(*this)),
-      Contents(traits.kind, host_.get()),
-      traits_(traits) {
+    : TBenchItem(bench, traits.kind), Contents(*Model().Vessel(Id())), traits_(traits) {
     if (LoadImage(traits.upright, traits.missingMessage)) Buffer = WhiteBuffer(Image->size());
 }
 
@@ -99,17 +44,26 @@ TVessel::~TVessel() {
     Timer = nullptr;
 }
 
-SourceKind TVessel::AsSource() const {
-    return Contents.Kind() == VesselKind::Beaker ? SourceKind::Beaker : SourceKind::Cylinder;
+TPycnometer* TVessel::Pycnometer() const {
+    return qobject_cast<TPycnometer*>(ViewOf(State().meter));
+}
+
+TRod* TVessel::Rod() const {
+    return qobject_cast<TRod*>(ViewOf(State().rod));
+}
+
+TBalance* TVessel::Balance() const {
+    return qobject_cast<TBalance*>(ViewOf(State().balance));
 }
 
 // --- Pour timer ----------------------------------------------------------------------------
 
-void TVessel::StartPourTimer() {
-    if (Timer) return;
+bool TVessel::StartPourTimer() {
+    if (Timer) return true;
     Timer = CreateTimer(this, 100, [this] { PourTick(); });
     // Without a timer the source stays tilted until the user clicks the vessel.
     if (!Timer) ShowMessage("No more Timers");
+    return Timer != nullptr;
 }
 
 void TVessel::StopPourTimer() {
@@ -118,17 +72,10 @@ void TVessel::StopPourTimer() {
     Timer->stop();
     Timer->deleteLater();
     Timer = nullptr;
-    Sound().StopAll();
-}
-
-void TVessel::EndOfPour() {
-    if (PourPartner) PourPartner->ReturnHome();
-    StopPourTimer();
-    PourPartner = nullptr;
 }
 
 void TVessel::PourTick() {
-    Contents.PourTick();
+    Model().PourTick(Id());
 }
 
 // --- Pictures and drawing ------------------------------------------------------------------
@@ -161,7 +108,7 @@ void TVessel::SetTilted(std::uint8_t value) {
 
 bool TVessel::Compose() {
     if (!Image || !Buffer) return false;
-    const VesselLook look = Host::LookOf(*this);
+    const VesselLook look = LookOf(*this);
     const VesselDrawingKey key = DrawingKeyOf(look);
     // Upright, the same key draws the same pixels, so a buffer that holds them stays. Tilted, each
     // drawing advances the stream, and a pouring vessel's last two drawings are kept.
@@ -209,41 +156,44 @@ QString TVessel::HintText() const {
     return Contents.ShowHint ? ModelText(Contents.Hint) : QString();
 }
 
-void TVessel::RefreshToolTip() {
-    if (!QToolTip::isVisible() || !underMouse()) return;
-    const QString text = HintText();
-    if (text.isEmpty()) {
-        QToolTip::hideText();
-    } else {
-        QToolTip::showText(QCursor::pos(), text, this);
+void TVessel::ShowMixture() {
+    if (!Image || !Buffer || Contents.Kind() != VesselKind::Beaker) return;
+    const VesselLook look = LookOf(*this);
+    const VesselDrawingKey key = MixtureDrawingKeyOf(look);
+    if (!Holds(key)) {
+        DrawBeakerMixture(*Buffer, *Image, look);
+        NoteComposed(key);
     }
+    update();
 }
 
 // --- Meter, rod and home -------------------------------------------------------------------
 
 void TVessel::PlacePycnometer(bool toBack) {
-    if (!Pycnometer) return;
-    Pycnometer->SetPosition(Left() + (width() - Pycnometer->width()) / 2,
-                            Top() + height() - Pycnometer->height() - traits_.meterLift);
+    TPycnometer* meter = Pycnometer();
+    if (!meter) return;
+    meter->SetPosition(Left() + (width() - meter->width()) / 2,
+                       Top() + height() - meter->height() - traits_.meterLift);
     // Behind the vessel, so that it shows inside the glass.
-    if (toBack) Pycnometer->SendToBack();
+    if (toBack) meter->SendToBack();
 }
 
-void TVessel::PlaceRod(bool startStirring) {
-    if (!Rod) return;
-    Rod->SetPosition(Left() + (width() - Rod->width()) / 2 + traits_.rodShift,
-                     Top() + height() - Rod->height() - 5);
-    if (!startStirring) return;
-    Rod->SendToBack();
-    Rod->SetStirring(1);
+void TVessel::PlaceRod(bool toBack) {
+    TRod* rod = Rod();
+    if (!rod) return;
+    rod->SetPosition(Left() + (width() - rod->width()) / 2 + traits_.rodShift,
+                     Top() + height() - rod->height() - 5);
+    if (toBack) rod->SendToBack();
 }
 
-void TVessel::ReturnHome() {
-    SetTilted(0);
-    Contents.PourMode = PourMode::None;
+void TVessel::PlaceProbe(TBenchItem* probe) {
+    if (!probe) return;
+    if (probe == Pycnometer()) PlacePycnometer();
+    if (probe == Rod()) PlaceRod();
+}
+
+void TVessel::GoHome() {
     SetPosition(HomeLeft, HomeTop);
     PlacePycnometer(false);
     PlaceRod(false);
-    Sound().StopAll();
-    PourPartner = nullptr;
 }

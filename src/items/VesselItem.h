@@ -1,8 +1,8 @@
 // What the beaker and the graduated cylinder share: their contents, the pour they run or take
-// part in, the meter, rod and balance they carry, and the mouse protocol of a vessel.
+// part in, the meter, rod and balance they carry, and the mouse protocol of a vessel. The
+// contents and every engagement are the bench model's; the vessel shows them.
 #pragma once
 
-#include <QPointer>
 #include <QTimer>
 #include <memory>
 
@@ -17,15 +17,10 @@ class TRod;
 
 class TVessel : public TBenchItem {
     Q_OBJECT
-    // The model's way back to this item; made before Contents, which keeps a pointer to it.
-    class Host;
-    friend class Host;
-    std::unique_ptr<Host> host_;
-
 public:
     // What differs between the beaker and the cylinder.
     struct Traits {
-        VesselKind kind;
+        ItemKind kind;
         const char* upright;  // picture names
         const char* tilted;
         const char* missingMessage;  // shown when a picture cannot be loaded
@@ -35,24 +30,24 @@ public:
 
     ~TVessel() override;
 
-    // The contents; Contents.Volume, Contents.Matterial.Code and so on.
-    VesselModel Contents;
+    // The contents, held by the bench model; Contents.Volume, Contents.Matterial.Code and so on.
+    VesselModel& Contents;
 
     std::uint8_t Tilted = 0;
     int StreamFrame = 1;
     std::optional<QImage> Buffer;  // contents composed under the picture
+    QTimer* Timer = nullptr;       // the pour timer while a pour into it runs
 
-    // Engagements: plain references to other items on the bench.
-    QPointer<TBenchItem> PourPartner;  // receiving: the source; pouring out: the receiver
-    QPointer<TPycnometer> Pycnometer;
-    QPointer<TRod> Rod;
-    QPointer<TBalance> Balance;
-    QTimer* Timer = nullptr;  // the pour timer while a pour into it runs
+    // Engagements, as the bench model keeps them.
+    // Receiving: the source; pouring out: the receiver.
+    TBenchItem* PourPartner() const { return ViewOf(State().pourPartner); }
+    TPycnometer* Pycnometer() const;
+    TRod* Rod() const;
+    TBalance* Balance() const;
 
-    // Pour timer.
-    void StartPourTimer();
+    // Pour timer, run for the bench model.
+    bool StartPourTimer();
     void StopPourTimer();
-    void EndOfPour();
     // One tick of the pour timer.
     void PourTick();
 
@@ -61,19 +56,17 @@ public:
     // Composes the contents under the picture and shows them.
     void DrawContents();
 
-    // Puts a meter or a rod inside, and carries them along when the vessel moves.
+    // Puts the meter or the rod standing in it where they belong, in front or behind.
     void PlacePycnometer(bool toBack = true);
-    void PlaceRod(bool startStirring = true);
+    void PlaceRod(bool toBack = true);
+    // A meter or rod has just gone in.
+    void PlaceProbe(TBenchItem* probe);
 
-    // The kind of pour source this vessel is for another vessel.
-    SourceKind AsSource() const;
+    void ShowContents() override { DrawContents(); }
+    void ShowMixture() override;
+    void ShowTilt() override { SetTilted(State().tilt == Tilt::Tilted ? 1 : 0); }
+    void GoHome() override;
 
-    void ReturnHome() override;
-    bool MayBeThrownAway() const override { return PourPartner.isNull(); }
-
-    bool DragOver(TBenchItem* source, QPoint pos, DragState state) override;
-    void DragDrop(TBenchItem* source, QPoint pos) override;
-    void EndDrag(TBenchItem* target) override;
     void MouseDown(Qt::MouseButton button, QPoint pos) override;
     void MouseMove(QPoint pos) override;
     void MouseUp(Qt::MouseButton button, QPoint pos) override;
@@ -85,15 +78,11 @@ protected:
     QString HintText() const override;
 
 private:
-    // Whether `source` may be poured from, dipped or stood in this vessel now.
-    bool Accepts(const TBenchItem* source) const;
-    void StartPourFrom(TBenchItem* source);
     // Fills Buffer by the pour mode; false while the pictures are missing.
     bool Compose();
     // Whether Buffer still holds a drawing with this key, untouched since.
     bool Holds(const VesselDrawingKey& key) const;
     void NoteComposed(const VesselDrawingKey& key);
-    void RefreshToolTip();
 
     const Traits& traits_;
     // What Buffer was last drawn from: the drawing's key and the cache keys of picture and
@@ -105,3 +94,6 @@ private:
     std::optional<Composed> composed_;
     CompositionCache<VesselDrawingKey> compositions_;  // while tilted
 };
+
+// What the drawing of a vessel's contents depends on.
+VesselLook LookOf(const TVessel& v);

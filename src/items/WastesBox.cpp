@@ -2,17 +2,13 @@
 
 #include <QPainter>
 
-TWastesBox::TWastesBox(QWidget* bench) : TBenchItem(bench) {
+TWastesBox::TWastesBox(QWidget* bench) : TBenchItem(bench, ItemKind::WasteBin) {
     LoadImage("WASTEBOX7", "WasteBox image not loaded", /*halfWidth=*/true);
     SetHint(tr("Κάδος απορριμάτων"));
 }
 
-bool IsWasteBin(const TBenchItem* item) {
-    return qobject_cast<const TWastesBox*>(item) != nullptr;
-}
-
-bool TWastesBox::Takes(const TBenchItem* source) {
-    return source && !IsWasteBin(source) && source->MayBeThrownAway();
+bool TWastesBox::Takes(const TBenchItem* source) const {
+    return source && Model().Decide(source->Id(), Id()) == DropAction::ThrowAway;
 }
 
 bool TWastesBox::DragOver(TBenchItem* source, QPoint, DragState state) {
@@ -21,8 +17,10 @@ bool TWastesBox::DragOver(TBenchItem* source, QPoint, DragState state) {
     return true;
 }
 
-void TWastesBox::DragDrop(TBenchItem* source, QPoint) {
-    if (Takes(source)) ShowLid(false);
+void TWastesBox::DragDrop(TBenchItem* source, QPoint pos) {
+    if (!Takes(source)) return;
+    ShowLid(false);
+    TBenchItem::DragDrop(source, pos);
 }
 
 void TWastesBox::ShowLid(bool open) {

@@ -12,7 +12,6 @@ public:
     bool DragOver(TBenchItem* source, QPoint pos, DragState state) override;
     void DragDrop(TBenchItem* source, QPoint pos) override;
     void EndDrag(TBenchItem*) override {}  // the bin is never dragged
-    void ReturnHome() override {}          // told by each item thrown in; keeps nothing
 
     bool LidOpen() const { return lidOpen_; }
 
@@ -20,8 +19,8 @@ protected:
     void Paint(QPainter& painter) override;
 
 private:
-    // Whether the bin takes this item: anything idle.
-    static bool Takes(const TBenchItem* source);
+    // Whether the bin takes this item now, by the bench model's rule.
+    bool Takes(const TBenchItem* source) const;
     void ShowLid(bool open);
     bool lidOpen_ = false;
 };

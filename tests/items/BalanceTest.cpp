@@ -26,8 +26,8 @@ TEST_F(BalanceTest, IsHalfItsPictureAndStartsOffAndEmpty) {
     TBalance* balance = NewBalance();
     ASSERT_NE(balance, nullptr);
     EXPECT_EQ(balance->size(), QSize(145, 95));
-    EXPECT_EQ(balance->SwitchedOn, 0);
-    EXPECT_TRUE(balance->Load.isNull());
+    EXPECT_EQ(balance->SwitchedOn(), 0);
+    EXPECT_TRUE((balance->Load() == nullptr));
     EXPECT_TRUE(Messages().isEmpty());
 }
 
@@ -56,7 +56,7 @@ TEST_F(BalanceTest, SwitchedOnShowsTheReadingCentredInAnAquaWindow) {
     TBalance* balance = NewBalance();
     const QImage off = Shot(balance);
     LeftClick(balance, QPoint(100, 70));
-    ASSERT_EQ(balance->SwitchedOn, 1);
+    ASSERT_EQ(balance->SwitchedOn(), 1);
     const QImage on = Shot(balance);
     EXPECT_NE(on, off);
 
@@ -76,21 +76,26 @@ TEST_F(BalanceTest, SwitchedOnShowsTheReadingCentredInAnAquaWindow) {
     EXPECT_NEAR(wider.center().x(), Window.center().x(), 3);
 
     LeftClick(balance, QPoint(100, 70));
-    EXPECT_EQ(balance->SwitchedOn, 0);
+    EXPECT_EQ(balance->SwitchedOn(), 0);
     EXPECT_EQ(Shot(balance), off);
 }
 
 TEST_F(BalanceTest, SwitchedOnAgainShowsTheCurrentReading) {
-    TBalance* balance = NewBalance(10, 10);
+    // The vessel's mass changes while the balance is off.
+    TBalance* balance = NewBalance(10, 200);
+    TGlass250ml* beaker = NewBeaker(10, 10);
+    FillWithWater(beaker, 23.45L);
     balance->SetSwitchedOn(1);
-    balance->SetReading(123.45L);
+    RightDragOnto(beaker, balance);
     balance->SetSwitchedOn(0);
-    balance->SetReading(67.8L);
+    beaker->Contents.SetMass(EmptyVesselMass + 67.8L);
+    beaker->Contents.PourTick();  // with nothing to pour, only the balance hears of it
+    EXPECT_EQ(balance->Reading, EmptyVesselMass + 67.8L);
     balance->SetSwitchedOn(1);
 
-    TBalance* fresh = NewBalance(200, 10);
+    TBalance* fresh = NewBalance(300, 200);
     fresh->SetSwitchedOn(1);
-    fresh->SetReading(67.8L);
+    fresh->SetReading(EmptyVesselMass + 67.8L);
     EXPECT_EQ(Shot(balance), Shot(fresh));
 }
 
@@ -107,7 +112,7 @@ TEST_F(BalanceTest, OnlyAPressInsideTheSwitchTogglesIt) {
         SCOPED_TRACE(testing::PrintToString(c.at));
         TBalance* balance = NewBalance(150, 200);
         LeftClick(balance, c.at);
-        EXPECT_EQ(balance->SwitchedOn, c.toggles ? 1 : 0);
+        EXPECT_EQ(balance->SwitchedOn(), c.toggles ? 1 : 0);
         // A press on the switch never moves the balance; one elsewhere moves it with the mouse.
         EXPECT_EQ(balance->pos(), QPoint(150, 200));
         balance->Destroy();
@@ -156,8 +161,8 @@ TEST_F(BalanceTest, AnEmptyBeakerOnTheSwitchedOnBalanceReadsItsOwnMass) {
     balance->SetSwitchedOn(1);
     TGlass250ml* beaker = NewBeaker();
     RightDragOnto(beaker, balance);
-    ASSERT_EQ(balance->Load, beaker);
-    EXPECT_EQ(beaker->Balance, balance);
+    ASSERT_EQ(balance->Load(), beaker);
+    EXPECT_EQ(beaker->Balance(), balance);
     EXPECT_EQ(balance->DisplayText(), "100.00 g");
     // Centred 7 px left of the middle, its bottom on the balance's top edge.
     EXPECT_EQ(beaker->pos(), QPoint(150 + (145 - 85) / 2 - 7, 200 - 96));
@@ -179,10 +184,10 @@ TEST_F(BalanceTest, CarriesTheMeterAndTheRodStandingInTheVessel) {
         TRod* rod = Make<TRod>("CMRod", 140, 5);
         RightDragOnto(meter, vessel);
         RightDragOnto(rod, vessel);
-        ASSERT_EQ(vessel->Pycnometer, meter);
-        ASSERT_EQ(vessel->Rod, rod);
+        ASSERT_EQ(vessel->Pycnometer(), meter);
+        ASSERT_EQ(vessel->Rod(), rod);
         RightDragOnto(vessel, balance);
-        ASSERT_EQ(balance->Load, vessel);
+        ASSERT_EQ(balance->Load(), vessel);
 
         const QPoint at = vessel->pos();
         EXPECT_EQ(at, c.vesselAt);
@@ -194,7 +199,7 @@ TEST_F(BalanceTest, CarriesTheMeterAndTheRodStandingInTheVessel) {
         EXPECT_EQ(balance->Reading, vessel->Contents.Mass);
 
         LeftClick(balance, QPoint(20, 85));
-        EXPECT_TRUE(balance->Load.isNull());
+        EXPECT_TRUE((balance->Load() == nullptr));
         EXPECT_EQ(vessel->pos(), QPoint(10, 5));
         vessel->Destroy();
         meter->Destroy();
@@ -208,7 +213,7 @@ TEST_F(BalanceTest, TakesOnlyAnIdleVesselWhileNothingStandsOnIt) {
     TBalance* balance = NewBalance(250, 230);
     TGlass250ml* loaded = NewBeaker(10, 10);
     RightDragOnto(loaded, balance);
-    ASSERT_EQ(balance->Load, loaded);
+    ASSERT_EQ(balance->Load(), loaded);
 
     TBalance* empty = NewBalance(300, 5);
     TGlass250ml* second = NewBeaker(100, 10);
@@ -216,7 +221,7 @@ TEST_F(BalanceTest, TakesOnlyAnIdleVesselWhileNothingStandsOnIt) {
     TGlass250ml* receiving = NewBeaker(10, 120);
     TWaterBottle* bottle = Make<TWaterBottle>("CMWater", 110, 150);
     RightDragOnto(bottle, receiving);
-    ASSERT_EQ(receiving->PourPartner, bottle);
+    ASSERT_EQ(receiving->PourPartner(), bottle);
 
     struct Case {
         const char* what;
@@ -250,17 +255,17 @@ TEST_F(BalanceTest, AClickDuringAPourSendsSourceAndVesselHomeAndReadsZero) {
     RightDragOnto(beaker, balance);
     TWaterBottle* bottle = Make<TWaterBottle>("CMWater", 350, 10);
     RightDragOnto(bottle, beaker);
-    ASSERT_EQ(beaker->PourPartner, bottle);
+    ASSERT_EQ(beaker->PourPartner(), bottle);
     ASSERT_EQ(Sounds().playing, "pourliq.wav");
     for (int i = 0; i < 10; ++i) beaker->PourTick();
     EXPECT_EQ(balance->DisplayText(), "105.00 g");
 
     LeftClick(balance, QPoint(20, 85));
-    EXPECT_TRUE(balance->Load.isNull());
+    EXPECT_TRUE((balance->Load() == nullptr));
     EXPECT_EQ(balance->DisplayText(), "0.00 g");
     EXPECT_EQ(balance->pos(), QPoint(150, 230));
-    EXPECT_TRUE(beaker->Balance.isNull());
-    EXPECT_TRUE(beaker->PourPartner.isNull());
+    EXPECT_TRUE((beaker->Balance() == nullptr));
+    EXPECT_TRUE((beaker->PourPartner() == nullptr));
     EXPECT_EQ(beaker->Timer, nullptr);
     EXPECT_EQ(beaker->pos(), QPoint(10, 10));
     EXPECT_EQ(bottle->Tilted, 0);
@@ -284,7 +289,7 @@ TEST_F(BalanceTest, WhileLoadedItNeitherMovesNorDrags) {
     LeftMove(balance, QPoint(60, 60));
     LeftRelease(balance, QPoint(60, 60));
     EXPECT_EQ(balance->pos(), QPoint(150, 230));
-    EXPECT_TRUE(balance->Load.isNull());
+    EXPECT_TRUE((balance->Load() == nullptr));
 }
 
 }  // namespace

@@ -8,20 +8,6 @@
 
 namespace {
 
-VesselLook LookOf(const TVessel& v) {
-    VesselLook look;
-    look.kind = v.Contents.Kind();
-    look.tilted = v.Tilted;
-    look.pourMode = v.Contents.PourMode;
-    look.code = v.Contents.Matterial.Code;
-    look.phase = v.Contents.Matterial.Phase;
-    look.color = v.Contents.Matterial.Color;
-    look.volume = v.Contents.Volume;
-    look.liquidVolume = v.Contents.LiquidVolume;
-    look.solidVolume = v.Contents.SolidVolume;
-    return look;
-}
-
 // A fresh drawing on a white buffer, from `frame`; `frame` is left as the drawing leaves it.
 QImage Fresh(const TVessel& v, int& frame) {
     QImage buffer(v.Image->size(), QImage::Format_RGB32);
@@ -53,7 +39,7 @@ TEST_F(VesselItemTest, PouringBottleAndBoxShowEveryStepAsDrawnAfresh) {
         const ContainerShape shape = c.box ? ContainerShape::Box : ContainerShape::Bottle;
         v->DragDrop(source, {5, 5});
         ASSERT_EQ(source->Tilted, 1);
-        for (int i = 0; i < c.ticks && v->PourPartner; ++i) {
+        for (int i = 0; i < c.ticks && v->PourPartner(); ++i) {
             int frame = source->StreamFrame;
             v->PourTick();
             ASSERT_EQ(*source->Buffer, Fresh(*source, shape, frame)) << "after tick " << i + 1;
@@ -72,7 +58,7 @@ TEST_F(VesselItemTest, PouringVesselShowsEveryStepAsDrawnAfresh) {
         TVessel* target = Make(Kind::Beaker, {60, 240});
         target->DragDrop(source, {5, 5});
         ASSERT_EQ(source->Tilted, 1);
-        for (int i = 0; i < 60 && target->PourPartner; ++i) {
+        for (int i = 0; i < 60 && target->PourPartner(); ++i) {
             int frame = source->StreamFrame;
             target->PourTick();
             ASSERT_EQ(*source->Buffer, Fresh(*source, frame)) << "after tick " << i + 1;

@@ -56,7 +56,7 @@ TYPED_TEST(ProbeTest, IgnoresTheMouseWhileInAVessel) {
     this->FillWithWater(beaker, 100);
     TypeParam* probe = this->NewProbe();
     this->RightDragOnto(probe, beaker);
-    ASSERT_EQ(probe->Vessel, beaker);
+    ASSERT_EQ(probe->Vessel(), beaker);
     const QPoint at = probe->pos();
 
     probe->MouseDown(Qt::LeftButton, QPoint(3, 20));

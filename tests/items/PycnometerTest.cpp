@@ -39,19 +39,26 @@ TEST_F(PycnometerTest, TheUnitFollowsTheVesselsContents) {
         {Code::Sugar, nullptr},
     };
     TGlass250ml* beaker = Make<TGlass250ml>("CMGlass250ml", 10, 10);
+    FillWithWater(beaker, 40);
     TPycnometer* meter = NewMeter();
-    meter->Vessel = beaker;
+    beaker->DragDrop(meter, {5, 5});
+    ASSERT_EQ(meter->Vessel(), beaker);
     for (const char* before : {"%w/v", "%v/v"}) {
         for (const Case& c : cases) {
             SCOPED_TRACE(testing::Message() << int(c.code) << " after " << before);
-            meter->UnitText = before;
+            beaker->Contents.Matterial.Code =
+                QString(before) == "%w/v" ? Code::Water : Code::Ethanol;
+            beaker->Contents.SetConcentration(1);
+            ASSERT_EQ(meter->UnitText, before);
             beaker->Contents.Matterial.Code = c.code;
-            meter->SetReading(12.5L);
+            beaker->Contents.SetConcentration(12.5L);
             EXPECT_EQ(meter->UnitText, c.unit ? c.unit : before);
+            EXPECT_EQ(meter->Reading, 12.5L);
         }
     }
-    // Without a vessel the unit is left alone.
-    meter->Vessel = nullptr;
+    // Shown by hand, a number leaves the unit alone.
+    LeftClick(beaker, QPoint(40, 60));
+    ASSERT_EQ(meter->Vessel(), nullptr);
     meter->UnitText = "%v/v";
     beaker->Contents.Matterial.Code = Code::Water;
     meter->SetReading(3);
@@ -92,7 +99,7 @@ TEST_F(PycnometerTest, InAVesselItShowsItsConcentrationAndAtHomeZero) {
         meter->HomeTop = 20;
         const QImage home = Shot(meter);
         RightDragOnto(meter, vessel);
-        ASSERT_EQ(meter->Vessel, vessel);
+        ASSERT_EQ(meter->Vessel(), vessel);
         EXPECT_EQ(meter->UnitText, "%w/v");
         EXPECT_EQ(meter->pos(),
                   QPoint(100 + (vessel->width() - 32) / 2, 5 + vessel->height() - 200 - c.lift));
@@ -106,8 +113,8 @@ TEST_F(PycnometerTest, InAVesselItShowsItsConcentrationAndAtHomeZero) {
         EXPECT_NE(Shot(meter), dipped);
 
         LeftClick(vessel, QPoint(40, 60));
-        EXPECT_TRUE(meter->Vessel.isNull());
-        EXPECT_TRUE(vessel->Pycnometer.isNull());
+        EXPECT_TRUE((meter->Vessel() == nullptr));
+        EXPECT_TRUE((vessel->Pycnometer() == nullptr));
         EXPECT_EQ(meter->pos(), QPoint(300, 20));
         EXPECT_EQ(meter->ReadingText(), "0.0");
         EXPECT_TRUE(meter->UnitText.isEmpty());
@@ -145,9 +152,10 @@ TEST_F(PycnometerTest, AMissingPictureLeavesAPlainSquareThatStillKeepsItsReading
     EXPECT_EQ(Messages(), QStringList{"Pycnometer image not loaded"});
     EXPECT_EQ(meter->size(), QSize(64, 64));
     TGlass250ml* beaker = Make<TGlass250ml>("CMGlass250ml", 10, 10);
+    FillWithWater(beaker, 40);
+    beaker->DragDrop(meter, {5, 5});
     beaker->Contents.Matterial.Code = Code::WaterEthanol;
-    meter->Vessel = beaker;
-    meter->SetReading(40);
+    beaker->Contents.SetConcentration(40);
     EXPECT_EQ(meter->ReadingText(), "40.0");
     EXPECT_EQ(meter->UnitText, "%v/v");
 }

@@ -4,6 +4,7 @@
 #include <QHelpEvent>
 #include <QToolTip>
 
+#include "Glass250ml.h"
 #include "KemraForm.h"
 #include "ReagentContainer.h"
 #include "TestSupport.h"
@@ -80,7 +81,7 @@ TEST_F(ReagentContainerTest, NewContainerIsFullUprightAndShowsItsHint) {
         EXPECT_EQ(item->Amount(), kind.amount);
         EXPECT_EQ(item->Tilted, 0);
         EXPECT_EQ(item->StreamFrame, 1);
-        EXPECT_TRUE(item->PourPartner.isNull());
+        EXPECT_TRUE((item->PourPartner() == nullptr));
         EXPECT_FALSE(item->Moving);
         EXPECT_EQ(item->size(), kind.upright);
         ASSERT_TRUE(item->Buffer.has_value());
@@ -177,13 +178,14 @@ TEST_F(ReagentContainerTest, ReturnHomeStandsUprightWhereTheDragBegan) {
         TReagentContainer* item = Make(kind.command);
         item->HomeLeft = 30;
         item->HomeTop = 40;
-        item->PourPartner = item;  // any partner will do
-        item->SetTilted(1);
-        item->SetPosition(200, 150);
-        item->ReturnHome();
+        auto* beaker = new TGlass250ml(Surface());
+        beaker->SetPosition(200, 150);
+        beaker->DragDrop(item, {5, 5});
+        ASSERT_EQ(item->Tilted, 1);
+        LeftClick(beaker);  // ends the pour
         EXPECT_EQ(item->Tilted, 0);
         EXPECT_EQ(item->geometry(), QRect(QPoint(30, 40), kind.upright));
-        EXPECT_TRUE(item->PourPartner.isNull());
+        EXPECT_TRUE((item->PourPartner() == nullptr));
     }
 }
 
@@ -210,7 +212,8 @@ TEST_F(ReagentContainerTest, MissingPictureGivesTheMessageAndAnOutlinedSquare) {
             // Still counted, and still a square after going home: there is nothing to draw in.
             item->SetAmount(item->Amount() / 2);
             EXPECT_EQ(item->Amount(), kind.amount / 2);
-            item->ReturnHome();
+            item->SetTilted(0);
+            item->GoHome();
             EXPECT_EQ(item->size(), QSize(64, 64));
             EXPECT_EQ(Messages().size(), 1);
             item->Destroy();

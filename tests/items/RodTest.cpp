@@ -35,7 +35,7 @@ TEST_F(RodTest, SwingsLeftAndBackAlongItsPath) {
         SCOPED_TRACE(testing::Message() << c.command << " after " << c.ticks);
         TRod* rod = NewRod();
         TVessel* vessel = VesselWithRod(c.command, rod);
-        ASSERT_EQ(rod->Vessel, vessel);
+        ASSERT_EQ(rod->Vessel(), vessel);
         EXPECT_EQ(rod->Stirring, 1);
         EXPECT_NE(rod->Timer, nullptr);
         const QPoint start = rod->pos();
@@ -56,7 +56,7 @@ TEST_F(RodTest, StirringChangesNothingInTheVessel) {
     vessel->Contents.SetMass(100 + 80 + 3 * 2.16L);
     vessel->Contents.SetConcentration(8.1L);
     RightDragOnto(rod, vessel);
-    ASSERT_EQ(rod->Vessel, vessel);
+    ASSERT_EQ(rod->Vessel(), vessel);
     const VesselModel& m = vessel->Contents;
     const Real before[] = {m.Volume,        m.LiquidVolume, m.SolidVolume, m.SolidAdded,
                            m.EthanolVolume, m.Mass,         m.Density,     m.Concentration};
@@ -77,7 +77,7 @@ TEST_F(RodTest, BackHomeItKeepsItsTimerButStandsStillAndStartsAfreshNextTime) {
     ASSERT_NE(timer, nullptr);
 
     LeftClick(vessel, QPoint(40, 60));
-    EXPECT_TRUE(rod->Vessel.isNull());
+    EXPECT_TRUE((rod->Vessel() == nullptr));
     EXPECT_EQ(rod->pos(), QPoint(300, 20));
     EXPECT_EQ(rod->Stirring, 0);
     EXPECT_EQ(rod->Step, 1);
@@ -86,7 +86,7 @@ TEST_F(RodTest, BackHomeItKeepsItsTimerButStandsStillAndStartsAfreshNextTime) {
     EXPECT_EQ(rod->pos(), QPoint(300, 20));
 
     RightDragOnto(rod, vessel);
-    ASSERT_EQ(rod->Vessel, vessel);
+    ASSERT_EQ(rod->Vessel(), vessel);
     EXPECT_EQ(rod->Timer, timer);
     const QPoint start = rod->pos();
     rod->StirTick();
@@ -96,7 +96,7 @@ TEST_F(RodTest, BackHomeItKeepsItsTimerButStandsStillAndStartsAfreshNextTime) {
 TEST_F(RodTest, WithoutATimerItStandsStillAndAsksOnlyOnce) {
     SetTimersAvailable(false);
     TRod* rod = NewRod();
-    VesselWithRod("CMGlass250ml", rod);
+    TVessel* vessel = VesselWithRod("CMGlass250ml", rod);
     EXPECT_EQ(Messages(), QStringList{"No more Timers"});
     EXPECT_EQ(rod->Stirring, 1);
     EXPECT_EQ(rod->Timer, nullptr);
@@ -105,7 +105,8 @@ TEST_F(RodTest, WithoutATimerItStandsStillAndAsksOnlyOnce) {
 
     // Once sent home, the next stir tries again.
     SetTimersAvailable(true);
-    rod->ReturnHome();
+    LeftClick(vessel, QPoint(40, 60));
+    ASSERT_EQ(rod->Vessel(), nullptr);
     rod->SetStirring(1);
     EXPECT_NE(rod->Timer, nullptr);
 }
@@ -139,7 +140,7 @@ TEST_F(RodTest, AMissingPictureLeavesAPlainSquareThatStillStirs) {
     EXPECT_EQ(Messages(), QStringList{"Rod image not loaded"});
     EXPECT_EQ(rod->size(), QSize(64, 64));
     VesselWithRod("CMGlass250ml", rod);
-    ASSERT_FALSE(rod->Vessel.isNull());
+    ASSERT_FALSE((rod->Vessel() == nullptr));
     const QPoint start = rod->pos();
     for (int i = 0; i < 25; ++i) rod->StirTick();
     EXPECT_EQ(rod->pos() - start, QPoint(-25, -1));

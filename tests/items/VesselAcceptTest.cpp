@@ -57,7 +57,7 @@ TEST_F(VesselItemTest, AcceptsByKindStateAndCombination) {
         {"bottle pouring elsewhere", Kind::Beaker, kEmpty,
          [](QWidget* bench, TVessel*) -> TBenchItem* {
              auto* b = PutOn<TWaterBottle>(bench);
-             b->PourPartner = MakeVessel(bench, Kind::Beaker, {400, 10});
+             MakeVessel(bench, Kind::Beaker, {400, 10})->DragDrop(b, {});
              return b;
          },
          false},
@@ -84,7 +84,7 @@ TEST_F(VesselItemTest, AcceptsByKindStateAndCombination) {
         {"receiving beaker", Kind::Beaker,
          [](TVessel* v) {
              Holding(v, Code::Water, 10);
-             v->PourPartner = new TWaterBottle(v->parentWidget());
+             v->DragDrop(new TWaterBottle(v->parentWidget()), {});
          },
          Plain<TRod>, false},
         {"empty beaker, meter", Kind::Beaker, kEmpty, Plain<TPycnometer>, false},
@@ -98,20 +98,20 @@ TEST_F(VesselItemTest, AcceptsByKindStateAndCombination) {
         {"a second meter", Kind::Beaker,
          [](TVessel* v) {
              Holding(v, Code::Water, 10);
-             v->Pycnometer = new TPycnometer(v->parentWidget());
+             v->DragDrop(new TPycnometer(v->parentWidget()), {});
          },
          Plain<TPycnometer>, false},
         {"a meter dipped elsewhere", Kind::Beaker, Holds(Code::Water, 10),
          [](QWidget* bench, TVessel*) -> TBenchItem* {
              auto* m = PutOn<TPycnometer>(bench);
-             m->Vessel = MakeVessel(bench, Kind::Beaker, {400, 10});
+             Holding(MakeVessel(bench, Kind::Beaker, {400, 10}), Code::Water, 10)->DragDrop(m, {});
              return m;
          },
          false},
         {"a rod standing elsewhere", Kind::Cylinder, Holds(Code::Water, 10),
          [](QWidget* bench, TVessel*) -> TBenchItem* {
              auto* r = PutOn<TRod>(bench);
-             r->Vessel = MakeVessel(bench, Kind::Beaker, {400, 10});
+             Holding(MakeVessel(bench, Kind::Beaker, {400, 10}), Code::Water, 10)->DragDrop(r, {});
              return r;
          },
          false},
@@ -125,15 +125,15 @@ TEST_F(VesselItemTest, AcceptsByKindStateAndCombination) {
          VesselSource(Kind::Beaker, Code::Empty, 0), false},
         {"beaker with a meter as a source", Kind::Beaker, kEmpty,
          VesselSource(Kind::Beaker, Code::Water, 10, 0,
-                      [](TVessel* v) { v->Pycnometer = new TPycnometer(v->parentWidget()); }),
+                      [](TVessel* v) { v->DragDrop(new TPycnometer(v->parentWidget()), {}); }),
          false},
         {"beaker with a rod as a source", Kind::Cylinder, kEmpty,
          VesselSource(Kind::Beaker, Code::Water, 10, 0,
-                      [](TVessel* v) { v->Rod = new TRod(v->parentWidget()); }),
+                      [](TVessel* v) { v->DragDrop(new TRod(v->parentWidget()), {}); }),
          true},
         {"pouring beaker as a source", Kind::Beaker, kEmpty,
          VesselSource(Kind::Beaker, Code::Water, 10, 0,
-                      [](TVessel* v) { v->PourPartner = new TWaterBottle(v->parentWidget()); }),
+                      [](TVessel* v) { v->DragDrop(new TWaterBottle(v->parentWidget()), {}); }),
          false},
         {"salt-only beaker into empty cylinder", Kind::Cylinder, kEmpty,
          VesselSource(Kind::Beaker, Code::Salt, 0, 3), false},

@@ -128,8 +128,8 @@ TEST_F(VesselItemTest, BottleDropTiltsItOnTheRimAndStartsThePour) {
         v->DragDrop(bottle, {5, 5});
         EXPECT_EQ(bottle->Tilted, 1);
         EXPECT_EQ(bottle->pos(), QPoint(200 + v->width() / 2 - 5, 240 - bottle->height() - 1));
-        EXPECT_EQ(v->PourPartner, bottle);
-        EXPECT_EQ(bottle->PourPartner, v);
+        EXPECT_EQ(v->PourPartner(), bottle);
+        EXPECT_EQ(bottle->PourPartner(), v);
         EXPECT_NE(v->Timer, nullptr);
         EXPECT_EQ(Sounds().playing, "pourliq.wav");
         EXPECT_EQ(v->Contents.Matterial.Code, Code::Water);
@@ -171,8 +171,8 @@ TEST_F(VesselItemTest, VesselDropTiltsTheSourceAndSetsBothModes) {
         EXPECT_EQ(src->pos(), QPoint(200 + v->width() / 2 - 5, 240 - src->height() - 1));
         EXPECT_EQ(src->Contents.PourMode, c.sourceMode);
         EXPECT_EQ(v->Contents.Matterial.Code, c.targetCode);
-        EXPECT_EQ(v->PourPartner, src);
-        EXPECT_EQ(src->PourPartner, v);
+        EXPECT_EQ(v->PourPartner(), src);
+        EXPECT_EQ(src->PourPartner(), v);
         EXPECT_NE(v->Timer, nullptr);
         EXPECT_EQ(src->Timer, nullptr);
     }
@@ -187,21 +187,21 @@ TEST_F(VesselItemTest, MeterAndRodStandInsideBehindTheGlass) {
         auto* rod = Put<TRod>({60, 10});
         v->DragDrop(meter, {5, 5});
         v->DragDrop(rod, {5, 5});
-        EXPECT_EQ(v->Pycnometer, meter);
-        EXPECT_EQ(meter->Vessel, v);
+        EXPECT_EQ(v->Pycnometer(), meter);
+        EXPECT_EQ(meter->Vessel(), v);
         EXPECT_EQ(meter->pos(), QPoint(200 + (v->width() - meter->width()) / 2,
                                        240 + v->height() - meter->height() - c.meterLift));
         EXPECT_EQ(meter->Reading, 12.5L);
         EXPECT_EQ(meter->UnitText, "%w/v");
         EXPECT_TRUE(Behind(meter, v));
-        EXPECT_EQ(v->Rod, rod);
-        EXPECT_EQ(rod->Vessel, v);
+        EXPECT_EQ(v->Rod(), rod);
+        EXPECT_EQ(rod->Vessel(), v);
         EXPECT_EQ(rod->pos(), QPoint(200 + (v->width() - rod->width()) / 2 + c.rodShift,
                                      240 + v->height() - rod->height() - 5));
         EXPECT_EQ(rod->Stirring, 1);
         EXPECT_TRUE(Behind(rod, v));
         // Neither counts as a pour.
-        EXPECT_EQ(v->PourPartner, nullptr);
+        EXPECT_EQ(v->PourPartner(), nullptr);
         EXPECT_EQ(v->Timer, nullptr);
     }
 }

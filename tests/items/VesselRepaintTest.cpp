@@ -6,20 +6,6 @@
 
 namespace {
 
-VesselLook LookOf(const TVessel& v) {
-    VesselLook look;
-    look.kind = v.Contents.Kind();
-    look.tilted = v.Tilted;
-    look.pourMode = v.Contents.PourMode;
-    look.code = v.Contents.Matterial.Code;
-    look.phase = v.Contents.Matterial.Phase;
-    look.color = v.Contents.Matterial.Color;
-    look.volume = v.Contents.Volume;
-    look.liquidVolume = v.Contents.LiquidVolume;
-    look.solidVolume = v.Contents.SolidVolume;
-    return look;
-}
-
 // What composing the vessel's present state on a white buffer gives.
 QImage Expected(const TVessel& v) {
     QImage buffer(v.Image->size(), QImage::Format_RGB32);
@@ -101,7 +87,7 @@ TEST_F(VesselItemTest, EveryStepOfAPourShowsThePresentContents) {
             LeftClick(v);
         }
         v->DragDrop(PutSource(Surface(), c.second), {5, 5});
-        ASSERT_FALSE(v->PourPartner.isNull());
+        ASSERT_FALSE((v->PourPartner() == nullptr));
         for (int i = 0; i < c.ticks; ++i) {
             v->PourTick();
             ASSERT_EQ(Repainted(v), Expected(*v)) << "after tick " << i + 1;

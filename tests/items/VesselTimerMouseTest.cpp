@@ -46,9 +46,9 @@ TEST_F(VesselItemTest, WithoutTimersThePourWaitsForAClick) {
     EXPECT_EQ(bottle->Tilted, 1);
     LeftClick(v);
     EXPECT_EQ(bottle->Tilted, 0);
-    EXPECT_EQ(bottle->PourPartner, nullptr);
+    EXPECT_EQ(bottle->PourPartner(), nullptr);
     EXPECT_EQ(bottle->Amount(), BottleInitialAmount);
-    EXPECT_EQ(v->PourPartner, nullptr);
+    EXPECT_EQ(v->PourPartner(), nullptr);
     EXPECT_EQ(v->Contents.Volume, 0);
 }
 
@@ -99,7 +99,7 @@ TEST_F(VesselItemTest, LeftClickEndsAPourWhereItIs) {
     EXPECT_NEAR(double(v->Contents.SolidVolume), 0.3, 1e-12);
     EXPECT_EQ(v->Contents.PourMode, PourMode::InSolid);
     EXPECT_EQ(v->Timer, nullptr);
-    EXPECT_EQ(v->PourPartner, nullptr);
+    EXPECT_EQ(v->PourPartner(), nullptr);
     EXPECT_EQ(Sounds().playing, QString());
     EXPECT_FALSE(v->Moving);  // the click only ended the pour
 }

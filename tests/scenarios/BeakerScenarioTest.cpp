@@ -44,7 +44,7 @@ TEST_F(BeakerScenario, EthanolPouredOntoFiftyMlOfWater) {
 
     beaker->PourTick();
     EXPECT_EQ(beaker->Timer, nullptr);
-    EXPECT_EQ(beaker->PourPartner, nullptr);
+    EXPECT_EQ(beaker->PourPartner(), nullptr);
     EXPECT_EQ(Sounds().playing, QString());
     EXPECT_EQ(ethanol->Tilted, 0);
     EXPECT_EQ(ethanol->pos(), QPoint(120, 20));
@@ -98,24 +98,24 @@ TEST_F(BeakerScenario, RefusalsLeaveEverythingWhereItWas) {
         EXPECT_FALSE(item->FocusRectShown());
     }
     EXPECT_EQ(ethanol->Tilted, 0);
-    EXPECT_EQ(meter->Vessel, nullptr);
-    EXPECT_EQ(rod->Vessel, nullptr);
-    EXPECT_EQ(full->PourPartner, nullptr);
+    EXPECT_EQ(meter->Vessel(), nullptr);
+    EXPECT_EQ(rod->Vessel(), nullptr);
+    EXPECT_EQ(full->PourPartner(), nullptr);
 
     // Onto itself.
     RightDragOnto(full, full);
     EXPECT_EQ(full->Tilted, 0);
-    EXPECT_EQ(full->PourPartner, nullptr);
+    EXPECT_EQ(full->PourPartner(), nullptr);
 
     // A beaker with the meter in it cannot be poured from.
     auto* other = Create<TGlass250ml>("CMGlass250ml", {40, 210});
     PourFor(ethanol, other, 10);
     RightDragOnto(meter, other);
-    ASSERT_EQ(other->Pycnometer, meter);
+    ASSERT_EQ(other->Pycnometer(), meter);
     auto* empty = Create<TGlass250ml>("CMGlass250ml", {330, 230});
     RightDragOnto(other, empty);
     EXPECT_EQ(other->Tilted, 0);
-    EXPECT_EQ(empty->PourPartner, nullptr);
+    EXPECT_EQ(empty->PourPartner(), nullptr);
 }
 
 TEST_F(BeakerScenario, WithoutTimersThePourStandsUntilAClick) {
@@ -173,9 +173,9 @@ TEST_F(BeakerScenario, OnTheBalanceWithMeterAndRodClicksReleaseOneThingAtATime) 
     ASSERT_NE(rod->Timer, nullptr);
     rod->Timer->stop();
     RightDragOnto(beaker, balance);
-    ASSERT_EQ(beaker->Balance, balance);
+    ASSERT_EQ(beaker->Balance(), balance);
     LeftClick(balance, QPoint(90, 65));  // the switch
-    ASSERT_EQ(balance->SwitchedOn, 1);
+    ASSERT_EQ(balance->SwitchedOn(), 1);
 
     // A pour into a beaker on the balance is weighed and measured as it goes.
     auto* ethanol = Create<TEthanolBottle>("CMAlcohol", {430, 20});
@@ -190,24 +190,24 @@ TEST_F(BeakerScenario, OnTheBalanceWithMeterAndRodClicksReleaseOneThingAtATime) 
 
     LeftClick(beaker);  // ends the pour
     EXPECT_EQ(ethanol->Tilted, 0);
-    EXPECT_EQ(beaker->Balance, balance);
+    EXPECT_EQ(beaker->Balance(), balance);
 
     LeftClick(beaker);  // off the balance, meter and rod along
     EXPECT_EQ(beaker->pos(), QPoint(220, 200));
-    EXPECT_EQ(beaker->Balance, nullptr);
-    EXPECT_EQ(balance->Load, nullptr);
+    EXPECT_EQ(beaker->Balance(), nullptr);
+    EXPECT_EQ(balance->Load(), nullptr);
     EXPECT_EQ(balance->Reading, 0);
     EXPECT_EQ(meter->pos(), QPoint(220 + (85 - 32) / 2, 200 + 96 - 200 - 5));
     EXPECT_EQ(rod->pos(), QPoint(220 + (85 - 7) / 2 + 12, 200 + 96 - 250 - 5));
-    EXPECT_EQ(meter->Vessel, beaker);
+    EXPECT_EQ(meter->Vessel(), beaker);
 
     LeftClick(beaker);  // the meter goes home
-    EXPECT_EQ(meter->Vessel, nullptr);
+    EXPECT_EQ(meter->Vessel(), nullptr);
     EXPECT_EQ(meter->pos(), meterHome);
-    EXPECT_EQ(beaker->Rod, rod);
+    EXPECT_EQ(beaker->Rod(), rod);
 
     LeftClick(beaker);  // the rod goes home
-    EXPECT_EQ(rod->Vessel, nullptr);
+    EXPECT_EQ(rod->Vessel(), nullptr);
     EXPECT_EQ(rod->pos(), rodHome);
     EXPECT_FALSE(beaker->Moving);
 

@@ -49,7 +49,7 @@ struct Snapshot {
         : geometry(c->geometry()),
           amount(c->Amount()),
           tilted(c->Tilted),
-          partner(!c->PourPartner.isNull()) {}
+          partner(!(c->PourPartner() == nullptr)) {}
     bool operator==(const Snapshot&) const = default;
 };
 
@@ -215,7 +215,7 @@ TEST_F(ContainerMouseTest, PouringContainerIgnoresPressesAndGoesHomeWhereItWasPi
     TReagentContainer* bottle = Make("CMWater", {10, 10});
     RightDragOnto(bottle, beaker);
     ASSERT_EQ(bottle->Tilted, 1);
-    ASSERT_EQ(bottle->PourPartner, beaker);
+    ASSERT_EQ(bottle->PourPartner(), beaker);
     const QRect pouring = bottle->geometry();
     EXPECT_EQ(pouring, QRect(250 + 85 / 2 - 5, 200 - 100 - 1, 154, 100));
 
@@ -232,7 +232,7 @@ TEST_F(ContainerMouseTest, PouringContainerIgnoresPressesAndGoesHomeWhereItWasPi
 
     LeftClick(beaker, {40, 80});  // ends the pour
     EXPECT_EQ(bottle->Tilted, 0);
-    EXPECT_TRUE(bottle->PourPartner.isNull());
+    EXPECT_TRUE((bottle->PourPartner() == nullptr));
     EXPECT_EQ(bottle->geometry(), QRect(10, 10, 85, 142));
 }
 

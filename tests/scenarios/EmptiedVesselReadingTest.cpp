@@ -50,7 +50,7 @@ TEST_F(EmptiedVessel, WaterPouredInAfterwardsReadsAsWater) {
         PourFor(Make("CMWater", {20, 20}), vessel, 10);
         auto* meter = Create<TPycnometer>("CMPycnometer", {120, 200});
         RightDragOnto(meter, vessel);
-        ASSERT_EQ(meter->Vessel, vessel);
+        ASSERT_EQ(meter->Vessel(), vessel);
         EXPECT_EQ(meter->ReadingText(), "0,0");  // the tests' bench speaks Greek
         EXPECT_EQ(meter->UnitText, "%w/v");
     }

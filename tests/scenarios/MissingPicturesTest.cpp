@@ -86,10 +86,10 @@ protected:
                 auto* balance = qobject_cast<TBalance*>(item);
                 TGlass250ml* beaker = Beaker(false);
                 RightDragOnto(beaker, balance);
-                ASSERT_EQ(beaker->Balance, balance);
+                ASSERT_EQ(beaker->Balance(), balance);
                 EXPECT_EQ(balance->Reading, 100);
                 LeftClick(balance, {10, 10});
-                EXPECT_EQ(beaker->Balance, nullptr);
+                EXPECT_EQ(beaker->Balance(), nullptr);
                 EXPECT_EQ(beaker->pos(), QPoint(300, 100));
                 break;
             }
@@ -97,22 +97,22 @@ protected:
                 auto* meter = qobject_cast<TPycnometer*>(item);
                 TGlass250ml* beaker = Beaker(true);
                 RightDragOnto(meter, beaker);
-                ASSERT_EQ(meter->Vessel, beaker);
+                ASSERT_EQ(meter->Vessel(), beaker);
                 EXPECT_EQ(meter->UnitText, "%w/v");
                 LeftClick(beaker);
-                EXPECT_EQ(meter->Vessel, nullptr);
+                EXPECT_EQ(meter->Vessel(), nullptr);
                 break;
             }
             case Role::Rod: {
                 auto* rod = qobject_cast<TRod*>(item);
                 TGlass250ml* beaker = Beaker(true);
                 RightDragOnto(rod, beaker);
-                ASSERT_EQ(rod->Vessel, beaker);
+                ASSERT_EQ(rod->Vessel(), beaker);
                 const QPoint standing = rod->pos();
                 rod->StirTick();
                 EXPECT_EQ(rod->pos() - standing, QPoint(-1, -1));
                 LeftClick(beaker);
-                EXPECT_EQ(rod->Vessel, nullptr);
+                EXPECT_EQ(rod->Vessel(), nullptr);
                 break;
             }
             case Role::Bin: {

@@ -108,20 +108,20 @@ void CheckVessel(Rules& rules, RuleState& state, TVessel* v) {
     rules.Expect(c.Volume <= c.Capacity() + Rounding, "vessel above its capacity", v,
                  ".Volume = ", c.Volume);
 
-    TBenchItem* partner = v->PourPartner;
+    TBenchItem* partner = v->PourPartner();
     rules.Expect(!v->Tilted || partner, "tilted vessel without a partner", v);
     if (partner) {
         rules.OnBench(v, "PourPartner", partner);
         if (auto* other = qobject_cast<TVessel*>(partner)) {
-            rules.Expect(other->PourPartner == v, "pour partners disagree", v,
+            rules.Expect(other->PourPartner() == v, "pour partners disagree", v,
                          ".PourPartner = ", other, " but its PourPartner is ",
-                         other->PourPartner.data());
+                         other->PourPartner());
             rules.Expect(!v->Tilted || !other->Tilted, "both vessels of a pour tilted", v, ", ",
                          other);
         } else if (auto* container = qobject_cast<TReagentContainer*>(partner)) {
-            rules.Expect(container->PourPartner == v, "pour partners disagree", v,
+            rules.Expect(container->PourPartner() == v, "pour partners disagree", v,
                          ".PourPartner = ", container, " but its PourPartner is ",
-                         container->PourPartner.data());
+                         container->PourPartner());
             rules.Expect(!v->Tilted, "vessel tilted over a container", v);
         } else {
             rules.Expect(false, "pour partner is neither a vessel nor a container", v,
@@ -142,19 +142,19 @@ void CheckVessel(Rules& rules, RuleState& state, TVessel* v) {
     }
     rules.Expect(!v->Timer || receiving, "pour timer without a pour", v);
 
-    if (TPycnometer* meter = v->Pycnometer) {
+    if (TPycnometer* meter = v->Pycnometer()) {
         rules.OnBench(v, "Pycnometer", meter);
-        rules.Expect(meter->Vessel == v, "meter and vessel disagree", v, ".Pycnometer = ", meter);
+        rules.Expect(meter->Vessel() == v, "meter and vessel disagree", v, ".Pycnometer = ", meter);
         rules.Expect(meter->Reading == c.Concentration, "meter reading behind", meter, " reads ",
                      meter->Reading, ", ", v, " holds ", c.Concentration);
     }
-    if (TRod* rod = v->Rod) {
+    if (TRod* rod = v->Rod()) {
         rules.OnBench(v, "Rod", rod);
-        rules.Expect(rod->Vessel == v, "rod and vessel disagree", v, ".Rod = ", rod);
+        rules.Expect(rod->Vessel() == v, "rod and vessel disagree", v, ".Rod = ", rod);
     }
-    if (TBalance* balance = v->Balance) {
+    if (TBalance* balance = v->Balance()) {
         rules.OnBench(v, "Balance", balance);
-        rules.Expect(balance->Load == v, "balance and vessel disagree", v, ".Balance = ", balance);
+        rules.Expect(balance->Load() == v, "balance and vessel disagree", v, ".Balance = ", balance);
     }
 }
 
@@ -162,37 +162,37 @@ void CheckContainer(Rules& rules, TReagentContainer* c) {
     const Real initial = c->Contents.IsSolid() ? BoxInitialAmount : BottleInitialAmount;
     rules.Quantity(c, "Amount", c->Amount());
     rules.Expect(c->Amount() <= initial, "container refilled", c, ".Amount = ", c->Amount());
-    TBenchItem* partner = c->PourPartner;
+    TBenchItem* partner = c->PourPartner();
     rules.Expect((c->Tilted != 0) == (partner != nullptr), "container tilt and pour disagree", c,
                  " Tilted = ", int(c->Tilted));
     if (!partner) return;
     rules.OnBench(c, "PourPartner", partner);
     auto* vessel = qobject_cast<TVessel*>(partner);
-    rules.Expect(vessel && vessel->PourPartner == c, "pour partners disagree", c,
+    rules.Expect(vessel && vessel->PourPartner() == c, "pour partners disagree", c,
                  ".PourPartner = ", partner);
 }
 
 void CheckInstrument(Rules& rules, TBenchItem* item) {
     if (auto* meter = qobject_cast<TPycnometer*>(item)) {
         rules.Quantity(meter, "Reading", meter->Reading);
-        if (TVessel* v = meter->Vessel) {
+        if (TVessel* v = meter->Vessel()) {
             rules.OnBench(meter, "Vessel", v);
-            rules.Expect(v->Pycnometer == meter, "meter and vessel disagree", meter,
+            rules.Expect(v->Pycnometer() == meter, "meter and vessel disagree", meter,
                          ".Vessel = ", v);
         } else {
             rules.Expect(meter->UnitText.isEmpty() && meter->Reading == 0,
                          "free meter shows a reading", meter);
         }
     } else if (auto* rod = qobject_cast<TRod*>(item)) {
-        if (TVessel* v = rod->Vessel) {
+        if (TVessel* v = rod->Vessel()) {
             rules.OnBench(rod, "Vessel", v);
-            rules.Expect(v->Rod == rod, "rod and vessel disagree", rod, ".Vessel = ", v);
+            rules.Expect(v->Rod() == rod, "rod and vessel disagree", rod, ".Vessel = ", v);
             rules.Expect(rod->Stirring == 1, "rod in a vessel not stirring", rod);
         }
     } else if (auto* balance = qobject_cast<TBalance*>(item)) {
-        if (TVessel* v = balance->Load) {
+        if (TVessel* v = balance->Load()) {
             rules.OnBench(balance, "Load", v);
-            rules.Expect(v->Balance == balance, "balance and vessel disagree", balance,
+            rules.Expect(v->Balance() == balance, "balance and vessel disagree", balance,
                          ".Load = ", v);
             rules.Expect(balance->Reading == v->Contents.Mass, "balance reading behind", balance,
                          " reads ", balance->Reading, ", ", v, " weighs ", v->Contents.Mass);
@@ -263,7 +263,7 @@ std::optional<Broken> CheckRules(const TKemraForm& form, const QList<TBenchItem*
             rules.Expect(!gestureDone || !bin->LidOpen(), "bin lid left open after the release");
         } else if (auto* v = qobject_cast<TVessel*>(item)) {
             CheckVessel(rules, state, v);
-            pouring = pouring || (v->PourPartner && !v->Tilted);
+            pouring = pouring || (v->PourPartner() && !v->Tilted);
         } else if (auto* c = qobject_cast<TReagentContainer*>(item)) {
             CheckContainer(rules, c);
         } else {

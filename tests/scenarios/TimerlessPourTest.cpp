@@ -28,8 +28,8 @@ std::uint8_t TiltOf(TBenchItem* item) {
 }
 
 TBenchItem* PartnerOf(TBenchItem* item) {
-    if (auto* v = qobject_cast<TVessel*>(item)) return v->PourPartner;
-    return qobject_cast<TReagentContainer*>(item)->PourPartner;
+    if (auto* v = qobject_cast<TVessel*>(item)) return v->PourPartner();
+    return qobject_cast<TReagentContainer*>(item)->PourPartner();
 }
 
 class TimerlessPour : public VesselScenario {
@@ -59,7 +59,7 @@ TEST_F(TimerlessPour, StandsStillUntilEndedThenLeavesTheBenchQuiet) {
         if (c.onBalance) {
             balance = qobject_cast<TBalance*>(Make("CMBalance", {330, 220}));
             RightDragOnto(receiver, balance);
-            ASSERT_EQ(receiver->Balance, balance);
+            ASSERT_EQ(receiver->Balance(), balance);
         }
         const Real before = receiver->Contents.Volume;
         SetTimersAvailable(false);
@@ -68,7 +68,7 @@ TEST_F(TimerlessPour, StandsStillUntilEndedThenLeavesTheBenchQuiet) {
         RightDragOnto(source, receiver);
         EXPECT_EQ(Messages(), QStringList{"No more Timers"});
         EXPECT_EQ(receiver->Timer, nullptr);
-        EXPECT_EQ(receiver->PourPartner, source);
+        EXPECT_EQ(receiver->PourPartner(), source);
         EXPECT_EQ(PartnerOf(source), receiver);
         EXPECT_EQ(TiltOf(source), 1);
         EXPECT_EQ(Sounds().playing, c.sound);
@@ -81,7 +81,7 @@ TEST_F(TimerlessPour, StandsStillUntilEndedThenLeavesTheBenchQuiet) {
         EXPECT_EQ(TiltOf(source), 0);
         EXPECT_EQ(source->pos(), QPoint(20, 20));
         EXPECT_EQ(PartnerOf(source), nullptr);
-        EXPECT_EQ(receiver->PourPartner, nullptr);
+        EXPECT_EQ(receiver->PourPartner(), nullptr);
         EXPECT_EQ(receiver->Contents.Volume, before);
         EXPECT_EQ(Sounds().playing, QString());
         EXPECT_EQ(Messages().size(), 1);

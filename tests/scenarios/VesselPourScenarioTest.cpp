@@ -59,7 +59,7 @@ TEST_F(VesselPourScenario, SaltWaterPouredOutTurnsIntoASolidPour) {
     EXPECT_EQ(source->Contents.PourMode, PourMode::OutSolid);
     EXPECT_EQ(target->Contents.PourMode, PourMode::InMixture);
     EXPECT_EQ(Sounds().playing, "poursol.wav");
-    EXPECT_EQ(target->PourPartner, source);
+    EXPECT_EQ(target->PourPartner(), source);
 
     PourToEnd(target);
     EXPECT_EQ(source->Contents.Matterial.Code, Code::Empty);
@@ -98,9 +98,9 @@ TEST_F(VesselPourScenario, FullWaterBottleIntoAnEmptyCylinder) {
     EXPECT_EQ(cylinder->Contents.Volume, 100);
     EXPECT_EQ(cylinder->Contents.LiquidVolume, 100);
     EXPECT_EQ(cylinder->Contents.Mass, 200);
-    EXPECT_EQ(cylinder->PourPartner, water);
+    EXPECT_EQ(cylinder->PourPartner(), water);
     cylinder->PourTick();  // the cylinder is full: nothing moves, the pour ends
-    EXPECT_EQ(cylinder->PourPartner, nullptr);
+    EXPECT_EQ(cylinder->PourPartner(), nullptr);
     EXPECT_EQ(cylinder->Contents.Volume, 100);
     EXPECT_EQ(water->Amount(), 150);
     EXPECT_EQ(water->pos(), QPoint(20, 20));
@@ -108,7 +108,7 @@ TEST_F(VesselPourScenario, FullWaterBottleIntoAnEmptyCylinder) {
     // Full: nothing more goes in.
     auto* meter = Create<TPycnometer>("CMPycnometer", {330, 5});
     RightDragOnto(meter, cylinder);
-    EXPECT_EQ(meter->Vessel, nullptr);
+    EXPECT_EQ(meter->Vessel(), nullptr);
     RightDragOnto(water, cylinder);
     EXPECT_EQ(water->Tilted, 0);
 }

@@ -40,7 +40,7 @@ protected:
     // The receiver's timer ticks until the pour ends; returns the number of ticks.
     static int PourToEnd(TVessel* v, int limit = 5000) {
         int ticks = 0;
-        while (v->PourPartner && ticks < limit) {
+        while (v->PourPartner() && ticks < limit) {
             v->PourTick();
             ++ticks;
         }

@@ -37,19 +37,19 @@ TEST_F(WeighingScenario, EthanolPouredIntoWaterOnTheBalanceWithTheMeterIn) {
     ASSERT_EQ(beaker->Contents.Volume, 50);
 
     RightDragOnto(meter, beaker);
-    ASSERT_EQ(meter->Vessel, beaker);
+    ASSERT_EQ(meter->Vessel(), beaker);
     EXPECT_EQ(meter->ReadingText(), "0,0");
     EXPECT_EQ(meter->UnitText, "%w/v");
     RightDragOnto(beaker, balance);
-    ASSERT_EQ(balance->Load, beaker);
+    ASSERT_EQ(balance->Load(), beaker);
     EXPECT_EQ(beaker->pos(), QPoint(223, 134));
     EXPECT_EQ(meter->pos(), QPoint(223 + 26, 134 + 96 - 200 - 5));
     LeftClick(balance, QPoint(100, 70));
-    ASSERT_EQ(balance->SwitchedOn, 1);
+    ASSERT_EQ(balance->SwitchedOn(), 1);
     EXPECT_EQ(balance->DisplayText(), "150,00 g");
 
     RightDragOnto(ethanol, beaker);
-    ASSERT_EQ(beaker->PourPartner, ethanol);
+    ASSERT_EQ(beaker->PourPartner(), ethanol);
     EXPECT_EQ(Sounds().playing, "pourliq.wav");
     int firstWrongStep = 0;
     QStringList meterShown;  // after steps 1, 3 and 100
@@ -82,7 +82,7 @@ TEST_F(WeighingScenario, EthanolPouredIntoWaterOnTheBalanceWithTheMeterIn) {
     LeftClick(beaker, QPoint(40, 60));
     EXPECT_EQ(beaker->pos(), QPoint(20, 200));
     EXPECT_EQ(meter->pos(), QPoint(20 + 26, 200 + 96 - 200 - 5));
-    EXPECT_TRUE(balance->Load.isNull());
+    EXPECT_TRUE((balance->Load() == nullptr));
     EXPECT_EQ(balance->DisplayText(), "0,00 g");
     EXPECT_EQ(balance->pos(), QPoint(200, 230));
     LeftClick(beaker, QPoint(40, 60));

@@ -1,0 +1,34 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The widget class that shows each kind of bench item.
+#include "Bench.h"
+#include "Cylinder100ml.h"
+#include "Glass250ml.h"
+#include "Instruments.h"
+#include "ReagentContainer.h"
+#include "WastesBox.h"
+
+TBenchItem* CreateItemView(QWidget* surface, ItemKind kind) {
+    switch (kind) {
+        case ItemKind::Beaker:
+            return new TGlass250ml(surface);
+        case ItemKind::Cylinder:
+            return new TCylinder100ml(surface);
+        case ItemKind::Balance:
+            return new TBalance(surface);
+        case ItemKind::Meter:
+            return new TPycnometer(surface);
+        case ItemKind::Rod:
+            return new TRod(surface);
+        case ItemKind::WaterBottle:
+            return new TWaterBottle(surface);
+        case ItemKind::EthanolBottle:
+            return new TEthanolBottle(surface);
+        case ItemKind::SaltBox:
+            return new TNaClBox(surface);
+        case ItemKind::SugarBox:
+            return new TSugarBox(surface);
+        case ItemKind::WasteBin:
+            break;
+    }
+    return new TWastesBox(surface);
+}
