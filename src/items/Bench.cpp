@@ -71,11 +71,13 @@ void TBench::ItemAdded(ItemId id) {
         return;
     }
     // An item rebuilt from a snapshot: it gets a widget, where it lay.
+    // The place is read first: the new widget's own first move would overwrite it.
     const BenchItemState* item = model_.Item(id);
+    const Place place = item->place;
     rebuilding_ = id;
     TBenchItem* view = CreateItemView(Surface(), item->kind);
     rebuilding_ = NoItem;
-    view->ShowRebuilt();
+    view->ShowRebuilt(place);
 }
 
 void TBench::ItemRemoved(ItemId id) {

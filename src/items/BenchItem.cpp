@@ -62,8 +62,8 @@ void TBenchItem::PutOnRimOf(const TBenchItem& receiver) {
     SetPosition(receiver.Left() + receiver.width() / 2 - 5, receiver.Top() - height() - 1);
 }
 
-void TBenchItem::ShowRebuilt() {
-    const Place& place = State().place;
+void TBenchItem::ShowRebuilt(const Place& place) {
+    Model().SetHome(Id(), place.homeLeft, place.homeTop);
     HomeLeft = place.homeLeft;
     HomeTop = place.homeTop;
     SetPosition(place.left, place.top);

@@ -62,7 +62,7 @@ public:
     // The balance: the vessel stands on the pan.
     virtual void PutOnPan(TVessel&) {}
     // Made for an item rebuilt from a snapshot: where it lay, showing its state.
-    virtual void ShowRebuilt();
+    virtual void ShowRebuilt(const Place& place);
     // The tooltip follows a changed hint while it is shown.
     void RefreshToolTip();
 

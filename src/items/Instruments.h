@@ -48,6 +48,8 @@ public:
     // The vessel it stands in.
     TVessel* Vessel() const;
 
+    void ShowRebuilt(const Place& place) override;
+
     void MouseDown(Qt::MouseButton button, QPoint pos) override;
     void MouseMove(QPoint pos) override;
     void MouseUp(Qt::MouseButton button, QPoint pos) override;

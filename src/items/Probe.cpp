@@ -5,6 +5,12 @@ TVessel* TProbe::Vessel() const {
     return qobject_cast<TVessel*>(ViewOf(State().vessel));
 }
 
+void TProbe::ShowRebuilt(const Place& place) {
+    TBenchItem::ShowRebuilt(place);
+    // Standing in a vessel, it shows through the glass.
+    if (State().vessel) SendToBack();
+}
+
 void TProbe::MouseDown(Qt::MouseButton button, QPoint pos) {
     if (Model().Click(Id()) == ClickResult::Ignored) return;  // standing in a vessel
     if (button == Qt::LeftButton) {
