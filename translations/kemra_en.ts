@@ -2,6 +2,185 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
 <context>
+    <name>BenchFileText</name>
+    <message>
+        <source>το αντικείμενο %1 είναι %2</source>
+        <translation>item %1 is a %2</translation>
+    </message>
+    <message>
+        <source>ένα δοχείο αδειάζει στον εαυτό του</source>
+        <translation>a vessel pours into itself</translation>
+    </message>
+    <message>
+        <source>το άλλο αντικείμενο δεν συμμετέχει στο ίδιο άδειασμα</source>
+        <translation>the other item takes no part in the same pour</translation>
+    </message>
+    <message>
+        <source>σε ένα άδειασμα γέρνει ακριβώς ένα από τα δύο δοχεία</source>
+        <translation>exactly one of the two vessels of a pour is tilted</translation>
+    </message>
+    <message>
+        <source>ένα δοχείο δεν αδειάζει σε μπουκάλι ή κουτί</source>
+        <translation>a vessel does not pour into a bottle or a box</translation>
+    </message>
+    <message>
+        <source>γερμένο δοχείο χωρίς άδειασμα</source>
+        <translation>a tilted vessel without a pour</translation>
+    </message>
+    <message>
+        <source>χρονόμετρο χωρίς άδειασμα</source>
+        <translation>a timer without a pour</translation>
+    </message>
+    <message>
+        <source>γερμένο δοχείο με όργανο</source>
+        <translation>a tilted vessel holding an instrument</translation>
+    </message>
+    <message>
+        <source>το πυκνόμετρο δεν βρίσκεται σε αυτό το δοχείο</source>
+        <translation>the meter is not in this vessel</translation>
+    </message>
+    <message>
+        <source>η ράβδος δεν βρίσκεται σε αυτό το δοχείο</source>
+        <translation>the rod is not in this vessel</translation>
+    </message>
+    <message>
+        <source>το δοχείο δεν στέκεται σε αυτόν τον ζυγό</source>
+        <translation>the vessel does not stand on this balance</translation>
+    </message>
+    <message>
+        <source>ένα μπουκάλι ή κουτί γέρνει μόνο όσο αδειάζει</source>
+        <translation>a bottle or a box is tilted only while it pours</translation>
+    </message>
+    <message>
+        <source>το δοχείο δεν έχει αυτό το πυκνόμετρο</source>
+        <translation>the vessel does not hold this meter</translation>
+    </message>
+    <message>
+        <source>το δοχείο δεν έχει αυτή τη ράβδο</source>
+        <translation>the vessel does not hold this rod</translation>
+    </message>
+    <message>
+        <source>ράβδος σε δοχείο χωρίς ανάδευση</source>
+        <translation>a rod in a vessel that does not stir</translation>
+    </message>
+    <message>
+        <source>βήμα ανάδευσης εκτός της κίνησης του κυλίνδρου</source>
+        <translation>a stirring step outside the cylinder's swing</translation>
+    </message>
+    <message>
+        <source>είναι φάκελος</source>
+        <translation>it is a folder</translation>
+    </message>
+    <message>
+        <source>ο φάκελος δεν δημιουργείται</source>
+        <translation>the folder cannot be created</translation>
+    </message>
+    <message>
+        <source>Το αρχείο «%1» δεν διαβάζεται: %2.</source>
+        <translation>The file “%1” cannot be read: %2.</translation>
+    </message>
+    <message>
+        <source>Το αρχείο «%1» δεν γράφτηκε: %2.</source>
+        <translation>The file “%1” was not written: %2.</translation>
+    </message>
+    <message>
+        <source>Το αρχείο «%1» είναι πολύ μεγάλο για αρχείο πάγκου (%2).</source>
+        <translation>The file “%1” is too large for a bench file (%2).</translation>
+    </message>
+    <message>
+        <source>Το αρχείο δεν είναι έγκυρο JSON: %1.</source>
+        <translation>The file is not valid JSON: %1.</translation>
+    </message>
+    <message>
+        <source>Το αρχείο δεν είναι αρχείο πάγκου της Κέμρα.</source>
+        <translation>The file is not a Κέμρα bench file.</translation>
+    </message>
+    <message>
+        <source>Το αρχείο είναι γραμμένο από νεότερη έκδοση της Κέμρα (μορφή %1).</source>
+        <translation>The file was written by a newer version of Κέμρα (format %1).</translation>
+    </message>
+    <message>
+        <source>Λείπει το πεδίο «%1».</source>
+        <translation>The field “%1” is missing.</translation>
+    </message>
+    <message>
+        <source>Το πεδίο «%1» πρέπει να είναι %2.</source>
+        <translation>The field “%1” must be %2.</translation>
+    </message>
+    <message>
+        <source>Το πεδίο «%1» δεν έχει πεπερασμένη αριθμητική τιμή.</source>
+        <translation>The field “%1” has no finite numeric value.</translation>
+    </message>
+    <message>
+        <source>Το πεδίο «%1» έχει αρνητική τιμή (%2).</source>
+        <translation>The field “%1” has a negative value (%2).</translation>
+    </message>
+    <message>
+        <source>Το πεδίο «%1» είναι εκτός ορίων: %2.</source>
+        <translation>The field “%1” is out of range: %2.</translation>
+    </message>
+    <message>
+        <source>Το πεδίο «%1» έχει άγνωστη τιμή (%2).</source>
+        <translation>The field “%1” has an unknown value (%2).</translation>
+    </message>
+    <message>
+        <source>Το αρχείο έχει πάρα πολλά αντικείμενα (%1).</source>
+        <translation>The file has too many items (%1).</translation>
+    </message>
+    <message>
+        <source>Δύο αντικείμενα έχουν τον ίδιο αριθμό ταυτότητας (%1, στο «%2»).</source>
+        <translation>Two items have the same number (%1, at “%2”).</translation>
+    </message>
+    <message>
+        <source>Ο πάγκος πρέπει να έχει ακριβώς έναν κάδο απορριμμάτων (έχει %1).</source>
+        <translation>A bench must have exactly one waste bin (it has %1).</translation>
+    </message>
+    <message>
+        <source>Το πεδίο «%1» αναφέρεται στο αντικείμενο %2, που δεν υπάρχει στο αρχείο.</source>
+        <translation>The field “%1” names item %2, which the file does not hold.</translation>
+    </message>
+    <message>
+        <source>Το πεδίο «%1» συνδέει αντικείμενα με τρόπο που δεν γίνεται στον πάγκο (%2).</source>
+        <translation>The field “%1” joins items in a way the bench cannot (%2).</translation>
+    </message>
+    <message>
+        <source>αντικείμενο JSON</source>
+        <translation>a JSON object</translation>
+    </message>
+    <message>
+        <source>λίστα</source>
+        <translation>a list</translation>
+    </message>
+    <message>
+        <source>true ή false</source>
+        <translation>true or false</translation>
+    </message>
+    <message>
+        <source>κείμενο</source>
+        <translation>text</translation>
+    </message>
+    <message>
+        <source>αριθμός</source>
+        <translation>a number</translation>
+    </message>
+    <message>
+        <source>ακέραιος αριθμός</source>
+        <translation>a whole number</translation>
+    </message>
+    <message>
+        <source>κείμενο base64</source>
+        <translation>base64 text</translation>
+    </message>
+    <message>
+        <source>λίστα δύο ακεραίων</source>
+        <translation>a list of two whole numbers</translation>
+    </message>
+    <message>
+        <source>%1, στον χαρακτήρα %2</source>
+        <translation>%1, at character %2</translation>
+    </message>
+</context>
+<context>
     <name>Matter</name>
     <message>
         <source>Νερό</source>
@@ -108,7 +287,7 @@
     </message>
     <message>
         <source>Η γλώσσα του πάγκου: %1 (χωρίς αυτή, η γλώσσα του συστήματος).</source>
-        <translation>The language of the bench: %1 (without it, the system's language).</translation>
+        <translation>The language of the bench: %1 (without it, the system&apos;s language).</translation>
     </message>
     <message>
         <source>γλώσσα</source>

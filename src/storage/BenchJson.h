@@ -1,0 +1,27 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The bench file's JSON: the bench written out, and a reader that checks everything before it
+// hands a bench back, so that nothing half-read ever reaches the bench.
+#pragma once
+
+#include <QByteArray>
+#include <variant>
+
+#include "BenchFileError.h"
+#include "SavedBench.h"
+
+namespace BenchFormat {
+inline constexpr const char* Name = "kemra-bench";
+inline constexpr int Version = 1;
+inline constexpr int MaxItems = 1000;
+inline constexpr qint64 MaxBytes = 16 * 1024 * 1024;
+}  // namespace BenchFormat
+
+QByteArray BenchToJson(const SavedBench& bench);
+
+// The bench, or why the text is not one.
+using BenchOrError = std::variant<SavedBench, BenchFileError>;
+BenchOrError BenchFromJson(const QByteArray& text);
+
+// The rules between items that a bench file must keep (engagements, one bin, unique ids). The
+// reader applies them; a bench captured from the program keeps them too.
+BenchFileError CheckBench(const SavedBench& bench);

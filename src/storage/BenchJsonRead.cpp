@@ -1,0 +1,304 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Reads a bench field by field. Each field is checked for presence, type and range as it is read;
+// the first problem ends the reading with the field's path, and the rules between items are
+// checked once every item is in.
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <cmath>
+#include <limits>
+
+#include "BenchJson.h"
+#include "RealText.h"
+
+namespace {
+
+constexpr int MaxPosition = 100000;  // px from the bench's corner
+constexpr int MaxId = 1000000;
+constexpr qsizetype MaxPictureBytes = 256 * 1024;
+
+struct Failure {
+    BenchFileError error;
+};
+
+[[noreturn]] void Fail(BenchProblem problem, const QString& where, const QString& detail = {}) {
+    throw Failure{{problem, where, detail}};
+}
+
+QString Number(Real value) {
+    return QString::fromStdString(RealToText(value));
+}
+
+// One JSON object being read, with its path for messages.
+class Fields {
+public:
+    Fields(const QJsonObject& object, QString path) : o_(object), path_(std::move(path)) {}
+
+    QString Path(const char* key) const {
+        return path_.isEmpty() ? QString::fromLatin1(key) : path_ + '.' + QLatin1String(key);
+    }
+
+    QJsonValue Get(const char* key) const {
+        const QJsonValue value = o_.value(QLatin1String(key));
+        if (value.isUndefined()) Fail(BenchProblem::MissingField, Path(key));
+        return value;
+    }
+
+    Fields Object(const char* key) const {
+        const QJsonValue value = Get(key);
+        if (!value.isObject())
+            Fail(BenchProblem::WrongType, Path(key), BenchFileText::tr("αντικείμενο JSON"));
+        return Fields(value.toObject(), Path(key));
+    }
+
+    QJsonArray Array(const char* key) const {
+        const QJsonValue value = Get(key);
+        if (!value.isArray()) Fail(BenchProblem::WrongType, Path(key), BenchFileText::tr("λίστα"));
+        return value.toArray();
+    }
+
+    bool Bool(const char* key) const {
+        const QJsonValue value = Get(key);
+        if (!value.isBool())
+            Fail(BenchProblem::WrongType, Path(key), BenchFileText::tr("true ή false"));
+        return value.toBool();
+    }
+
+    std::string Text(const char* key) const {
+        const QJsonValue value = Get(key);
+        if (!value.isString())
+            Fail(BenchProblem::WrongType, Path(key), BenchFileText::tr("κείμενο"));
+        return value.toString().toStdString();
+    }
+
+    int Int(const char* key, int low, int high) const {
+        return IntOf(Get(key), Path(key), low, high);
+    }
+
+    // An id, or 0 for null (no engagement).
+    int Ref(const char* key) const {
+        const QJsonValue value = Get(key);
+        return value.isNull() ? 0 : IntOf(value, Path(key), 1, MaxId);
+    }
+
+    // A quantity: text that reads back exactly, or a plain JSON number for a hand-written file.
+    Real Quantity(const char* key, Real high) const {
+        const QJsonValue value = Get(key);
+        Real x = 0;
+        if (value.isDouble()) {
+            x = value.toDouble();
+        } else if (value.isString()) {
+            const std::optional<Real> read = TextToReal(value.toString().toStdString());
+            if (!read) Fail(BenchProblem::WrongType, Path(key), BenchFileText::tr("αριθμός"));
+            x = *read;
+        } else {
+            Fail(BenchProblem::WrongType, Path(key), BenchFileText::tr("αριθμός"));
+        }
+        if (!std::isfinite(x)) Fail(BenchProblem::NotFinite, Path(key));
+        if (x < 0) Fail(BenchProblem::Negative, Path(key), Number(x));
+        if (x > high) Fail(BenchProblem::OutOfRange, Path(key), Number(x) + " > " + Number(high));
+        return x;
+    }
+
+    static int IntOf(const QJsonValue& value, const QString& path, int low, int high) {
+        if (!value.isDouble())
+            Fail(BenchProblem::WrongType, path, BenchFileText::tr("ακέραιος αριθμός"));
+        const double x = value.toDouble();
+        if (x != std::floor(x))
+            Fail(BenchProblem::WrongType, path, BenchFileText::tr("ακέραιος αριθμός"));
+        if (x < low) {
+            Fail(x < 0 ? BenchProblem::Negative : BenchProblem::OutOfRange, path,
+                 QString::number(x) + " < " + QString::number(low));
+        }
+        if (x > high)
+            Fail(BenchProblem::OutOfRange, path,
+                 QString::number(x) + " > " + QString::number(high));
+        return int(x);
+    }
+
+    // Base64 text of at most MaxPictureBytes; the picture itself is judged where it is shown.
+    QByteArray Picture(const char* key) const {
+        const std::string text = Text(key);
+        const auto decoded = QByteArray::fromBase64Encoding(
+            QByteArray::fromStdString(text), QByteArray::AbortOnBase64DecodingErrors);
+        if (!decoded) Fail(BenchProblem::WrongType, Path(key), BenchFileText::tr("κείμενο base64"));
+        if (decoded.decoded.size() > MaxPictureBytes)
+            Fail(BenchProblem::OutOfRange, Path(key), QString::number(decoded.decoded.size()));
+        return decoded.decoded;
+    }
+
+    // Two integers, as [left, top].
+    std::pair<int, int> Pair(const char* key, int low, int high) const {
+        const QJsonArray pair = Array(key);
+        if (pair.size() != 2)
+            Fail(BenchProblem::WrongType, Path(key), BenchFileText::tr("λίστα δύο ακεραίων"));
+        return {IntOf(pair[0], Path(key) + "[0]", low, high),
+                IntOf(pair[1], Path(key) + "[1]", low, high)};
+    }
+
+private:
+    QJsonObject o_;
+    QString path_;
+};
+
+template <class T, std::size_t N>
+T OneOf(const Fields& f, const char* key, const T (&allowed)[N]) {
+    const int value = f.Int(key, 0, 255);
+    for (const T a : allowed)
+        if (int(a) == value) return a;
+    Fail(BenchProblem::UnknownValue, f.Path(key), QString::number(value));
+}
+
+bool KnownHint(const std::string& hint) {
+    static const char* const hints[] = {
+        "",
+        HintText::Water,
+        HintText::Ethanol,
+        HintText::Salt,
+        HintText::Sugar,
+        HintText::WaterSalt,
+        HintText::EthanolSalt,
+        HintText::WaterEthanol,
+        HintText::WaterSugar,
+        HintText::EthanolSugar,
+        EthanolSaltBottleHint,
+    };
+    for (const char* h : hints)
+        if (hint == h) return true;
+    return false;
+}
+
+SavedVessel ReadContents(const Fields& item, Real capacity) {
+    const Fields f = item.Object("contents");
+    // A pour that ends within a step of full may leave the liquid a step above the capacity;
+    // what dissolved takes no room, so more solid than the capacity can have gone in.
+    const Real parts = capacity + Step::Liquid;
+    SavedVessel v;
+    v.volume = f.Quantity("volume", capacity);
+    v.liquidVolume = f.Quantity("liquidVolume", parts);
+    v.solidVolume = f.Quantity("solidVolume", parts);
+    v.solidAdded = f.Quantity("solidAdded", 4 * capacity);
+    v.ethanolVolume = f.Quantity("ethanolVolume", 2 * parts);
+    v.mass = f.Quantity("mass", EmptyVesselMass + 4 * capacity * Density::Salt);
+    if (v.mass < EmptyVesselMass)
+        Fail(BenchProblem::OutOfRange, f.Path("mass"),
+             Number(v.mass) + " < " + Number(EmptyVesselMass));
+    v.density = f.Quantity("density", 100);
+    v.concentration = f.Quantity("concentration", 1000);
+    static const std::uint8_t codes[] = {Code::Empty,       Code::Water,        Code::Ethanol,
+                                         Code::Salt,        Code::Sugar,        Code::WaterSalt,
+                                         Code::EthanolSalt, Code::WaterEthanol, Code::WaterSugar,
+                                         Code::EthanolSugar};
+    v.code = OneOf(f, "code", codes);
+    static const std::uint8_t phases[] = {Phase::None, Phase::Liquid, Phase::Solid,
+                                          Phase::LiquidSolid};
+    v.phase = OneOf(f, "phase", phases);
+    v.color = std::uint32_t(f.Int("color", 0, 0xFFFFFF));
+    v.hint = f.Text("hint");
+    if (!KnownHint(v.hint))
+        Fail(BenchProblem::UnknownValue, f.Path("hint"), QString::fromStdString(v.hint));
+    v.showHint = f.Bool("showHint");
+    static const std::uint8_t modes[] = {
+        PourMode::None,     PourMode::InSolid,   PourMode::InLiquid,  PourMode::InMixture,
+        PourMode::OutSolid, PourMode::OutLiquid, PourMode::OutMixture};
+    v.pourMode = OneOf(f, "pourMode", modes);
+    v.residue = f.Picture("residue");
+    v.pourPartner = item.Ref("pourPartner");
+    v.timer = item.Bool("pourTicking");
+    v.pycnometer = item.Ref("pycnometer");
+    v.rod = item.Ref("rod");
+    v.balance = item.Ref("balance");
+    return v;
+}
+
+void ReadRole(const Fields& f, SavedItem& item) {
+    const SavedKindInfo& info = InfoOf(item.kind);
+    if (info.role == SavedRole::Vessel || info.role == SavedRole::Container) {
+        item.tilted = f.Bool("tilted") ? 1 : 0;
+        item.streamFrame = f.Int("streamFrame", 1, 2);
+    }
+    switch (info.role) {
+        case SavedRole::Bin:
+            break;
+        case SavedRole::Vessel:
+            item.vessel = ReadContents(f, info.capacity);
+            break;
+        case SavedRole::Container:
+            item.container =
+                SavedContainer{f.Quantity("amount", info.capacity), f.Ref("pourPartner")};
+            break;
+        case SavedRole::Balance:
+            item.balance = SavedBalance{std::uint8_t(f.Bool("switchedOn") ? 1 : 0),
+                                        f.Quantity("reading", 1e6L), f.Ref("load")};
+            break;
+        case SavedRole::Pycnometer: {
+            SavedPycnometer p{f.Quantity("reading", 1000), f.Text("unit"), f.Ref("vessel")};
+            if (p.unit != "" && p.unit != "%w/v" && p.unit != "%v/v")
+                Fail(BenchProblem::UnknownValue, f.Path("unit"), QString::fromStdString(p.unit));
+            item.pycnometer = p;
+            break;
+        }
+        case SavedRole::Rod:
+            item.rod = SavedRod{std::uint8_t(f.Bool("stirring") ? 1 : 0), f.Int("step", 1, 50),
+                                f.Bool("timer"), f.Ref("vessel")};
+            break;
+    }
+}
+
+SavedItem ReadItem(const QJsonValue& value, const QString& path) {
+    if (!value.isObject())
+        Fail(BenchProblem::WrongType, path, BenchFileText::tr("αντικείμενο JSON"));
+    const Fields f(value.toObject(), path);
+    SavedItem item;
+    item.id = f.Int("id", 1, MaxId);
+    const std::string kind = f.Text("kind");
+    const std::optional<SavedKind> known = KindNamed(kind);
+    if (!known) Fail(BenchProblem::UnknownValue, f.Path("kind"), QString::fromStdString(kind));
+    item.kind = *known;
+    item.number = f.Int("number", 1, MaxId);
+    std::tie(item.left, item.top) = f.Pair("position", -MaxPosition, MaxPosition);
+    std::tie(item.homeLeft, item.homeTop) = f.Pair("home", -MaxPosition, MaxPosition);
+    ReadRole(f, item);
+    return item;
+}
+
+SavedBench ReadBench(const QJsonObject& root) {
+    const Fields f(root, {});
+    const QJsonValue format = root.value("format");
+    if (!format.isString() || format.toString() != QLatin1String(BenchFormat::Name))
+        Fail(BenchProblem::NotBenchFile, "format");
+    const int version = f.Int("version", 1, std::numeric_limits<int>::max());
+    if (version > BenchFormat::Version)
+        Fail(BenchProblem::NewerVersion, "version", QString::number(version));
+    SavedBench bench;
+    std::tie(bench.scrollX, bench.scrollY) = f.Pair("scroll", 0, 2 * MaxPosition);
+    const QJsonArray items = f.Array("items");
+    if (items.size() > BenchFormat::MaxItems) {
+        Fail(BenchProblem::TooManyItems, "items",
+             QString::number(items.size()) + " > " + QString::number(BenchFormat::MaxItems));
+    }
+    for (qsizetype i = 0; i < items.size(); ++i)
+        bench.items.push_back(ReadItem(items[i], QStringLiteral("items[%1]").arg(i)));
+    return bench;
+}
+
+}  // namespace
+
+BenchOrError BenchFromJson(const QByteArray& text) {
+    QJsonParseError parse;
+    const QJsonDocument document = QJsonDocument::fromJson(text, &parse);
+    if (parse.error != QJsonParseError::NoError) {
+        return BenchFileError{
+            BenchProblem::NotJson,
+            {},
+            BenchFileText::tr("%1, στον χαρακτήρα %2").arg(parse.errorString()).arg(parse.offset)};
+    }
+    if (!document.isObject()) return BenchFileError{BenchProblem::NotBenchFile, "format", {}};
+    try {
+        SavedBench bench = ReadBench(document.object());
+        if (BenchFileError broken = CheckBench(bench)) return broken;
+        return bench;
+    } catch (const Failure& failure) {
+        return failure.error;
+    }
+}

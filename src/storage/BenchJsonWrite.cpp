@@ -1,0 +1,98 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include "BenchJson.h"
+#include "RealText.h"
+
+namespace {
+
+QJsonValue Real_(Real value) {
+    return QString::fromStdString(RealToText(value));
+}
+
+QJsonValue Ref(int id) {
+    return id ? QJsonValue(id) : QJsonValue(QJsonValue::Null);
+}
+
+QJsonArray Pair(int a, int b) {
+    return QJsonArray{a, b};
+}
+
+QJsonObject Contents(const SavedVessel& v) {
+    return QJsonObject{
+        {"volume", Real_(v.volume)},
+        {"liquidVolume", Real_(v.liquidVolume)},
+        {"solidVolume", Real_(v.solidVolume)},
+        {"solidAdded", Real_(v.solidAdded)},
+        {"ethanolVolume", Real_(v.ethanolVolume)},
+        {"mass", Real_(v.mass)},
+        {"density", Real_(v.density)},
+        {"concentration", Real_(v.concentration)},
+        {"code", v.code},
+        {"phase", v.phase},
+        {"color", qint64(v.color)},
+        {"hint", QString::fromStdString(v.hint)},
+        {"showHint", v.showHint},
+        {"pourMode", v.pourMode},
+        {"residue", QString::fromLatin1(v.residue.toBase64())},
+    };
+}
+
+void AddRole(QJsonObject& o, const SavedItem& item) {
+    if (const auto& v = item.vessel) {
+        o["contents"] = Contents(*v);
+        o["pourPartner"] = Ref(v->pourPartner);
+        o["pourTicking"] = v->timer;
+        o["pycnometer"] = Ref(v->pycnometer);
+        o["rod"] = Ref(v->rod);
+        o["balance"] = Ref(v->balance);
+    } else if (const auto& c = item.container) {
+        o["amount"] = Real_(c->amount);
+        o["pourPartner"] = Ref(c->pourPartner);
+    } else if (const auto& b = item.balance) {
+        o["switchedOn"] = b->switchedOn != 0;
+        o["reading"] = Real_(b->reading);
+        o["load"] = Ref(b->load);
+    } else if (const auto& p = item.pycnometer) {
+        o["reading"] = Real_(p->reading);
+        o["unit"] = QString::fromStdString(p->unit);
+        o["vessel"] = Ref(p->vessel);
+    } else if (const auto& r = item.rod) {
+        o["stirring"] = r->stirring != 0;
+        o["step"] = r->step;
+        o["timer"] = r->timer;
+        o["vessel"] = Ref(r->vessel);
+    }
+}
+
+QJsonObject ItemToJson(const SavedItem& item) {
+    QJsonObject o{
+        {"id", item.id},
+        {"kind", InfoOf(item.kind).name},
+        {"number", item.number},
+        {"position", Pair(item.left, item.top)},
+        {"home", Pair(item.homeLeft, item.homeTop)},
+    };
+    if (item.vessel || item.container) {
+        o["tilted"] = item.tilted != 0;
+        o["streamFrame"] = item.streamFrame;
+    }
+    AddRole(o, item);
+    return o;
+}
+
+}  // namespace
+
+QByteArray BenchToJson(const SavedBench& bench) {
+    QJsonArray items;
+    for (const SavedItem& item : bench.items) items.append(ItemToJson(item));
+    const QJsonObject root{
+        {"format", BenchFormat::Name},
+        {"version", BenchFormat::Version},
+        {"scroll", Pair(bench.scrollX, bench.scrollY)},
+        {"items", items},
+    };
+    return QJsonDocument(root).toJson(QJsonDocument::Indented);
+}

@@ -1,0 +1,302 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include <gtest/gtest.h>
+
+#include <QJsonArray>
+#include <functional>
+#include <random>
+
+#include "RealText.h"
+#include "SampleBench.h"
+
+namespace {
+
+TEST(BenchJson, EveryFieldReadsBackAsWritten) {
+    const SavedBench bench = SampleBench();
+    const BenchOrError read = BenchFromJson(BenchToJson(bench));
+    ASSERT_TRUE(std::holds_alternative<SavedBench>(read))
+        << std::get<BenchFileError>(read).Message().toStdString();
+    EXPECT_EQ(std::get<SavedBench>(read), bench);
+}
+
+TEST(BenchJson, TheSampleKeepsTheRulesBetweenItems) {
+    EXPECT_FALSE(CheckBench(SampleBench())) << CheckBench(SampleBench()).Message().toStdString();
+}
+
+TEST(BenchJson, QuantitiesAreTextThatAnyReaderKeepsWhole) {
+    const QJsonObject root = SampleJson();
+    const QJsonObject contents = root["items"][1]["contents"].toObject();
+    EXPECT_EQ(contents["volume"], QJsonValue("50.5"));
+    EXPECT_EQ(root["format"], QJsonValue("kemra-bench"));
+    EXPECT_EQ(root["version"], QJsonValue(1));
+}
+
+TEST(BenchJson, AHandWrittenNumberIsTakenAsAQuantity) {
+    QJsonObject root = SampleJson();
+    QJsonArray items = root["items"].toArray();
+    QJsonObject bottle = items[9].toObject();
+    bottle["amount"] = 120.25;
+    items[9] = bottle;
+    root["items"] = items;
+    const BenchOrError read = BenchFromJson(QJsonDocument(root).toJson());
+    ASSERT_TRUE(std::holds_alternative<SavedBench>(read));
+    EXPECT_EQ(std::get<SavedBench>(read).items[9].container->amount, 120.25L);
+}
+
+// --- Bad files ---------------------------------------------------------------------------
+
+using Edit = std::function<void(QJsonObject&)>;
+
+// Changes one field of one item, or removes it with an undefined value.
+Edit ItemField(int index, const char* key, QJsonValue value, const char* inner = nullptr) {
+    return [=](QJsonObject& root) {
+        QJsonArray items = root["items"].toArray();
+        QJsonObject item = items[index].toObject();
+        QJsonObject target = inner ? item[inner].toObject() : item;
+        if (value.isUndefined())
+            target.remove(key);
+        else
+            target[key] = value;
+        if (inner)
+            item[inner] = target;
+        else
+            item = target;
+        items[index] = item;
+        root["items"] = items;
+    };
+}
+
+Edit RootField(const char* key, QJsonValue value) {
+    return [=](QJsonObject& root) {
+        if (value.isUndefined())
+            root.remove(key);
+        else
+            root[key] = value;
+    };
+}
+
+struct BadFile {
+    const char* name;
+    Edit edit;
+    BenchProblem problem;
+    const char* where;
+};
+
+const QJsonValue Gone = QJsonValue(QJsonValue::Undefined);
+
+TEST(BenchJson, BadFilesAreRefusedNamingTheProblem) {
+    const BadFile cases[] = {
+        {"another format", RootField("format", "kemra-exercise"), BenchProblem::NotBenchFile,
+         "format"},
+        {"no format", RootField("format", Gone), BenchProblem::NotBenchFile, "format"},
+        {"newer version", RootField("version", 2), BenchProblem::NewerVersion, "version"},
+        {"version as text", RootField("version", "1"), BenchProblem::WrongType, "version"},
+        {"no items", RootField("items", Gone), BenchProblem::MissingField, "items"},
+        {"items not a list", RootField("items", QJsonObject()), BenchProblem::WrongType, "items"},
+        {"scroll of one", RootField("scroll", QJsonArray{1}), BenchProblem::WrongType, "scroll"},
+        {"unknown kind", ItemField(1, "kind", "flask"), BenchProblem::UnknownValue,
+         "items[1].kind"},
+        {"id as text", ItemField(1, "id", "2"), BenchProblem::WrongType, "items[1].id"},
+        {"fractional id", ItemField(1, "id", 2.5), BenchProblem::WrongType, "items[1].id"},
+        {"missing position", ItemField(1, "position", Gone), BenchProblem::MissingField,
+         "items[1].position"},
+        {"far position", ItemField(1, "position", QJsonArray{1, 1e9}), BenchProblem::OutOfRange,
+         "items[1].position[1]"},
+        {"missing contents", ItemField(1, "contents", Gone), BenchProblem::MissingField,
+         "items[1].contents"},
+        {"negative volume", ItemField(1, "volume", "-0.5", "contents"), BenchProblem::Negative,
+         "items[1].contents.volume"},
+        {"NaN volume", ItemField(1, "volume", "nan", "contents"), BenchProblem::NotFinite,
+         "items[1].contents.volume"},
+        {"infinite mass", ItemField(1, "mass", "inf", "contents"), BenchProblem::NotFinite,
+         "items[1].contents.mass"},
+        {"volume as words", ItemField(1, "volume", "fifty", "contents"), BenchProblem::WrongType,
+         "items[1].contents.volume"},
+        {"volume with a comma", ItemField(1, "volume", "50,5", "contents"), BenchProblem::WrongType,
+         "items[1].contents.volume"},
+        {"volume as a list", ItemField(1, "volume", QJsonArray{50}, "contents"),
+         BenchProblem::WrongType, "items[1].contents.volume"},
+        {"beaker above capacity", ItemField(1, "volume", "250.001", "contents"),
+         BenchProblem::OutOfRange, "items[1].contents.volume"},
+        {"cylinder above capacity", ItemField(8, "volume", 100.5, "contents"),
+         BenchProblem::OutOfRange, "items[8].contents.volume"},
+        {"bottle above its start", ItemField(2, "amount", "250.5"), BenchProblem::OutOfRange,
+         "items[2].amount"},
+        {"box above its start", ItemField(10, "amount", 61), BenchProblem::OutOfRange,
+         "items[10].amount"},
+        {"mass below the glass", ItemField(1, "mass", 99, "contents"), BenchProblem::OutOfRange,
+         "items[1].contents.mass"},
+        {"unknown code", ItemField(1, "code", 3, "contents"), BenchProblem::UnknownValue,
+         "items[1].contents.code"},
+        {"unknown mode", ItemField(1, "pourMode", 6, "contents"), BenchProblem::UnknownValue,
+         "items[1].contents.pourMode"},
+        {"colour too wide", ItemField(1, "color", 0x1000000, "contents"), BenchProblem::OutOfRange,
+         "items[1].contents.color"},
+        {"unknown hint", ItemField(1, "hint", "Υδράργυρος", "contents"), BenchProblem::UnknownValue,
+         "items[1].contents.hint"},
+        {"residue not base64", ItemField(1, "residue", "%%", "contents"), BenchProblem::WrongType,
+         "items[1].contents.residue"},
+        {"show hint as a number", ItemField(1, "showHint", 1, "contents"), BenchProblem::WrongType,
+         "items[1].contents.showHint"},
+        {"unknown unit", ItemField(3, "unit", "%", nullptr), BenchProblem::UnknownValue,
+         "items[3].unit"},
+        {"stream frame 3", ItemField(2, "streamFrame", 3), BenchProblem::OutOfRange,
+         "items[2].streamFrame"},
+        {"rod step 0", ItemField(4, "step", 0), BenchProblem::OutOfRange, "items[4].step"},
+        {"partner missing", ItemField(1, "pourPartner", 99), BenchProblem::MissingItem,
+         "items[1].pourPartner"},
+        {"partner is a balance", ItemField(1, "pourPartner", 6), BenchProblem::ImpossiblePair,
+         "items[1].pourPartner"},
+        {"no partner field", ItemField(2, "pourPartner", Gone), BenchProblem::MissingField,
+         "items[2].pourPartner"},
+        {"bottle pours nowhere", ItemField(2, "pourPartner", QJsonValue::Null),
+         BenchProblem::ImpossiblePair, "items[1].pourPartner"},
+        {"pours into itself", ItemField(7, "pourPartner", 8), BenchProblem::ImpossiblePair,
+         "items[6].pourPartner"},
+        {"both vessels tilted", ItemField(6, "tilted", true), BenchProblem::ImpossiblePair,
+         "items[6].pourPartner"},
+        {"untilted bottle pouring", ItemField(2, "tilted", false), BenchProblem::ImpossiblePair,
+         "items[2].tilted"},
+        {"meter names a rod", ItemField(1, "pycnometer", 5), BenchProblem::ImpossiblePair,
+         "items[1].pycnometer"},
+        {"meter elsewhere", ItemField(3, "vessel", 7), BenchProblem::ImpossiblePair,
+         "items[1].pycnometer"},
+        {"balance names a bottle", ItemField(5, "load", 3), BenchProblem::ImpossiblePair,
+         "items[5].load"},
+        {"rod in a missing vessel", ItemField(12, "vessel", 40), BenchProblem::MissingItem,
+         "items[12].vessel"},
+        {"timer without a pour", ItemField(8, "pourTicking", true), BenchProblem::ImpossiblePair,
+         "items[8].pourTicking"},
+        {"two items, one id", ItemField(12, "id", 2), BenchProblem::DuplicateId, "items[12].id"},
+        {"two beakers, one number", ItemField(6, "number", 1), BenchProblem::DuplicateId,
+         "items[6].number"},
+        {"no bin",
+         [](QJsonObject& root) {
+             QJsonArray items = root["items"].toArray();
+             items.removeFirst();
+             root["items"] = items;
+         },
+         BenchProblem::NotOneBin, "items"},
+        {"two bins", ItemField(12, "kind", "bin"), BenchProblem::NotOneBin, "items"},
+    };
+    for (const BadFile& bad : cases) {
+        QJsonObject root = SampleJson();
+        bad.edit(root);
+        const BenchOrError read = BenchFromJson(QJsonDocument(root).toJson());
+        ASSERT_TRUE(std::holds_alternative<BenchFileError>(read)) << bad.name;
+        const BenchFileError& error = std::get<BenchFileError>(read);
+        EXPECT_EQ(int(error.problem), int(bad.problem))
+            << bad.name << ": " << error.Message().toStdString();
+        EXPECT_EQ(error.where.toStdString(), bad.where) << bad.name;
+        EXPECT_FALSE(error.Message().isEmpty()) << bad.name;
+    }
+}
+
+TEST(BenchJson, TextThatIsNotABenchIsRefused) {
+    struct Case {
+        QByteArray text;
+        BenchProblem problem;
+    };
+    const Case cases[] = {
+        {"", BenchProblem::NotJson},
+        {"{\"format\": \"kemra-bench\",", BenchProblem::NotJson},
+        {"\xff\xfe{}", BenchProblem::NotJson},
+        {"[1, 2, 3]", BenchProblem::NotBenchFile},
+        {"{}", BenchProblem::NotBenchFile},
+        {"{\"format\": \"kemra-bench\", \"version\": 1}", BenchProblem::MissingField},
+    };
+    for (const Case& c : cases) {
+        const BenchOrError read = BenchFromJson(c.text);
+        ASSERT_TRUE(std::holds_alternative<BenchFileError>(read)) << c.text.toStdString();
+        EXPECT_EQ(int(std::get<BenchFileError>(read).problem), int(c.problem))
+            << c.text.toStdString();
+    }
+}
+
+TEST(BenchJson, ThousandsOfItemsAreRefusedBeforeTheyAreRead) {
+    QJsonObject root = SampleJson();
+    QJsonArray items;
+    for (int i = 0; i < 5000; ++i) items.append(root["items"][10]);
+    root["items"] = items;
+    const BenchOrError read = BenchFromJson(QJsonDocument(root).toJson());
+    ASSERT_TRUE(std::holds_alternative<BenchFileError>(read));
+    EXPECT_EQ(std::get<BenchFileError>(read).problem, BenchProblem::TooManyItems);
+}
+
+// --- Fuzz ----------------------------------------------------------------------------------
+
+// Reading any text either fails with a reason or gives a bench that keeps the rules.
+void ExpectSoundReading(const QByteArray& text) {
+    const BenchOrError read = BenchFromJson(text);
+    if (const auto* error = std::get_if<BenchFileError>(&read)) {
+        EXPECT_NE(error->problem, BenchProblem::None);
+        EXPECT_FALSE(error->Message().isEmpty());
+    } else {
+        EXPECT_FALSE(CheckBench(std::get<SavedBench>(read)));
+    }
+}
+
+// Swaps the values of two fields of one item, the kind of mistake a hand edit makes.
+QByteArray SwapFields(const QJsonObject& sample, std::mt19937& random) {
+    QJsonObject root = sample;
+    QJsonArray items = root["items"].toArray();
+    const int index = int(random() % unsigned(items.size()));
+    QJsonObject item = items[index].toObject();
+    const QStringList keys = item.keys();
+    const QString a = keys[int(random() % unsigned(keys.size()))];
+    const QString b = keys[int(random() % unsigned(keys.size()))];
+    const QJsonValue va = item[a];
+    item[a] = item[b];
+    item[b] = va;
+    items[index] = item;
+    root["items"] = items;
+    return QJsonDocument(root).toJson();
+}
+
+TEST(BenchJson, DamagedFilesNeverGetPastTheReader) {
+    const QJsonObject sample = SampleJson();
+    const QByteArray valid = BenchToJson(SampleBench());
+    std::mt19937 random(20261216);
+    for (int round = 0; round < 600; ++round) {
+        QByteArray text = valid;
+        switch (round % 3) {
+            case 0:
+                for (int flips = 1 + int(random() % 4); flips > 0; --flips)
+                    text[int(random() % unsigned(text.size()))] = char(random());
+                break;
+            case 1:
+                text.truncate(int(random() % unsigned(text.size())));
+                break;
+            case 2:
+                text = SwapFields(sample, random);
+                break;
+        }
+        ExpectSoundReading(text);
+    }
+}
+
+// --- Quantities as text ------------------------------------------------------------------------
+
+TEST(RealText, EveryLongDoubleReadsBackBitForBit) {
+    std::mt19937_64 random(7);
+    std::uniform_real_distribution<double> share(0, 1);
+    for (int i = 0; i < 20000; ++i) {
+        // Quantities as pours make them, and arbitrary bit patterns over the whole range.
+        Real x = i % 2 ? Real(random() % 500000) * 0.0005L / 3
+                       : std::ldexp(1 + Real(share(random)), int(random() % 32000) - 16000);
+        if (i % 5 == 0) x = std::nextafter(x, Real(0));
+        const std::optional<Real> back = TextToReal(RealToText(x));
+        ASSERT_TRUE(back) << RealToText(x);
+        ASSERT_EQ(std::memcmp(&*back, &x, 10), 0) << RealToText(x);
+    }
+}
+
+TEST(RealText, TextHasNoLocaleAndNothingTrailing) {
+    EXPECT_EQ(RealToText(0.5L), "0.5");
+    EXPECT_EQ(RealToText(250), "250");
+    EXPECT_FALSE(TextToReal("0,5"));
+    EXPECT_FALSE(TextToReal("1.5 ml"));
+    EXPECT_FALSE(TextToReal(""));
+    EXPECT_FALSE(TextToReal(" 1"));
+}
+
+}  // namespace

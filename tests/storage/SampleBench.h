@@ -1,0 +1,101 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A bench with every kind of item and every engagement: a bottle pouring into a beaker that holds
+// a meter and a rod, a beaker pouring into another on a balance, a cylinder, boxes and the bin.
+#pragma once
+
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include "BenchJson.h"
+
+inline SavedItem SampleItem(int id, SavedKind kind, int number, int left, int top) {
+    SavedItem item;
+    item.id = id;
+    item.kind = kind;
+    item.number = number;
+    item.left = left;
+    item.top = top;
+    item.homeLeft = left + 3;
+    item.homeTop = top + 4;
+    switch (InfoOf(kind).role) {
+        case SavedRole::Vessel:
+            item.vessel.emplace();
+            break;
+        case SavedRole::Container:
+            item.container = SavedContainer{InfoOf(kind).capacity, 0};
+            break;
+        case SavedRole::Balance:
+            item.balance.emplace();
+            break;
+        case SavedRole::Pycnometer:
+            item.pycnometer.emplace();
+            break;
+        case SavedRole::Rod:
+            item.rod.emplace();
+            break;
+        case SavedRole::Bin:
+            break;
+    }
+    return item;
+}
+
+inline SavedBench SampleBench() {
+    SavedBench bench;
+    bench.scrollX = 12;
+    bench.scrollY = 0;
+    auto add = [&](SavedItem item) -> SavedItem& { return bench.items.emplace_back(item); };
+    add(SampleItem(1, SavedKind::Bin, 1, 400, 250));
+    SavedItem& beaker = add(SampleItem(2, SavedKind::Beaker, 1, 100, 120));
+    SavedVessel& v = *beaker.vessel;
+    v.volume = v.liquidVolume = 50.5L;
+    v.ethanolVolume = 0.5L;
+    v.mass = 100 + 50 + 0.5L * 0.79L;
+    v.density = (v.mass - 100) / v.liquidVolume;
+    v.concentration = v.ethanolVolume / v.liquidVolume * 100;
+    v.code = Code::WaterEthanol;
+    v.phase = Phase::Liquid;
+    v.color = White;
+    v.hint = HintText::WaterEthanol;
+    v.showHint = true;
+    v.pourMode = PourMode::InLiquid;
+    v.pourPartner = 3;
+    v.timer = true;
+    v.pycnometer = 4;
+    v.rod = 5;
+    SavedItem& bottle = add(SampleItem(3, SavedKind::EthanolBottle, 1, 115, 40));
+    bottle.container->amount = 249.5L;
+    bottle.container->pourPartner = 2;
+    bottle.tilted = 1;
+    bottle.streamFrame = 2;
+    SavedItem& meter = add(SampleItem(4, SavedKind::Pycnometer, 1, 120, 150));
+    meter.pycnometer = SavedPycnometer{v.concentration, "%v/v", 2};
+    SavedItem& rod = add(SampleItem(5, SavedKind::Rod, 1, 130, 100));
+    rod.rod = SavedRod{1, 17, true, 2};
+    SavedItem& balance = add(SampleItem(6, SavedKind::Balance, 1, 10, 300));
+    SavedItem& weighed = add(SampleItem(7, SavedKind::Beaker, 2, 40, 220));
+    weighed.vessel->volume = weighed.vessel->solidVolume = weighed.vessel->solidAdded = 30.2L;
+    weighed.vessel->mass = 100 + 30.2L * 1.58L;
+    weighed.vessel->code = Code::Sugar;
+    weighed.vessel->phase = Phase::Solid;
+    weighed.vessel->pourMode = PourMode::InSolid;
+    weighed.vessel->hint = HintText::Sugar;
+    weighed.vessel->pourPartner = 8;
+    weighed.vessel->balance = 6;
+    balance.balance = SavedBalance{1, weighed.vessel->mass, 7};
+    SavedItem& poured = add(SampleItem(8, SavedKind::Beaker, 3, 45, 100));
+    poured.tilted = 1;
+    poured.vessel->volume = poured.vessel->solidVolume = poured.vessel->solidAdded = 9.8L;
+    poured.vessel->code = Code::Sugar;
+    poured.vessel->pourMode = PourMode::OutSolid;
+    poured.vessel->pourPartner = 7;
+    add(SampleItem(9, SavedKind::Cylinder, 1, 300, 10));
+    add(SampleItem(10, SavedKind::WaterBottle, 1, 1, 1));
+    add(SampleItem(11, SavedKind::SaltBox, 1, 1, 1));
+    add(SampleItem(12, SavedKind::SugarBox, 1, 1, 1)).container->amount = 0.01L;
+    add(SampleItem(13, SavedKind::Rod, 2, -20, 5000));
+    return bench;
+}
+
+inline QJsonObject SampleJson() {
+    return QJsonDocument::fromJson(BenchToJson(SampleBench())).object();
+}
