@@ -178,7 +178,21 @@ void TBenchItem::paintEvent(QPaintEvent*) {
     }
 }
 
+// Qt gives the mouse to the widget that got the first press of a gesture, and delivers the
+// releases only to it. A press that comes while another button is held, a button this item never
+// saw go down (its press closed a menu, or landed elsewhere), is one whose release nobody will
+// get: a move or drag started on it would go on after every button is up. Such a press is left
+// alone, as the press before it was.
+bool TBenchItem::TakesPress(const QMouseEvent& event) {
+    pressedHere_ &= event.buttons();
+    const Qt::MouseButtons others = event.buttons() & ~event.button();
+    if (others & ~pressedHere_) return false;
+    pressedHere_ |= event.button();
+    return true;
+}
+
 void TBenchItem::mousePressEvent(QMouseEvent* event) {
+    if (!TakesPress(*event)) return;
     // While this item is being dragged, other buttons do nothing.
     if (DragManager::Instance().IsSource(this)) return;
     MouseDown(event->button(), event->position().toPoint());
@@ -193,6 +207,7 @@ void TBenchItem::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void TBenchItem::mouseReleaseEvent(QMouseEvent* event) {
+    pressedHere_ &= event->buttons();
     if (DragManager::Instance().IsSource(this)) {
         if (event->button() == Qt::RightButton) {
             DragManager::Instance().MouseRelease(event->globalPosition().toPoint());
@@ -203,6 +218,7 @@ void TBenchItem::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void TBenchItem::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (!TakesPress(*event)) return;
     if (DragManager::Instance().IsSource(this)) return;
     // As on the classic desktop: the double click, then the press that came with it.
     if (event->button() == Qt::LeftButton) DblClick();

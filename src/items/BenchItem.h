@@ -111,8 +111,12 @@ protected:
     void SetHint(const QString& hint) { hint_ = hint; }
 
 private:
+    // Whether this item may act on the press: see mousePressEvent.
+    bool TakesPress(const QMouseEvent& event);
+
     QPointer<TBench> bench_;
     ItemId id_ = NoItem;
     bool focusRect_ = false;
     QString hint_;
+    Qt::MouseButtons pressedHere_;  // buttons held down since a press on this item
 };
