@@ -2,15 +2,19 @@
 // one. A failing run is cut down to the fewest actions that still break the same rule, and
 // printed with the seed, so that it can be played again.
 //
-//   KEMRA_RANDOM_SEED=n      play only this seed
+//   KEMRA_RANDOM_SEED=n      play only this seed (any 64-bit number)
 //   KEMRA_RANDOM_ACTIONS=n   actions per seed
+//   KEMRA_RANDOM_SHARD=i/n   play only every n-th seed of the fixed set, from the i-th (0-based)
 //   KEMRA_RANDOM_KEEP=i,j,…  play only these actions of the seed's sequence
 //   KEMRA_RANDOM_TRACE=1     print each action with the items on the bench after it
 #include <QCoreApplication>
 #include <QProcess>
 #include <QString>
 #include <algorithm>
+#include <charconv>
 #include <cstdlib>
+#include <cstring>
+#include <stdexcept>
 #include <sstream>
 
 #include "RandomBench.h"
@@ -20,22 +24,54 @@
 
 namespace {
 
-constexpr std::uint64_t kSeeds[] = {1, 2, 3, 5, 8, 13, 21, 34, 55, 89};
+// The fixed set every run plays: 300 000 actions in all. New seeds each run would make a
+// failure hard to play again; seeds found failing in longer runs join the set instead.
+constexpr std::uint64_t kSeeds[] = {1,   2,   3,   5,    8,    13,   21,       34,
+                                    55,  89,  6,   144,  211,  233,  377,      610,
+                                    987, 1597, 2584, 4181, 6765, 10946, 17711, 28657,
+                                    46368, 75025, 121393, 196418, 20261216, 0xfedcba9876543210};
 constexpr int kActionsPerSeed = 10000;
 
-std::optional<long long> EnvNumber(const char* name) {
+// A number from the environment: all of it a number in range, or the run stops with the reason.
+template <class Number>
+std::optional<Number> EnvNumber(const char* name) {
     const char* text = std::getenv(name);
     if (!text || !*text) return std::nullopt;
-    return std::strtoll(text, nullptr, 10);
+    Number value{};
+    const char* end = text + std::strlen(text);
+    const auto [stop, error] = std::from_chars(text, end, value);
+    if (error == std::errc::result_out_of_range) {
+        ADD_FAILURE() << name << "=" << text << " is out of range";
+        throw std::invalid_argument(name);
+    }
+    if (error != std::errc() || stop != end) {
+        ADD_FAILURE() << name << "=" << text << " is not a whole number";
+        throw std::invalid_argument(name);
+    }
+    return value;
 }
 
 std::vector<std::uint64_t> Seeds() {
-    if (auto seed = EnvNumber("KEMRA_RANDOM_SEED")) return {std::uint64_t(*seed)};
-    return {std::begin(kSeeds), std::end(kSeeds)};
+    if (auto seed = EnvNumber<std::uint64_t>("KEMRA_RANDOM_SEED")) return {*seed};
+    std::vector<std::uint64_t> seeds(std::begin(kSeeds), std::end(kSeeds));
+    if (const char* shard = std::getenv("KEMRA_RANDOM_SHARD")) {
+        const QStringList parts = QString::fromLatin1(shard).split('/');
+        bool indexOk = false, countOk = false;
+        const int index = parts.value(0).toInt(&indexOk), count = parts.value(1).toInt(&countOk);
+        if (parts.size() != 2 || !indexOk || !countOk || count < 1 || index < 0 || index >= count) {
+            ADD_FAILURE() << "KEMRA_RANDOM_SHARD=" << shard << " is not i/n with 0 <= i < n";
+            throw std::invalid_argument("KEMRA_RANDOM_SHARD");
+        }
+        std::vector<std::uint64_t> mine;
+        for (std::size_t i = std::size_t(index); i < seeds.size(); i += std::size_t(count))
+            mine.push_back(seeds[i]);
+        return mine;
+    }
+    return seeds;
 }
 
 int ActionsPerSeed() {
-    return int(EnvNumber("KEMRA_RANDOM_ACTIONS").value_or(kActionsPerSeed));
+    return EnvNumber<int>("KEMRA_RANDOM_ACTIONS").value_or(kActionsPerSeed);
 }
 
 std::vector<int> Kept(int count) {
@@ -141,7 +177,7 @@ ChildRun PlayInChild(std::uint64_t seed, const std::vector<int>& run, bool trace
 
 // Started by a crashed run (see RandomCrash.h), with the seed and the position it crashed at.
 TEST(RandomActions, CutsACrashingRunDown) {
-    const std::optional<long long> at = EnvNumber("KEMRA_RANDOM_CRASH_AT");
+    const std::optional<int> at = EnvNumber<int>("KEMRA_RANDOM_CRASH_AT");
     if (!at) GTEST_SKIP() << "runs only when a run of random actions has crashed";
     const std::uint64_t seed = Seeds().front();
     std::vector<int> failing = Kept(ActionsPerSeed());
