@@ -3,6 +3,7 @@
 #include <QFrame>
 #include <QMenu>
 #include <QPixmap>
+#include <QShortcut>
 #include <QStyleOptionToolButton>
 #include <QStylePainter>
 #include <QToolButton>
@@ -10,6 +11,7 @@
 #include "Bench.h"
 #include "Cylinder100ml.h"
 #include "Glass250ml.h"
+#include "HelpWindow.h"
 #include "Instruments.h"
 #include "ReagentContainer.h"
 #include "Services.h"
@@ -111,8 +113,15 @@ void TKemraForm::CreateToolStrip() {
     Bevel2 = Groove(ScrollBoxPanel, "Bevel2", QRect(0, 71, 57, 9));
     SubstancesSB = SpeedButton(ScrollBoxPanel, "SubstancesSB", QRect(1, 37, 34, 34), "SUBSTANCESSB",
                                QSize(32, 32), tr("Υλικά εργαστηρίου"));
+    // Help sits at the foot of the strip, under a groove of its own (placed by LayoutChildren).
+    HelpBevel = Groove(ScrollBoxPanel, "HelpBevel", QRect(0, 0, 57, 9));
+    HelpSB = SpeedButton(ScrollBoxPanel, "HelpSB", QRect(1, 0, 34, 34), "HELPSB", QSize(32, 32),
+                         tr("Βοήθεια (F1)"));
     connect(CleanSB, &QToolButton::clicked, this, &TKemraForm::CleanSBClick);
     connect(SubstancesSB, &QToolButton::clicked, this, &TKemraForm::SubstancesSBClick);
+    connect(HelpSB, &QToolButton::clicked, this, &TKemraForm::HelpSBClick);
+    auto* f1 = new QShortcut(QKeySequence::HelpContents, this);
+    connect(f1, &QShortcut::activated, this, &TKemraForm::HelpSBClick);
 }
 
 void TKemraForm::CreateMenu() {
@@ -158,6 +167,8 @@ void TKemraForm::CreateMenu() {
 void TKemraForm::LayoutChildren() {
     // The strip stays 36 px wide on the left; the bench takes the rest of the client area.
     ScrollBoxPanel->setGeometry(0, 0, 36, height());
+    HelpSB->move(1, height() - 35);
+    HelpBevel->move(0, height() - 37);
     if (ScrollBox) ScrollBox->setGeometry(36, 0, width() - 36, height());
 }
 
@@ -203,6 +214,13 @@ void TKemraForm::CleanSBClick() {
 
 void TKemraForm::SubstancesSBClick() {
     Substancespopup->popup(mapToGlobal(PopupPoint));
+}
+
+void TKemraForm::HelpSBClick() {
+    if (!help_) help_ = new THelpWindow(this);
+    help_->show();
+    help_->raise();
+    help_->activateWindow();
 }
 
 template <class Item>

@@ -15,6 +15,7 @@ class QMenu;
 class QToolButton;
 class TBench;
 class TBenchItem;
+class THelpWindow;
 
 class TKemraForm : public TChildForm {
     Q_OBJECT
@@ -32,12 +33,16 @@ public:
     QToolButton* CleanSB = nullptr;
     QFrame* Bevel2 = nullptr;
     QToolButton* SubstancesSB = nullptr;
+    QFrame* HelpBevel = nullptr;
+    QToolButton* HelpSB = nullptr;
     QMenu* Substancespopup = nullptr;
 
     // Handlers.
     void FormShow();
     void CleanSBClick();
     void SubstancesSBClick();
+    // The help button and F1: the guide and the about page, in one window kept for reuse.
+    void HelpSBClick();
     void CMGlass250mlClick();
     void CMCylinderClick();
     void CMBalanceClick();
@@ -52,6 +57,8 @@ public:
     static constexpr QPoint PopupPoint{38, 39};
     // The bin placed by the last FormShow or clean.
     TWastesBox* Bin() const { return bin_; }
+    // The help window, once it has been opened.
+    THelpWindow* Help() const { return help_; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -69,5 +76,6 @@ private:
 
     std::unique_ptr<BenchModel> bench_ = std::make_unique<BenchModel>();
     QPointer<TWastesBox> bin_;
+    THelpWindow* help_ = nullptr;
     bool shown_ = false;
 };

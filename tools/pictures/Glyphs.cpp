@@ -86,6 +86,29 @@ QImage SubstancesGlyph() {
     return image;
 }
 
+// A blue disc with a white question mark: the help button at the foot of the strip.
+QImage HelpGlyph() {
+    QImage image = BlankPicture(32, 32);
+    const auto within = [](int x, int y, double cx, double cy, double r) {
+        const double dx = x + 0.5 - cx, dy = y + 0.5 - cy;
+        return dx * dx + dy * dy <= r * r;
+    };
+    PixelSet disc(32, 32), mark(32, 32);
+    for (int y = 0; y < 32; ++y) {
+        for (int x = 0; x < 32; ++x) {
+            if (within(x, y, 16, 16, 14.5)) disc.Add(x, y);
+            // The hook: a ring around (16, 11.5), open in its lower-left quarter.
+            const bool ring = within(x, y, 16, 11.5, 6.6) && !within(x, y, 16, 11.5, 3.4);
+            if (ring && !(x + 0.5 < 16 && y + 0.5 > 11.5)) mark.Add(x, y);
+        }
+    }
+    mark.AddRect(15, 17, 17, 20);  // the stem
+    mark.AddRect(15, 23, 17, 25);  // the dot
+    PaintShape(image, disc, ink::kWaterCap, ink::kOutline);
+    Paint(image, mark, ink::kNearWhite);
+    return image;
+}
+
 // ---- Menu pictures -------------------------------------------------------------
 
 QImage MenuBeaker() {
@@ -206,6 +229,7 @@ QImage AppIcon(int size) {
 std::vector<Picture> GlyphPictures() {
     return {{"CLEANSB", CleanGlyph()},
             {"SUBSTANCESSB", SubstancesGlyph()},
+            {"HELPSB", HelpGlyph()},
             {"CMGLASS250ML", MenuBeaker()},
             {"CMCYLINDER", MenuCylinder()},
             {"CMBALANCE", MenuBalance()},
@@ -216,7 +240,11 @@ std::vector<Picture> GlyphPictures() {
             {"CMSUGAR", MenuBox(ink::kSugarMenuLid)},
             {"CMSALT", MenuBox(ink::kSaltLid)},
             {"KEMRA_ICON", AppIcon(256)},
-            {"KEMRA_ICON48", AppIcon(48)}};
+            {"KEMRA_ICON16", AppIcon(16)},
+            {"KEMRA_ICON32", AppIcon(32)},
+            {"KEMRA_ICON48", AppIcon(48)},
+            {"KEMRA_ICON64", AppIcon(64)},
+            {"KEMRA_ICON128", AppIcon(128)}};
 }
 
 }  // namespace pics

@@ -1,0 +1,62 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include <QTabWidget>
+#include <QTest>
+#include <QTextBrowser>
+#include <QToolButton>
+
+#include "HelpWindow.h"
+#include "KemraForm.h"
+#include "TestSupport.h"
+#include "Version.h"
+
+namespace {
+
+class HelpWindowTest : public BenchTest {};
+
+TEST_F(HelpWindowTest, TheHelpButtonStaysAtTheFootOfTheStrip) {
+    EXPECT_EQ(form->HelpSB->geometry(), QRect(1, form->height() - 35, 34, 34));
+    EXPECT_FALSE(form->HelpSB->icon().isNull());
+    EXPECT_EQ(form->HelpSB->toolTip(), "Βοήθεια (F1)");
+    form->resize(700, 500);
+    EXPECT_EQ(form->HelpSB->geometry(), QRect(1, 500 - 35, 34, 34));
+    // Clear of the two buttons above it even in a low window.
+    form->resize(400, 120);
+    EXPECT_GE(form->HelpSB->y(), form->SubstancesSB->geometry().bottom() + 1);
+}
+
+TEST_F(HelpWindowTest, TheButtonAndF1OpenOneWindowWithTheGuideAndTheAboutPage) {
+    EXPECT_EQ(form->Help(), nullptr);
+    QTest::mouseClick(form->HelpSB, Qt::LeftButton);
+    THelpWindow* help = form->Help();
+    ASSERT_NE(help, nullptr);
+    EXPECT_TRUE(help->isVisible());
+    EXPECT_TRUE(help->isWindow());
+
+    help->close();
+    form->activateWindow();
+    QTest::keyClick(form.get(), Qt::Key_F1);
+    EXPECT_EQ(form->Help(), help);
+    EXPECT_TRUE(help->isVisible());
+
+    ASSERT_EQ(help->Pages->count(), 2);
+    const QString guide = help->Guide->toPlainText();
+    EXPECT_TRUE(guide.contains("Υλικά εργαστηρίου")) << guide.toStdString();
+    EXPECT_TRUE(guide.contains("Καθάρισμα εργαστηρίου"));
+    EXPECT_FALSE(guide.contains("<!--"));
+    EXPECT_FALSE(guide.contains("guide in English"));
+    const QString about = help->About->toPlainText();
+    EXPECT_TRUE(about.contains(ProgramVersion()));
+    EXPECT_TRUE(about.contains("GPL-3.0-or-later"));
+    EXPECT_TRUE(about.contains("DejaVu"));
+    EXPECT_TRUE(about.contains("Liberation"));
+}
+
+// The guide is the README's, section by language, so the two never drift apart.
+TEST(HelpGuideTest, EachLanguageHasItsOwnSectionOfTheReadme) {
+    const QString greek = THelpWindow::GuideText();
+    EXPECT_TRUE(greek.startsWith("- **Υλικά εργαστηρίου**")) << greek.left(80).toStdString();
+    EXPECT_TRUE(greek.contains("F1"));
+    EXPECT_FALSE(greek.contains("Laboratory materials"));
+}
+
+}  // namespace
