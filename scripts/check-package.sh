@@ -1,11 +1,28 @@
 #!/usr/bin/env bash
-# Builds the Debian package, installs it, starts the program the way a desktop menu does (the
-# installed entry's Exec line, from the home folder) on a private X server with a window manager,
-# checks the window's title, class and icon, saves a screenshot to docs/screenshots/installed.png,
-# and removes the package again. Run as root.
+# Builds the Debian package, checks it with lintian (no error, no warning) and its AppStream
+# metadata and desktop entry with their validators, installs it, starts the program the way a
+# desktop menu does (the installed entry's Exec line, from the home folder) on a private X server
+# with a window manager, checks the window's title, class and icon, saves a screenshot to
+# docs/screenshots/installed.png, and removes the package again. Run as root.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 deb=$(bash "$root/scripts/package.sh" | tail -n1)
+
+# Debian's own checks: no error and no warning from lintian (informational notes are shown but
+# pass), and the AppStream metadata as installed valid.
+lintian_report=$(lintian --fail-on none --info --display-info "$deb" 2>&1)
+[ -z "$lintian_report" ] || echo "$lintian_report"
+if grep -qE '^(E|W): ' <<<"$lintian_report"; then
+    echo "FAILED: lintian reports errors or warnings" >&2
+    exit 1
+fi
+echo "ok: lintian"
+unpacked=$(mktemp -d)
+dpkg-deb -x "$deb" "$unpacked"
+appstreamcli validate --no-net --explain "$unpacked"/usr/share/metainfo/*.metainfo.xml
+desktop-file-validate "$unpacked"/usr/share/applications/kemra.desktop
+rm -rf "$unpacked"
+echo "ok: appstream and desktop entry"
 export DEBIAN_FRONTEND=noninteractive
 apt-get install -y -qq --reinstall "$deb" >/dev/null
 

@@ -12,7 +12,7 @@ packages=(
     fonts-liberation fonts-dejavu-core fontconfig
     gstreamer1.0-plugins-base gstreamer1.0-plugins-good pulseaudio pulseaudio-utils
     xvfb x11-utils x11-apps xdotool imagemagick openbox
-    dpkg-dev file
+    dpkg-dev file lintian appstream desktop-file-utils
     time
 )
 

@@ -55,8 +55,12 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationDisplayName(TKemraForm::tr("Κέμρα"));
     // Lets the desktop match the window to the installed entry and its icon.
     QGuiApplication::setDesktopFileName("kemra");
-    if (auto icon = LoadRawPicture("KEMRA_ICON"))
-        QApplication::setWindowIcon(QPixmap::fromImage(*icon));
+    QIcon icon;
+    for (const char* size : {"16", "32", "48", "64", "128", ""}) {
+        if (auto picture = LoadRawPicture(QString("KEMRA_ICON") + size))
+            icon.addPixmap(QPixmap::fromImage(*picture));
+    }
+    QApplication::setWindowIcon(icon);
     int result = 0;
     {
         TKemraForm form;
