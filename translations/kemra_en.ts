@@ -319,6 +319,58 @@
     </message>
 </context>
 <context>
+    <name>THelpWindow</name>
+    <message>
+        <source>Βοήθεια — Κέμρα</source>
+        <translation>Help — Κέμρα</translation>
+    </message>
+    <message>
+        <source>Οδηγός</source>
+        <translation>Guide</translation>
+    </message>
+    <message>
+        <source>Σχετικά</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>el</source>
+        <extracomment>The code of this translation&apos;s language (el, en): picks the user guide in that language.</extracomment>
+        <translation>en</translation>
+    </message>
+    <message>
+        <source>Κέμρα %1</source>
+        <translation>Κέμρα %1</translation>
+    </message>
+    <message>
+        <source>Εικονικός πάγκος χημείας για μαθητές: μείγματα νερού, οινοπνεύματος, αλατιού και ζάχαρης, με ζυγό και πυκνόμετρο.</source>
+        <translation>A virtual chemistry bench for school students: mixtures of water, ethanol, salt and sugar, with a balance and a concentration meter.</translation>
+    </message>
+    <message>
+        <source>Άδεια: GNU General Public License, έκδοση 3 ή (κατ&apos; επιλογή σας) νεότερη (GPL-3.0-or-later). Το πρόγραμμα διανέμεται χωρίς καμία εγγύηση.</source>
+        <translation>Licence: GNU General Public License, version 3 or (at your option) any later version (GPL-3.0-or-later). The program comes with no warranty.</translation>
+    </message>
+    <message>
+        <source>Ευχαριστίες</source>
+        <translation>Credits</translation>
+    </message>
+    <message>
+        <source>Γραμματοσειρά DejaVu Sans (κείμενα): Bitstream Vera και DejaVu, άδεια Bitstream Vera.</source>
+        <translation>DejaVu Sans font (texts): Bitstream Vera and DejaVu, Bitstream Vera licence.</translation>
+    </message>
+    <message>
+        <source>Γραμματοσειρά Liberation Sans (οθόνες οργάνων): Red Hat, άδεια GPL-2 με την εξαίρεση για γραμματοσειρές.</source>
+        <translation>Liberation Sans font (instrument displays): Red Hat, GPL-2 with the font exception.</translation>
+    </message>
+    <message>
+        <source>Οι ήχοι του αδειάσματος και οι εικόνες: φτιαγμένοι από τα εργαλεία της ίδιας της Κέμρα, με την ίδια άδεια.</source>
+        <translation>The pouring sounds and the pictures: made by Κέμρα&apos;s own tools, under the same licence.</translation>
+    </message>
+    <message>
+        <source>Qt 6 (The Qt Company και συνεισφέροντες), άδεια LGPL-3.</source>
+        <translation>Qt 6 (The Qt Company and contributors), LGPL-3 licence.</translation>
+    </message>
+</context>
+<context>
     <name>TKemraForm</name>
     <message>
         <source>Κέμρα</source>
@@ -367,6 +419,10 @@
     <message>
         <source>Αλάτι</source>
         <translation>Salt</translation>
+    </message>
+    <message>
+        <source>Βοήθεια (F1)</source>
+        <translation>Help (F1)</translation>
     </message>
 </context>
 <context>

@@ -6,6 +6,7 @@
 
 #include "HelpWindow.h"
 #include "KemraForm.h"
+#include "Language.h"
 #include "TestSupport.h"
 #include "Version.h"
 
@@ -57,6 +58,15 @@ TEST(HelpGuideTest, EachLanguageHasItsOwnSectionOfTheReadme) {
     EXPECT_TRUE(greek.startsWith("- **Υλικά εργαστηρίου**")) << greek.left(80).toStdString();
     EXPECT_TRUE(greek.contains("F1"));
     EXPECT_FALSE(greek.contains("Laboratory materials"));
+
+    ASSERT_TRUE(UseLanguage("en"));
+    const QString english = THelpWindow::GuideText();
+    const QString about = THelpWindow::AboutText();
+    ASSERT_TRUE(UseLanguage(SourceLanguage));
+    EXPECT_TRUE(english.startsWith("- **Laboratory materials**")) << english.left(80).toStdString();
+    EXPECT_TRUE(english.contains("F1"));
+    EXPECT_FALSE(english.contains("Υλικά εργαστηρίου"));
+    EXPECT_TRUE(about.contains("Credits"));
 }
 
 }  // namespace
