@@ -1,6 +1,7 @@
 #include "Services.h"
 
 #include <QDir>
+#include <QGuiApplication>
 #include <QHash>
 #include <QMessageBox>
 #include <QSet>
@@ -21,7 +22,9 @@ void ShowMessage(const QString& text) {
         CurrentSink()(text);
         return;
     }
-    QMessageBox box(QMessageBox::NoIcon, QString(), text, QMessageBox::Ok);
+    // Titled with the program's name: an untitled box says nothing of where it comes from.
+    QMessageBox box(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(), text,
+                    QMessageBox::Ok);
     box.exec();
 }
 
