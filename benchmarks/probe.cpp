@@ -73,7 +73,7 @@ Pour StartPour(TKemraForm& form, int left, int top) {
     auto* beaker = new TGlass250ml(surface);
     beaker->SetPosition(left, top + 110);
     auto* bottle = new TWaterBottle(surface);
-    bottle->Matterial.Color = White;
+    bottle->Color = White;
     bottle->SetPosition(left, top);
     beaker->DragDrop(bottle, {});
     auto ticks = std::make_shared<std::vector<qint64>>();

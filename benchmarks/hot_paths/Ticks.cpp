@@ -185,7 +185,7 @@ void BM_DragOverCrowdedBench(benchmark::State& state) {
 void BM_DrawBottleContents(benchmark::State& state) {
     Bench b;
     auto* bottle = b.Add<TWaterBottle>(10, 10);
-    bottle->Matterial.Color = White;
+    bottle->Color = White;
     for (auto _ : state) bottle->DrawContents();
 }
 

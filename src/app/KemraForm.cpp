@@ -250,33 +250,19 @@ void TKemraForm::CMRodClick() {
     Place<TRod>();
 }
 
-namespace {
-
-// Gives a new container its material and shows it filled, before it is first painted.
-void Fill(TReagentContainer* container, std::uint8_t code, std::uint8_t phase, const char* name,
-          const char* localName) {
-    container->Matterial.Code = code;
-    container->Matterial.Phase = phase;
-    container->Matterial.Name = name;
-    container->Matterial.Color = White;
-    container->Matterial.LocalName = localName;
-    container->DrawContents();
-}
-
-}  // namespace
 
 void TKemraForm::CMWaterClick() {
-    Fill(Place<TWaterBottle>(), Code::Water, Phase::Liquid, "Water", "Νερό");
+    Place<TWaterBottle>()->Fill();
 }
 
 void TKemraForm::CMAlcoholClick() {
-    Fill(Place<TEthanolBottle>(), Code::Ethanol, Phase::Liquid, "Ethanol", "Οινόπνευμα");
+    Place<TEthanolBottle>()->Fill();
 }
 
 void TKemraForm::CMSugarClick() {
-    Fill(Place<TSugarBox>(), Code::Sugar, Phase::Solid, "Sugar", "Ζάχαρη");
+    Place<TSugarBox>()->Fill();
 }
 
 void TKemraForm::CMSaltClick() {
-    Fill(Place<TNaClBox>(), Code::Salt, Phase::Solid, "NaCl", "Αλάτι");
+    Place<TNaClBox>()->Fill();
 }

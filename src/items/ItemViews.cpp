@@ -7,6 +7,15 @@
 #include "ReagentContainer.h"
 #include "WastesBox.h"
 
+namespace {
+
+TBenchItem* Filled(TReagentContainer* container) {
+    container->Fill();
+    return container;
+}
+
+}  // namespace
+
 TBenchItem* CreateItemView(QWidget* surface, ItemKind kind) {
     switch (kind) {
         case ItemKind::Beaker:
@@ -20,13 +29,13 @@ TBenchItem* CreateItemView(QWidget* surface, ItemKind kind) {
         case ItemKind::Rod:
             return new TRod(surface);
         case ItemKind::WaterBottle:
-            return new TWaterBottle(surface);
+            return Filled(new TWaterBottle(surface));
         case ItemKind::EthanolBottle:
-            return new TEthanolBottle(surface);
+            return Filled(new TEthanolBottle(surface));
         case ItemKind::SaltBox:
-            return new TNaClBox(surface);
+            return Filled(new TNaClBox(surface));
         case ItemKind::SugarBox:
-            return new TSugarBox(surface);
+            return Filled(new TSugarBox(surface));
         case ItemKind::WasteBin:
             break;
     }

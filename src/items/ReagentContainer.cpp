@@ -67,6 +67,11 @@ TEthanolBottle::TEthanolBottle(QWidget* bench) : TReagentContainer(bench, kEthan
 TNaClBox::TNaClBox(QWidget* bench) : TReagentContainer(bench, kNaClBox) {}
 TSugarBox::TSugarBox(QWidget* bench) : TReagentContainer(bench, kSugarBox) {}
 
+void TReagentContainer::Fill() {
+    Color = White;
+    DrawContents();
+}
+
 void TReagentContainer::SetTilted(std::uint8_t value) {
     if (value == Tilted) return;
     Tilted = value;
@@ -85,14 +90,14 @@ void TReagentContainer::DrawContents() {
     if (!Image || !Buffer) return;
     const bool tilted = Tilted != 0;
     const ContainerDrawingKey key =
-        ContainerDrawingKeyOf(look_.shape, tilted, Amount(), Matterial.Color);
+        ContainerDrawingKeyOf(look_.shape, tilted, Amount(), Color);
     if (const auto* kept = tilted ? compositions_.Find(key, StreamFrame, *Image) : nullptr) {
         *Buffer = kept->image;
         StreamFrame = kept->frameAfter;
     } else {
         const int frameBefore = StreamFrame;
         UnshareForFreshDrawing(*Buffer);
-        DrawContainerRows(*Buffer, look_.shape, tilted, Amount(), Matterial.Color, StreamFrame);
+        DrawContainerRows(*Buffer, look_.shape, tilted, Amount(), Color, StreamFrame);
         // White in the picture is transparent, so the contents show through it.
         PixelCanvas(*Buffer).Overlay(*Image);
         if (tilted) compositions_.Store(key, frameBefore, *Image, *Buffer, StreamFrame);

@@ -13,7 +13,8 @@ class TReagentContainer : public TBenchItem {
     Q_OBJECT
 public:
     std::uint8_t Tilted = 0;
-    TMatterial Matterial;
+    // The colour of the contents' rows: white, once the menu has filled the container.
+    std::uint32_t Color = 0;
     int StreamFrame = 1;
     std::optional<QImage> Buffer;  // contents composed under the picture
     // The vessel it pours into, as the bench model keeps it.
@@ -26,6 +27,8 @@ public:
     SourceKind Kind() const { return Contents.Kind(); }
 
     void SetTilted(std::uint8_t value);
+    // Shows it filled, white, as it comes from the menu.
+    void Fill();
     void DrawContents();
     void ShowContents() override { DrawContents(); }
     void ShowTilt() override { SetTilted(State().tilt == Tilt::Tilted ? 1 : 0); }

@@ -34,7 +34,7 @@ TEST_F(BenchRebuildTest, ASnapshotGetsEveryItemBackWithItsWidget) {
     auto* balance = Put<TBalance>(40, 250);
     auto* meter = Put<TPycnometer>(300, 20);
     auto* bottle = Put<TWaterBottle>(200, 20);
-    bottle->Matterial.Color = White;
+    bottle->Fill();
     RightDragOnto(beaker, balance);
     LeftClick(balance, QPoint(100, 70));  // the switch
     RightDragOnto(bottle, beaker);
@@ -64,6 +64,7 @@ TEST_F(BenchRebuildTest, ASnapshotGetsEveryItemBackWithItsWidget) {
     EXPECT_EQ(scale->Load(), rebuilt);
     EXPECT_EQ(scale->grab().toImage(), balanceShot);
     EXPECT_EQ(rebuilt->grab().toImage(), beakerShot);
+    EXPECT_EQ(source->Color, White);  // filled, as from the menu
     EXPECT_EQ(form->Bench().Snapshot(), saved);
 
     // The pour goes on by its own timer.

@@ -21,15 +21,12 @@ TEST_F(ReagentMenuTest, EachCommandPlacesItsContainerWithItsMaterial) {
     const struct {
         const char* command;
         const char* className;
-        std::uint8_t code, phase;
-        const char* name;
-        const char* localName;
         Real amount;
     } cases[] = {
-        {"CMWater", "TWaterBottle", 1, 2, "Water", "Νερό", 250},
-        {"CMAlcohol", "TEthanolBottle", 2, 2, "Ethanol", "Οινόπνευμα", 250},
-        {"CMSugar", "TSugarBox", 5, 3, "Sugar", "Ζάχαρη", 60},
-        {"CMSalt", "TNaClBox", 4, 3, "NaCl", "Αλάτι", 60},
+        {"CMWater", "TWaterBottle", 250},
+        {"CMAlcohol", "TEthanolBottle", 250},
+        {"CMSugar", "TSugarBox", 60},
+        {"CMSalt", "TNaClBox", 60},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.command);
@@ -38,11 +35,7 @@ TEST_F(ReagentMenuTest, EachCommandPlacesItsContainerWithItsMaterial) {
         ASSERT_NE(item, nullptr);
         EXPECT_STREQ(item->metaObject()->className(), c.className);
         EXPECT_EQ(item->pos(), QPoint(1, 1));
-        EXPECT_EQ(item->Matterial.Code, c.code);
-        EXPECT_EQ(item->Matterial.Phase, c.phase);
-        EXPECT_EQ(item->Matterial.Name, c.name);
-        EXPECT_EQ(item->Matterial.Color, 0xFFFFFFu);
-        EXPECT_EQ(item->Matterial.LocalName, c.localName);
+        EXPECT_EQ(item->Color, 0xFFFFFFu);
         EXPECT_EQ(item->Amount(), c.amount);
         // The first drawing already uses the material's white: the middle of the contents is
         // white wherever the picture lets it show, never the black of an unfilled record.

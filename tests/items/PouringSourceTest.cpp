@@ -18,7 +18,7 @@ QImage Fresh(const TVessel& v, int& frame) {
 
 QImage Fresh(const TReagentContainer& c, ContainerShape shape, int& frame) {
     QImage buffer(c.Image->size(), QImage::Format_RGB32);
-    DrawContainerRows(buffer, shape, c.Tilted != 0, c.Amount(), c.Matterial.Color, frame);
+    DrawContainerRows(buffer, shape, c.Tilted != 0, c.Amount(), c.Color, frame);
     PixelCanvas(buffer).Overlay(*c.Image);
     return buffer;
 }

@@ -33,12 +33,7 @@ QStringList CodeFiles(const QString& folder) {
 
 // Greek literals that are not shown, by file: each says why it needs no translation.
 const QHash<QString, QStringList>& Untranslated() {
-    static const QHash<QString, QStringList> list{
-        // The material record's own name for the reagent; no screen shows it.
-        {QStringLiteral("src/app/KemraForm.cpp"),
-         {QStringLiteral("Νερό"), QStringLiteral("Οινόπνευμα"), QStringLiteral("Ζάχαρη"),
-          QStringLiteral("Αλάτι")}},
-    };
+    static const QHash<QString, QStringList> list{};
     return list;
 }
 
