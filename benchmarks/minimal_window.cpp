@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A minimal Qt Widgets window, for comparison with the program's start-up and memory. It quits
 // as soon as its first paint is done when KEMRA_QUIT_AFTER_PAINT is set.
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Measures the program from the inside, the way main() starts it:
 //   kemra_probe startup            quit after the window's first paint
 //   kemra_probe tickrate SECONDS   one real pour; prints the tick rate of its timer

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package, checks it with lintian (no error, no warning) and its AppStream
 # metadata and desktop entry with their validators, installs it, starts the program the way a
 # desktop menu does (the installed entry's Exec line, from the home folder) on a private X server

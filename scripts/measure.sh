@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Measures start-up, memory, the pour tick rate and CPU use of the real program on a private X
 # server, side by side with a minimal Qt Widgets window, and runs the hot-path benchmarks.
 #   bash scripts/measure.sh [seconds per run, default 10]

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package of Κέμρα into build-pkg/ (or $KEMRA_BUILD_DIR) and prints its path.
 # Install it with: apt-get install ./build-pkg/kemra_*.deb
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sets up, builds and starts Κέμρα. The program reads its two sounds from its working directory,
 # so it is started from the build folder, where the build puts them.
 set -euo pipefail

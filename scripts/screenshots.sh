@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Takes the README's screenshots from the real program into docs/screenshots/: builds the
 # screenshot tool, and runs it on a private X server with a window manager, so the window has
 # its title bar and icon.

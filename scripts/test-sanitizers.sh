@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the tests with AddressSanitizer and UndefinedBehaviorSanitizer into build-asan/ and runs
 # them. Leaks inside the system's own libraries (fontconfig, Qt's platform plugins) are
 # suppressed; anything of ours is reported.

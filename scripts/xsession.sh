@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the screenshot scripts: starts a private X server on a display number of its own
 # choosing, with a window manager, so windows get their title bar and icon. Sets DISPLAY, and
 # x_session_stop ends both.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Draws every picture of the program and writes them as PNG files.
 //
 //   make_pictures <folder>                      write all pictures into <folder>, and into

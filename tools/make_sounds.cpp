@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Synthesises the two looping pour sounds as 16-bit mono PCM WAV files:
 //
 //   make_sounds <folder>   writes <folder>/pourliq.wav and <folder>/poursol.wav

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One pour tick of each kind, with the redraws and the repaint it causes; one stir tick with its
 // repaint; a drag-over answer on a crowded bench; and each drawing routine on its own.
 #include <benchmark/benchmark.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The base of the program's windows: the settings every form starts from, which a descendant
 // keeps unless it sets its own.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window: the tool strip with the clean and materials buttons, the materials menu, and
 // the white bench on which every item lives.
 #pragma once

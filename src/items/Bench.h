@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The white bench: a scroll box whose items keep the coordinates of its visible area. Scrolling
 // moves the items themselves, so Left 1 always means 1 px inside the visible corner; the scroll
 // bars appear when items lie beyond the right or bottom edge.

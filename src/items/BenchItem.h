@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What every thing on the bench shares: its picture with the missing-picture fallback, moving
 // with the left button, the right-button drag start with its focus rectangle, and the
 // drag-and-drop handlers, which ask the bench model what a drop does. Each item widget is the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The last two compositions of a pouring item, by what they were drawn from. While an item pours,
 // its stream flips between two frames at every step and its rows change only every few steps, so
 // most steps would draw one of the last two pictures again; taking the kept one instead costs

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How a bottle shows its liquid and a box its heap of solid: rows painted from the bottom of an
 // off-screen buffer, black wave marks or grains, a black surface line, and while the container is
 // tilted the falling stream in one of two frames.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The 100 ml graduated cylinder: measures out liquids, never takes solid.
 #pragma once
 

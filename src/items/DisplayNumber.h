@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Numbers on the instruments' displays: fixed notation with a fixed count of decimals and the
 // decimal separator of the bench's language (the default locale).
 #pragma once

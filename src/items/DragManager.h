@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Right-button drag and drop between bench items: a drag starts only once the pointer has moved
 // past a small threshold; the item under the pointer is asked whether it would take the source
 // (entering, moving within, leaving), the cursor shows the answer, and the release either drops

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The 250 ml beaker: takes every reagent, dissolves salt and sugar in water, pours out liquid
 // and solid, and shows its density on a double click.
 #pragma once

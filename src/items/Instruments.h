@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The instruments: the electronic balance, the concentration meter and the glass rod. What they
 // stand on or in, and what they read, is the bench model's; they show it.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pixel-exact drawing on an off-screen image, the way the classic Windows canvas draws: no
 // antialiasing, inclusive runs, lines that leave their end point unpainted, polygons filled and
 // then outlined by the pen. Everything is clipped to the image.

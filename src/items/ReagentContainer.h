@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The reagent containers: water and ethanol bottles, salt and sugar boxes. The four classes share
 // one implementation and differ only by their data (pictures, hint, message, drawing tables).
 #pragma once

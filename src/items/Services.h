@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The few platform services the bench items use, each behind a seam that tests can replace:
 // modal messages, pictures compiled into the program, timers, and the one sound channel.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real sound channel: Qt Multimedia's QSoundEffect, one effect per file, at most one playing.
 #include <QCoreApplication>
 #include <QDir>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How a beaker and a graduated cylinder show their contents: rows painted from the bottom of an
 // off-screen buffer, fans about the spout when tilted, grains, marks and the falling stream, with
 // the picture laid over them (white in the picture lets the contents show).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the beaker and the graduated cylinder share: their contents, the pour they run or take
 // part in, the meter, rod and balance they carry, and the mouse protocol of a vessel. The
 // contents and every engagement are the bench model's; the vessel shows them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A vessel's side of the mouse: a left press lets go of one thing at a time, as the bench model
 // orders it, and moves the vessel when nothing is left; a right press picks it up.
 #include "VesselItem.h"

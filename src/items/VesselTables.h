@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The geometry of the beaker's and the cylinder's contents, laid out on their pictures: the rows
 // that fill an upright vessel from the bottom, the fan lines of a tilted one, the stream shapes
 // with their drip strokes, the beaker's level marks and its grain dots. Row k counts from 0 at the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The waste bin: an idle item dropped on it disappears. Its lid opens while an item it would take
 // is dragged over it.
 #pragma once

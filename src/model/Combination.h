@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The combination tables: what a vessel holds after something is poured into it, with the
 // phase, hint and pour modes that go with it. A pair without an entry is refused.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A reagent container's contents: the ml left in a bottle or a box. The vessel that pours from
 // it changes it only through SetAmount.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Steps from a bottle or a box: a full step, the container's rest when it runs out, or the room
 // left when the vessel fills (see StepCase).
 #include "PourSteps.h"

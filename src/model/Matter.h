@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The material record, the content codes with their phases and hints, the pour modes and the
 // substance constants. Pure data: the vocabulary the vessels, containers and instruments share.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Vessel.h"
 
 std::uint8_t VesselModel::CodeForCombination() const {

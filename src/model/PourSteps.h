@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pour steps: one tick's transfer from the partner into the receiving vessel. Every step
 // keeps the order of its setters, since the redraws and the density depend on it.
 #pragma once

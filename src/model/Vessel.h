@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A vessel's contents (a 250 ml beaker or a 100 ml graduated cylinder): the quantities with their
 // setters and rules, dissolving, and every pour step into it. The vessel item implements
 // VesselHost; the model never knows a pixel.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Steps from a beaker or a cylinder. The source's liquid carries its share of ethanol and of
 // dissolved solid; undissolved solid stays behind and, in a beaker, follows as a solid pour.
 #include "PourSteps.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The faces the program's texts come out in on a Debian machine with the set-up's fonts: the
 // window's "MS Sans Serif" and the displays' "Arial" must both land on faces that have every
 // Greek letter the program shows, and "Arial" on its metric twin, so the displays' numbers keep

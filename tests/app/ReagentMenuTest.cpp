@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The four reagent commands of the materials menu: each places a new, filled container 1 px
 // inside the visible corner of the bench, with its material record.
 #include <QScrollBar>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The contents of bottles and boxes, drawn on a bare buffer of the picture's size. A red fill
 // tells the contents apart from the white background and the black lines.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Helpers of the drawing tests: looks of the two vessels, pictures of their sizes, a buffer
 // composed from a look, and readers of its pixels.
 #pragma once

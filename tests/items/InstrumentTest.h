@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Helpers for the instruments' tests: a bench in a fixed locale, items placed where a test wants
 // them, vessels with contents, and a look at what a display shows.
 #pragma once

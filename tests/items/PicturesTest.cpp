@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The compiled-in pictures. The items paint contents into exact pixels behind
 // their pictures and read fixed areas of them, so each picture must be clear
 // (pure white, hence transparent) wherever contents are painted, framed by its

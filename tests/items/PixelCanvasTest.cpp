@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pixel-exact canvas: which pixels a line, a run and a polygon paint.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two pour sounds beside the program: valid PCM wave files that loop without a
 // click where the end runs back into the start.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the tilted beaker and the cylinder show: fans about the spout or the lip, grains of a
 // pouring solid, the stream in its two frames, and the cylinder's rows upright and tilted.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A source that pours shows at every step exactly what drawing its present state gives, with the
 // stream in the frame that step is due, however its pictures are reused from step to step.
 #include "ContainerDrawing.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the meter and the rod share: they move with the left button from where they were last put
 // down, drag with the right, and ignore the mouse while they stand in a vessel.
 #include "DragManager.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Bottles and boxes as items: what they hold when placed, tilting and the picture switch, the
 // hint, the return home, painting, and a missing picture.
 #include <QApplication>

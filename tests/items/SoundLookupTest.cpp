@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the pour sounds are found: a file in the working directory wins over the installed one,
 // so a teacher can put other sounds beside the program; an installed program started from a
 // menu, in some other directory, still finds its own.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a beaker or a graduated cylinder accepts when an item is dragged over it.
 #include <functional>
 

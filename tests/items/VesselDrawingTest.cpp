@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What an upright beaker shows for liquid, solid and a heap under liquid, and which routine a
 // vessel's mode and phase choose: pixels of the composed buffer.
 #include <gtest/gtest.h>

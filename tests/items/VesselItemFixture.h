@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the vessel item tests share: vessels and other items put straight on the bench, and
 // contents set directly.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The beaker and the graduated cylinder as bench items: their pictures, and what a drop of a
 // bottle, a vessel, the meter or the rod engages.
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A repaint of an upright vessel shows its present contents: it composes them again whenever the
 // state or the buffer has changed since the last composition, and only then.
 #include "ReagentContainer.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A vessel's pour timer, its mouse protocol and the beaker's density box.
 #include <QLocale>
 #include <QPointer>

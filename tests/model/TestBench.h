@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fakes for the model's tests: hosts that record what the model asks of the items, and a few
 // helpers that engage a source the way the vessel items do.
 #pragma once

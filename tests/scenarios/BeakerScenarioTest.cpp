@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // User stories around the beaker: bottles and boxes poured into it, what it refuses, a bench
 // without timers or sound files, and the beaker with the balance, the meter and the rod.
 #include <QDir>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Bottles and boxes handled with the mouse, through the window as a user does it: moving with the
 // left button, right-button drags onto the bench, other containers and the waste bin, the drag
 // threshold, and a tilted container that ignores presses until its pour ends.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A vessel poured empty and then given plain water: the meter reads the water, not the mixture
 // that was poured away.
 #include "VesselScenario.h"

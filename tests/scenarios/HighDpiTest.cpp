@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The bench on a high-density screen: every item is a pixel picture, so at two or three device
 // pixels a pixel each logical pixel must become a whole square of its own colour (no blur, no
 // shift), and everything stays where it is in logical pixels.

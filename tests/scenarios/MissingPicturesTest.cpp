@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every item whose pictures cannot be loaded: the developer message once, a 64 x 64 outlined
 // square, and otherwise the same item: it moves, does its work, and goes into the bin.
 #include <QPointer>

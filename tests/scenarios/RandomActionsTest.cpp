@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Long seeded sequences of user actions on the bench, with the bench's rules checked after every
 // one. A failing run is cut down to the fewest actions that still break the same rule, and
 // printed with the seed, so that it can be played again.

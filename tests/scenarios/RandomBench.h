@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Long seeded runs of what a user can do on the bench, played through the window's own event
 // routing, with the bench's rules checked after every action and every tick.
 #pragma once

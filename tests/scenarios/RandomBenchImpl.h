@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The inside of RandomBench: the window it plays on, how it picks items and points, and the
 // gestures it plays (RandomGestures.cpp).
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A run that crashes cannot be cut down in its own process. While armed, a fatal signal prints the
 // seed and the action being played, then starts this test program again to cut the run down in
 // child processes (the CutsACrashingRunDown test), and waits for it before the process dies.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rules that hold on the bench whatever the user did: engagements are mutual and point at
 // items on the bench, quantities are finite and within bounds, a pour has a source, a timer and
 // a sound, and a finished gesture leaves no drag or move behind.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Cuts a failing run of actions down: removes ever smaller blocks of actions, down to single ones,
 // as long as the run still breaks the same rule.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's own sound channel with broken sound files beside it, both on a machine without
 // any audio device and with a sound server that really plays them (the real_sound test runs these
 // again under tests/support/with-sound-server.sh): pours run as ever, nothing is reported,

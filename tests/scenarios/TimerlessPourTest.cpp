@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A pour dropped while no timer can be had: it stands still with its sound until the user ends
 // it, and ending it leaves the bench quiet and ready for the next pour.
 #include "VesselScenario.h"

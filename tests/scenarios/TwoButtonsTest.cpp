@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Both mouse buttons on one item: a right-button drag that starts while the left button moves the
 // item takes over from the move, whichever button is let go first.
 #include <QMenu>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // User stories of pours between vessels and into the graduated cylinder.
 #include "VesselScenario.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A bench on which the user places vessels, containers and instruments from the menu, moves
 // them with the left button and engages them with the right; pour ticks are driven by hand.
 #pragma once

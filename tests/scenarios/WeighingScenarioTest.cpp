@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The typical event with the instruments: ethanol poured into water on a switched-on balance
 // with the concentration meter in it, read off both displays step by step.
 #include <QLocale>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What every GUI test shares: the offscreen application, a recording sound channel, captured
 // message boxes, and a fresh main window with helpers to drive the mouse like a user.
 #pragma once

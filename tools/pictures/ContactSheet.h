@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A sheet of every picture in a folder, for looking the set over at a glance.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The water and ethanol bottles and the salt and sugar boxes, upright and
 // lying on their side while they pour. White plastic: the clear parts are the
 // pixels the containers paint their contents into, framed by a grey edge.

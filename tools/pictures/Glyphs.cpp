@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tool strip's two glyphs, the nine menu pictures and the application icon.
 // Glyphs and menu pictures are pixel drawings on white (white is transparent);
 // the icon is drawn smooth on a transparent background.

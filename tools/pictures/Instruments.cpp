@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The electronic balance, the concentration meter, the glass rod and the waste
 // bin. The balance and the bin are two pictures side by side (off/on, closed/
 // open) whose fixed areas the items rely on.

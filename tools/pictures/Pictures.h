@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every picture the program shows, drawn from code so each one can be redrawn
 // at will. Names are the resource names (upper case, without ".png").
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pixel-exact drawing helpers for the picture generator: a pixel set with the
 // line and polygon rules the bench items use, rings around a set (walls that
 // frame an interior), and a few exact fills.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shared look of every picture: one palette, crisp shapes and the two
 // kinds of lettering (a 3 x 5 pixel font for scales, DejaVu for labels).
 #pragma once

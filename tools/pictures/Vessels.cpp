@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The 250 ml beaker and the 100 ml graduated cylinder, upright and lying on
 // their side. The clear interiors are exactly the pixels the vessels paint
 // their contents into, so the glass is grown around them layer by layer.

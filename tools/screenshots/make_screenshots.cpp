@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Takes the README's screenshots from the real program: builds each scene on a real main window
 // through the items' own operations (menu commands, right-button drops, pour ticks), then saves
 // the window with its frame as the desktop shows it.
