@@ -13,4 +13,6 @@ cd "$KEMRA_BUILD_DIR"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1
 export LSAN_OPTIONS=suppressions=$root/scripts/lsan.supp:print_suppressions=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$(nproc)"
+# The real sound server test is left to the plain run: under the sanitizers it would judge the
+# audio libraries' own threads and allocations, not ours.
+QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$(nproc)" -E '^real_sound$'
