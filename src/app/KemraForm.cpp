@@ -1,19 +1,26 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "KemraForm.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QFrame>
+#include <QLabel>
 #include <QMenu>
 #include <QPixmap>
 #include <QShortcut>
 #include <QStyleOptionToolButton>
 #include <QStylePainter>
 #include <QToolButton>
+#include <algorithm>
 
+#include "AccessibleItems.h"
+#include "Announcer.h"
 #include "Bench.h"
 #include "Cylinder100ml.h"
 #include "Glass250ml.h"
 #include "HelpWindow.h"
 #include "Instruments.h"
+#include "KeyboardUse.h"
 #include "ReagentContainer.h"
 #include "Services.h"
 #include "WastesBox.h"
@@ -67,7 +74,9 @@ QToolButton* SpeedButton(QWidget* parent, const char* name, QRect geometry, cons
     button->setIcon(IconOf(glyph));
     button->setIconSize(glyphSize);
     button->setToolTip(hint);
-    button->setFocusPolicy(Qt::NoFocus);
+    // Reached with Tab; a click leaves the focus where it was.
+    button->setFocusPolicy(Qt::TabFocus);
+    button->setAccessibleName(hint);
     return button;
 }
 
@@ -88,10 +97,12 @@ TKemraForm::TKemraForm(QWidget* parent) : TChildForm(parent) {
     setWindowTitle(tr("Κέμρα"));
     // 580 x 373 outside a usual frame.
     setGeometry(191, 107, 572, 339);
-    ScrollBox = new TBench(this, *bench_);
-    ScrollBox->setObjectName("ScrollBox");
+    InstallAccessibleItems();
+    WatchKeyboardUse();
+    CreateBench();
     CreateToolStrip();
     CreateMenu();
+    CreateShortcuts();
     LayoutChildren();
 }
 
@@ -99,6 +110,57 @@ TKemraForm::~TKemraForm() {
     // The items report to the bench model as they go, so they go before it.
     delete ScrollBox;
     ScrollBox = nullptr;
+}
+
+void TKemraForm::CreateBench() {
+    ScrollBox = new TBench(this, *bench_);
+    ScrollBox->setObjectName("ScrollBox");
+    ScrollBox->setAccessibleName(tr("Πάγκος"));
+}
+
+void TKemraForm::CreateShortcuts() {
+    auto shortcut = [this](const QKeySequence& keys, void (TKemraForm::*handler)()) {
+        auto* action = new QAction(this);
+        action->setShortcut(keys);
+        action->setShortcutContext(Qt::WindowShortcut);
+        connect(action, &QAction::triggered, this, handler);
+        addAction(action);
+    };
+    shortcut(QKeySequence(Qt::CTRL | Qt::Key_M), &TKemraForm::OpenMaterialsByKeys);
+    shortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Delete), &TKemraForm::CleanByKeys);
+    CleanSB->setAccessibleDescription(tr("Αδειάζει όλο τον πάγκο (Ctrl+Shift+Delete)"));
+    SubstancesSB->setAccessibleDescription(tr("Ανοίγει το μενού των υλικών (Ctrl+M)"));
+    Substancespopup->setAccessibleName(tr("Υλικά εργαστηρίου"));
+}
+
+void TKemraForm::OpenMaterialsByKeys() {
+    SubstancesSBClick();
+    const QList<QAction*> actions = Substancespopup->actions();
+    if (!actions.isEmpty()) Substancespopup->setActiveAction(actions.first());
+}
+
+void TKemraForm::CleanByKeys() {
+    CleanSBClick();
+    // The focused item went with the bench; the next thing to do is to fetch new ones.
+    SubstancesSB->setFocus(Qt::ShortcutFocusReason);
+}
+
+bool TKemraForm::focusNextPrevChild(bool next) {
+    QList<QWidget*> chain{CleanSB, SubstancesSB, HelpSB};
+    if (ScrollBox) {
+        for (TBenchItem* item : ScrollBox->ItemsInOrder()) chain.append(item);
+    }
+    // The focused widget may be on its way out (an item thrown away): it still marks the place.
+    const int at = chain.indexOf(QApplication::focusWidget());
+    if (at < 0) return TChildForm::focusNextPrevChild(next);
+    const int n = static_cast<int>(chain.size());
+    for (int k = 1; k < n; ++k) {
+        QWidget* candidate = chain[((next ? at + k : at - k) % n + n) % n];
+        if (!candidate->isVisibleTo(this) || !candidate->isEnabled()) continue;
+        candidate->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+        return true;
+    }
+    return false;
 }
 
 void TKemraForm::CreateToolStrip() {
@@ -118,6 +180,11 @@ void TKemraForm::CreateToolStrip() {
     HelpBevel = Groove(ScrollBoxPanel, "HelpBevel", QRect(0, 0, 57, 9));
     HelpSB = SpeedButton(ScrollBoxPanel, "HelpSB", QRect(1, 0, 34, 34), "HELPSB", QSize(32, 32),
                          tr("Βοήθεια (F1)"));
+    // What the bench says to a screen reader, in a line of no size: it is heard, not seen.
+    auto* announcements = new QLabel(ScrollBoxPanel);
+    announcements->setObjectName("Announcements");
+    announcements->setGeometry(0, 0, 0, 0);
+    SetAnnouncementLine(announcements);
     connect(CleanSB, &QToolButton::clicked, this, &TKemraForm::CleanSBClick);
     connect(SubstancesSB, &QToolButton::clicked, this, &TKemraForm::SubstancesSBClick);
     connect(HelpSB, &QToolButton::clicked, this, &TKemraForm::HelpSBClick);
@@ -206,8 +273,7 @@ void TKemraForm::CleanSBClick() {
     delete ScrollBox;
     ScrollBox = nullptr;
     bench_->Clean();
-    ScrollBox = new TBench(this, *bench_);
-    ScrollBox->setObjectName("ScrollBox");
+    CreateBench();
     SetupBench();
     ScrollBox->show();
     PlaceBin();
@@ -228,6 +294,8 @@ template <class Item>
 Item* TKemraForm::Place() {
     auto* item = new Item(ScrollBox->Surface());
     item->SetPosition(1, 1);
+    // A new item takes the focus, so the keyboard goes on with what was just fetched.
+    item->setFocus(Qt::OtherFocusReason);
     return item;
 }
 

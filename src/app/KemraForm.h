@@ -61,13 +61,21 @@ public:
     // The help window, once it has been opened.
     THelpWindow* Help() const { return help_; }
 
+    // The keyboard's ways to the two buttons: the menu opens with its first entry active.
+    void OpenMaterialsByKeys();
+    void CleanByKeys();
+
 protected:
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    // Tab goes over the two buttons and then the items, in the order they were made.
+    bool focusNextPrevChild(bool next) override;
 
 private:
     void CreateToolStrip();
     void CreateMenu();
+    void CreateShortcuts();
+    void CreateBench();
     void SetupBench();
     void PlaceBin();
     void LayoutChildren();

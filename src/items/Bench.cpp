@@ -4,11 +4,14 @@
 #include <QChildEvent>
 #include <QScrollBar>
 
+#include "Announcer.h"
 #include "BenchItem.h"
 #include "Services.h"
 #include "VesselItem.h"
 
 TBench::TBench(QWidget* parent, BenchModel& model) : QAbstractScrollArea(parent), model_(model) {
+    // The keyboard goes from item to item; the bench itself scrolls to the focused one.
+    setFocusPolicy(Qt::NoFocus);
     setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -110,7 +113,10 @@ void TBench::TiltChanged(ItemId id) {
 }
 
 void TBench::DisplayChanged(ItemId id) {
-    if (TBenchItem* view = ViewOf(id)) view->ShowDisplay();
+    if (TBenchItem* view = ViewOf(id)) {
+        view->ShowDisplay();
+        BenchNews::ReadingChanged(view);
+    }
 }
 
 void TBench::StirringChanged(ItemId id) {
@@ -121,6 +127,8 @@ void TBench::PlacedOnRim(ItemId source, ItemId receiver) {
     TBenchItem* view = ViewOf(source);
     TBenchItem* under = ViewOf(receiver);
     if (view && under) view->PutOnRimOf(*under);
+    pours_.insert(source, receiver);
+    if (view && under) BenchNews::PourStarted(under, view);
 }
 
 void TBench::StoodOnPan(ItemId vessel, ItemId balance) {
@@ -136,6 +144,10 @@ void TBench::DippedIn(ItemId probe, ItemId vessel) {
 
 void TBench::MovedHome(ItemId id) {
     if (TBenchItem* view = ViewOf(id)) view->GoHome();
+    // A source goes home when its pour ends, however it ends.
+    if (const ItemId receiver = pours_.take(id); receiver != NoItem) {
+        if (TBenchItem* under = ViewOf(receiver)) BenchNews::PourEnded(under);
+    }
 }
 
 bool TBench::StartPourTimer(ItemId receiver) {
@@ -224,4 +236,37 @@ bool TBench::eventFilter(QObject* watched, QEvent* event) {
 void TBench::resizeEvent(QResizeEvent* event) {
     QAbstractScrollArea::resizeEvent(event);
     UpdateRange();
+}
+
+QList<TBenchItem*> TBench::ItemsInOrder() const {
+    QList<TBenchItem*> items;
+    for (ItemId id : model_.Items()) {
+        TBenchItem* view = ViewOf(id);
+        if (view && view->parentWidget() == viewport()) items.append(view);
+    }
+    return items;
+}
+
+QPoint TBench::Origin() const {
+    return {-horizontalScrollBar()->value(), -verticalScrollBar()->value()};
+}
+
+void TBench::EnsureVisible(const TBenchItem* item) {
+    UpdateRange();
+    const QRect r = item->geometry();
+    // How far the view must move along one axis: the far edge into view, and then the near one,
+    // so an item larger than the view shows its start.
+    auto shift = [](int low, int high, int viewSize) {
+        int d = high > viewSize ? high - viewSize : 0;
+        if (low - d < 0) d = low;
+        return d;
+    };
+    const int dx = shift(r.left(), r.right() + 1, viewport()->width());
+    const int dy = shift(r.top(), r.bottom() + 1, viewport()->height());
+    horizontalScrollBar()->setValue(horizontalScrollBar()->value() + dx);
+    verticalScrollBar()->setValue(verticalScrollBar()->value() + dy);
+}
+
+TBench* BenchOf(const QWidget* item) {
+    return item ? TBench::Of(item->parentWidget()) : nullptr;
 }

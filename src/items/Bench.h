@@ -41,8 +41,15 @@ public:
     int ClientHeight() const { return viewport()->height(); }
     QList<TBenchItem*> Items() const;
 
+    // The same in the order they were made.
+    QList<TBenchItem*> ItemsInOrder() const;
+
     // Recomputes the scroll range from where the items lie.
     void UpdateRange();
+    // Scrolls just enough for the whole item to be seen, as far as the bench allows.
+    void EnsureVisible(const TBenchItem* item);
+    // The bench's own origin in the visible area's coordinates: nothing moves above or left of it.
+    QPoint Origin() const;
 
 protected:
     void scrollContentsBy(int dx, int dy) override;
@@ -74,8 +81,12 @@ private:
     QHash<ItemId, QPointer<TBenchItem>> views_;
     TBenchItem* enlisting_ = nullptr;  // the widget whose item is being added
     ItemId rebuilding_ = NoItem;       // the model item a new widget is made for
+    QHash<ItemId, ItemId> pours_;      // receiver by source, while the pour runs
     bool updating_ = false;
 };
 
 // A widget of the right class for an item of that kind, on the surface.
 TBenchItem* CreateItemView(QWidget* surface, ItemKind kind);
+
+// The bench an item lies on, or null once it has left it.
+TBench* BenchOf(const QWidget* item);

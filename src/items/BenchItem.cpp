@@ -8,7 +8,9 @@
 #include <QToolTip>
 
 #include "Bench.h"
+#include "BenchKeys.h"
 #include "DragManager.h"
+#include "KeyboardUse.h"
 #include "Services.h"
 
 TBenchItem::TBenchItem(QWidget* surface, ItemKind kind)
@@ -16,6 +18,7 @@ TBenchItem::TBenchItem(QWidget* surface, ItemKind kind)
     if (bench_) id_ = bench_->Enlist(this, kind);
     // A right press starts a drag, never a context menu.
     setContextMenuPolicy(Qt::PreventContextMenu);
+    setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent, false);
     show();
 }
@@ -39,6 +42,12 @@ const BenchItemState& TBenchItem::State() const {
 
 TBenchItem* TBenchItem::ViewOf(ItemId id) const {
     return bench_ && id != NoItem ? bench_->ViewOf(id) : nullptr;
+}
+
+bool TBenchItem::MayMove() const {
+    const BenchItemState& s = State();
+    return s.tilt == Tilt::Upright && s.pourPartner == NoItem && s.meter == NoItem &&
+           s.rod == NoItem && s.balance == NoItem && s.vessel == NoItem && s.load == NoItem;
 }
 
 bool TBenchItem::DragOver(TBenchItem* source, QPoint, DragState) {
@@ -177,6 +186,28 @@ void TBenchItem::paintEvent(QPaintEvent*) {
         painter.setBrush(Qt::NoBrush);
         painter.drawRect(0, 0, width() - 1, height() - 1);
     }
+    if (hasFocus() && KeyboardInUse()) {
+        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        PaintFocusMark(painter, rect());
+    }
+}
+
+void TBenchItem::keyPressEvent(QKeyEvent* event) {
+    if (!HandleItemKey(this, event)) QWidget::keyPressEvent(event);
+}
+
+void TBenchItem::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    // Reached by the keyboard, the item comes into view; a click never scrolls the bench.
+    const Qt::FocusReason reason = event->reason();
+    const bool byKeys = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason;
+    if (bench_ && byKeys) bench_->EnsureVisible(this);
+    update();
+}
+
+void TBenchItem::focusOutEvent(QFocusEvent* event) {
+    QWidget::focusOutEvent(event);
+    update();
 }
 
 // Qt gives the mouse to the widget that got the first press of a gesture, and delivers the

@@ -44,6 +44,12 @@ public:
     bool HasImage() const { return Image.has_value(); }
     bool FocusRectShown() const { return focusRect_; }
 
+    // Whether a left press would start a move now: nothing is engaged with it, so the press has
+    // nothing to let go of.
+    bool MayMove() const;
+    // Where a click from the keyboard lands, in item coordinates.
+    virtual QPoint ClickPoint() const { return {0, 0}; }
+
     // Drag and drop, called by the drag manager: the bench model decides.
     virtual bool DragOver(TBenchItem* source, QPoint pos, DragState state);
     virtual void DragDrop(TBenchItem* source, QPoint pos);
@@ -104,6 +110,9 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     bool event(QEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
 

@@ -68,6 +68,19 @@ void DragManager::MouseRelease(QPoint globalPos) {
     QPointer<TBenchItem> source = source_;
     QPointer<TBenchItem> target = started_ ? target_ : nullptr;
     Reset();
+    Finish(source, target, globalPos);
+}
+
+void DragManager::DropOn(TBenchItem* target) {
+    if (!source_) return;
+    QPointer<TBenchItem> source = source_;
+    Reset();
+    const QPoint at = target ? target->mapToGlobal(target->rect().center()) : QPoint();
+    Finish(source, target, at);
+}
+
+void DragManager::Finish(QPointer<TBenchItem> source, QPointer<TBenchItem> target,
+                         QPoint globalPos) {
     if (!source) return;
     bool accepted = false;
     if (target) {

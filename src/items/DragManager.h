@@ -26,11 +26,16 @@ public:
 
     void MouseMove(QPoint globalPos);
     void MouseRelease(QPoint globalPos);
+    // Ends the drag as a release over `target` would, wherever the pointer is: the keyboard's
+    // way to drop. A null target ends it with no target.
+    void DropOn(TBenchItem* target);
     // An item going away drops out of the drag it takes part in.
     void Forget(const TBenchItem* item);
 
 private:
     TBenchItem* ItemAt(QPoint globalPos) const;
+    // The end of every drag: the target's last answer decides between a drop and no target.
+    static void Finish(QPointer<TBenchItem> source, QPointer<TBenchItem> target, QPoint globalPos);
     void SetCursor(bool accepted);
     void Reset();
 

@@ -36,6 +36,8 @@ public:
     void MouseDown(Qt::MouseButton button, QPoint pos) override;
     void MouseMove(QPoint pos) override;
     void MouseUp(Qt::MouseButton button, QPoint pos) override;
+    // The keyboard's click is the switch.
+    QPoint ClickPoint() const override { return SwitchArea.center(); }
 
 protected:
     void Paint(QPainter& painter) override;

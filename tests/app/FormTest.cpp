@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QMenu>
+#include <QPointer>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTest>
@@ -78,10 +79,11 @@ TEST_F(FormTest, BinStandsInTheBottomRightCorner) {
 
 TEST_F(FormTest, CleanLeavesExactlyOneNewBinAndSilence) {
     Sounds().PlayLooped("pourliq.wav");
-    TBench* oldBench = form->ScrollBox;
+    // Watched rather than compared: a new bench may well take the old one's freed address.
+    QPointer<TBench> oldBench = form->ScrollBox;
     form->CleanSBClick();
     form->CleanSBClick();
-    EXPECT_NE(form->ScrollBox, oldBench);
+    EXPECT_TRUE(oldBench.isNull());
     EXPECT_TRUE(Sounds().playing.isEmpty());
     ASSERT_EQ(Bins(*form).size(), 1);
     EXPECT_EQ(form->ScrollBox->Items().size(), 1);

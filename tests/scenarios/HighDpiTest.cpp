@@ -4,10 +4,12 @@
 // shift), and everything stays where it is in logical pixels.
 #include <QImage>
 #include <QPixmap>
+#include <QTest>
 #include <QToolButton>
 #include <cmath>
 #include <optional>
 
+#include "KeyboardUse.h"
 #include "Services.h"
 #include "VesselScenario.h"
 #include "WastesBox.h"
@@ -85,6 +87,34 @@ TEST_F(HighDpiTest, EveryPixelOfTheBenchBecomesAWholeSquare) {
         const std::optional<QPoint> stray = FirstStrayPixel(base, shot, ratio, bench->rect());
         EXPECT_FALSE(stray) << "device pixel (" << stray->x() << ", " << stray->y() << ")";
     }
+}
+
+TEST_F(HighDpiTest, FocusMarkIsAWholeTwoToneFrameAtEveryScale) {
+    SetUpBench();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    const QImage unmarked = Render(Surface(), 1);
+    SetKeyboardInUse(true);
+    beaker->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(beaker->hasFocus());
+    const QImage base = Render(Surface(), 1);
+    const QRect r = beaker->geometry();
+    // Blue two pixels deep all round, then white, on the bench's white and on the picture alike.
+    for (const QPoint& p :
+         {r.topLeft(), r.topRight(), r.bottomLeft(), r.bottomRight(),
+          QPoint(r.center().x(), r.top() + 1), QPoint(r.left() + 1, r.center().y())})
+        EXPECT_EQ(base.pixel(p), FocusMarkBlue) << p.x() << ", " << p.y();
+    EXPECT_EQ(base.pixel(r.left() + 2, r.center().y()), qRgb(255, 255, 255));
+    for (int ratio : {2, 3}) {
+        SCOPED_TRACE(ratio);
+        const std::optional<QPoint> stray =
+            FirstStrayPixel(base, Render(Surface(), ratio), ratio, r);
+        EXPECT_FALSE(stray) << "device pixel (" << stray->x() << ", " << stray->y() << ")";
+    }
+    // The mouse hides it again.
+    LeftClick(form->Bin());
+    EXPECT_EQ(Render(Surface(), 1).pixel(beaker->geometry().topLeft()),
+              unmarked.pixel(beaker->geometry().topLeft()));
 }
 
 TEST_F(HighDpiTest, LiquidSurfaceIsExactlyRatioDevicePixelsThick) {

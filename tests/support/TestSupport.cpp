@@ -9,9 +9,11 @@
 #include <QToolTip>
 #include <QWindow>
 
+#include "Announcer.h"
 #include "Bench.h"
 #include "BenchItem.h"
 #include "KemraForm.h"
+#include "KeyboardUse.h"
 
 namespace {
 FakeSound* fakeSound = nullptr;
@@ -34,6 +36,10 @@ void ResetFakes() {
     SetMessageSink([](const QString& text) { Messages() << text; });
     SetMissingPictures({});
     SetTimersAvailable(true);
+    // Each test starts as a mouse user would, with nothing said yet.
+    SetKeyboardInUse(false);
+    ClearAnnouncements();
+    SetAnnouncementClock(nullptr);
 }
 
 QString ShownHint(QWidget* item) {

@@ -1,0 +1,91 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ItemNames.h"
+
+#include <QCoreApplication>
+#include <array>
+
+#include "BenchItem.h"
+
+namespace {
+
+// One line per kind of thing on the bench: how it is named.
+struct KindLine {
+    ItemKind kind;
+    const char* name;  // %1 is the number
+};
+
+// In the order of ItemKind, which indexes it.
+constexpr std::array<KindLine, 10> Kinds{{
+    {ItemKind::Beaker, QT_TRANSLATE_NOOP("ItemNames", "ποτήρι %1")},
+    {ItemKind::Cylinder, QT_TRANSLATE_NOOP("ItemNames", "κύλινδρος %1")},
+    {ItemKind::Balance, QT_TRANSLATE_NOOP("ItemNames", "ζυγός %1")},
+    {ItemKind::Meter, QT_TRANSLATE_NOOP("ItemNames", "πυκνόμετρο %1")},
+    {ItemKind::Rod, QT_TRANSLATE_NOOP("ItemNames", "ράβδος %1")},
+    {ItemKind::WaterBottle, QT_TRANSLATE_NOOP("ItemNames", "νερό %1")},
+    {ItemKind::EthanolBottle, QT_TRANSLATE_NOOP("ItemNames", "οινόπνευμα %1")},
+    {ItemKind::SaltBox, QT_TRANSLATE_NOOP("ItemNames", "αλάτι %1")},
+    {ItemKind::SugarBox, QT_TRANSLATE_NOOP("ItemNames", "ζάχαρη %1")},
+    {ItemKind::WasteBin, QT_TRANSLATE_NOOP("ItemNames", "κάδος απορριμμάτων")},
+}};
+
+const KindLine& LineOf(ItemKind kind) {
+    return Kinds[static_cast<std::size_t>(kind)];
+}
+
+// The action menu's wording for each kind of drop, by the kind of item dropped on.
+struct ActionLine {
+    DropAction drop;
+    ItemKind target;
+    const char* text;
+};
+
+constexpr std::array<ActionLine, 8> Actions{{
+    {DropAction::Pour, ItemKind::Beaker, QT_TRANSLATE_NOOP("ItemNames", "Άδειασμα στο ποτήρι %1")},
+    {DropAction::Pour, ItemKind::Cylinder,
+     QT_TRANSLATE_NOOP("ItemNames", "Άδειασμα στον κύλινδρο %1")},
+    {DropAction::StandOnPan, ItemKind::Balance,
+     QT_TRANSLATE_NOOP("ItemNames", "Τοποθέτηση στον ζυγό %1")},
+    {DropAction::DipMeter, ItemKind::Beaker,
+     QT_TRANSLATE_NOOP("ItemNames", "Βύθιση στο ποτήρι %1")},
+    {DropAction::DipMeter, ItemKind::Cylinder,
+     QT_TRANSLATE_NOOP("ItemNames", "Βύθιση στον κύλινδρο %1")},
+    {DropAction::Stir, ItemKind::Beaker, QT_TRANSLATE_NOOP("ItemNames", "Ανάδευση στο ποτήρι %1")},
+    {DropAction::Stir, ItemKind::Cylinder,
+     QT_TRANSLATE_NOOP("ItemNames", "Ανάδευση στον κύλινδρο %1")},
+    {DropAction::ThrowAway, ItemKind::WasteBin, QT_TRANSLATE_NOOP("ItemNames", "Στα απορρίμματα")},
+}};
+
+QString Translated(const char* text) {
+    return QCoreApplication::translate("ItemNames", text);
+}
+
+}  // namespace
+
+ItemKind KindOf(const TBenchItem* item) {
+    return item->State().kind;
+}
+
+QString NameOf(const TBenchItem* item) {
+    const QString name = Translated(LineOf(KindOf(item)).name);
+    return name.contains(QLatin1String("%1")) ? name.arg(item->State().number) : name;
+}
+
+QString TitleOf(const TBenchItem* item) {
+    QString name = NameOf(item);
+    if (!name.isEmpty()) name[0] = name[0].toUpper();
+    return name;
+}
+
+DropAction DropActionOf(const TBenchItem* source, const TBenchItem* target) {
+    return target->Model().Decide(source->Id(), target->Id());
+}
+
+QString ActionText(DropAction drop, const TBenchItem* target) {
+    const ItemKind kind = KindOf(target);
+    for (const ActionLine& line : Actions) {
+        if (line.drop != drop || line.target != kind) continue;
+        const QString text = Translated(line.text);
+        return text.contains(QLatin1String("%1")) ? text.arg(target->State().number) : text;
+    }
+    return NameOf(target);
+}
