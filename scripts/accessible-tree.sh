@@ -16,7 +16,10 @@ fi
 
 source "$root/scripts/xsession.sh"
 x_session_start
-launcher=$(ls /usr/libexec/at-spi-bus-launcher /usr/lib/at-spi2-core/at-spi-bus-launcher 2>/dev/null | head -1)
+launcher=
+for candidate in /usr/libexec/at-spi-bus-launcher /usr/lib/at-spi2-core/at-spi-bus-launcher; do
+    [ -x "$candidate" ] && launcher=$candidate && break
+done
 "$launcher" --launch-immediately >/dev/null 2>&1 &
 bus_pid=$!
 cleanup() {
@@ -41,4 +44,5 @@ keys ctrl+m Down Down Down Down Down Return            # the water bottle
 keys shift+Right shift+Right shift+Right shift+Right shift+Right shift+Right shift+Right shift+Right shift+Right shift+Right
 keys shift+F10 Return                                  # poured into beaker 1
 sleep 2
-python3 "$root/tools/accessibility/tree.py" kemra >"$out"
+# The Debian python, which has the bindings.
+/usr/bin/python3 "$root/tools/accessibility/tree.py" kemra >"$out"

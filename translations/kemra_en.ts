@@ -2,6 +2,43 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
 <context>
+    <name>AccessibleItems</name>
+    <message>
+        <source>Βέλη: μετακίνηση. Enter: κλικ. Shift+F10: ενέργειες. Delete: στα απορρίμματα.</source>
+        <translation>Arrows: move. Enter: click. Shift+F10: actions. Delete: into the bin.</translation>
+    </message>
+</context>
+<context>
+    <name>ActionMenu</name>
+    <message>
+        <source>Ενέργειες: %1</source>
+        <translation>Actions: %1</translation>
+    </message>
+    <message>
+        <source>Κανένα αντικείμενο δεν το δέχεται τώρα</source>
+        <translation>Nothing takes it now</translation>
+    </message>
+</context>
+<context>
+    <name>Announcer</name>
+    <message>
+        <source>%1: κλειστός</source>
+        <translation>%1: off</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1: ξεκίνησε (%2)</source>
+        <translation>%1: started (%2)</translation>
+    </message>
+    <message>
+        <source>%1: τέλος, %2</source>
+        <translation>%1: ended, %2</translation>
+    </message>
+</context>
+<context>
     <name>BenchFileText</name>
     <message>
         <source>το αντικείμενο %1 είναι %2</source>
@@ -65,7 +102,7 @@
     </message>
     <message>
         <source>βήμα ανάδευσης εκτός της κίνησης του κυλίνδρου</source>
-        <translation>a stirring step outside the cylinder's swing</translation>
+        <translation>a stirring step outside the cylinder&apos;s swing</translation>
     </message>
     <message>
         <source>είναι φάκελος</source>
@@ -178,6 +215,148 @@
     <message>
         <source>%1, στον χαρακτήρα %2</source>
         <translation>%1, at character %2</translation>
+    </message>
+</context>
+<context>
+    <name>ItemDescriptions</name>
+    <message>
+        <source>%1 ml</source>
+        <translation>%1 ml</translation>
+    </message>
+    <message>
+        <source>άδειο</source>
+        <translation>empty</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>, αδιάλυτο στερεό %1</source>
+        <translation>, undissolved solid %1</translation>
+    </message>
+    <message>
+        <source>Αδειάζει σε: %1</source>
+        <translation>Pouring into: %1</translation>
+    </message>
+    <message>
+        <source>Γεμίζει από: %1</source>
+        <translation>Filling from: %1</translation>
+    </message>
+    <message>
+        <source>Πάνω σε: %1</source>
+        <translation>Standing on: %1</translation>
+    </message>
+    <message>
+        <source>Μέσα του: %1</source>
+        <translation>In it: %1</translation>
+    </message>
+    <message>
+        <source>Ανοιχτός, δείχνει %1</source>
+        <translation>On, showing %1</translation>
+    </message>
+    <message>
+        <source>Κλειστός</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>Πάνω του: %1</source>
+        <translation>On it: %1</translation>
+    </message>
+    <message>
+        <source>Έξω από δοχείο</source>
+        <translation>Not in a vessel</translation>
+    </message>
+    <message>
+        <source>Μέσα σε: %1</source>
+        <translation>In: %1</translation>
+    </message>
+    <message>
+        <source>Δείχνει %1</source>
+        <translation>Shows %1</translation>
+    </message>
+    <message>
+        <source>Ανακατεύει σε: %1</source>
+        <translation>Stirring in: %1</translation>
+    </message>
+    <message>
+        <source>Ό,τι αφήνεται εδώ φεύγει από τον πάγκο</source>
+        <translation>Whatever is dropped here leaves the bench</translation>
+    </message>
+</context>
+<context>
+    <name>ItemNames</name>
+    <message>
+        <source>ποτήρι %1</source>
+        <translation>beaker %1</translation>
+    </message>
+    <message>
+        <source>κύλινδρος %1</source>
+        <translation>cylinder %1</translation>
+    </message>
+    <message>
+        <source>ζυγός %1</source>
+        <translation>balance %1</translation>
+    </message>
+    <message>
+        <source>πυκνόμετρο %1</source>
+        <translation>meter %1</translation>
+    </message>
+    <message>
+        <source>ράβδος %1</source>
+        <translation>rod %1</translation>
+    </message>
+    <message>
+        <source>νερό %1</source>
+        <translation>water %1</translation>
+    </message>
+    <message>
+        <source>οινόπνευμα %1</source>
+        <translation>ethanol %1</translation>
+    </message>
+    <message>
+        <source>αλάτι %1</source>
+        <translation>salt %1</translation>
+    </message>
+    <message>
+        <source>ζάχαρη %1</source>
+        <translation>sugar %1</translation>
+    </message>
+    <message>
+        <source>κάδος απορριμμάτων</source>
+        <translation>waste bin</translation>
+    </message>
+    <message>
+        <source>Άδειασμα στο ποτήρι %1</source>
+        <translation>Pour into beaker %1</translation>
+    </message>
+    <message>
+        <source>Άδειασμα στον κύλινδρο %1</source>
+        <translation>Pour into cylinder %1</translation>
+    </message>
+    <message>
+        <source>Τοποθέτηση στον ζυγό %1</source>
+        <translation>Stand on balance %1</translation>
+    </message>
+    <message>
+        <source>Βύθιση στο ποτήρι %1</source>
+        <translation>Dip into beaker %1</translation>
+    </message>
+    <message>
+        <source>Βύθιση στον κύλινδρο %1</source>
+        <translation>Dip into cylinder %1</translation>
+    </message>
+    <message>
+        <source>Ανάδευση στο ποτήρι %1</source>
+        <translation>Stir in beaker %1</translation>
+    </message>
+    <message>
+        <source>Ανάδευση στον κύλινδρο %1</source>
+        <translation>Stir in cylinder %1</translation>
+    </message>
+    <message>
+        <source>Στα απορρίμματα</source>
+        <translation>Into the bin</translation>
     </message>
 </context>
 <context>
@@ -423,6 +602,18 @@
     <message>
         <source>Βοήθεια (F1)</source>
         <translation>Help (F1)</translation>
+    </message>
+    <message>
+        <source>Πάγκος</source>
+        <translation>Bench</translation>
+    </message>
+    <message>
+        <source>Αδειάζει όλο τον πάγκο (Ctrl+Shift+Delete)</source>
+        <translation>Clears the whole bench (Ctrl+Shift+Delete)</translation>
+    </message>
+    <message>
+        <source>Ανοίγει το μενού των υλικών (Ctrl+M)</source>
+        <translation>Opens the materials menu (Ctrl+M)</translation>
     </message>
 </context>
 <context>
