@@ -37,10 +37,26 @@ QString VesselContentsText(const TVessel& vessel) {
     return text;
 }
 
+// The content code of what a bottle or box holds.
+std::uint8_t CodeOf(SourceKind kind) {
+    switch (kind) {
+        case SourceKind::WaterBottle:
+            return Code::Water;
+        case SourceKind::EthanolBottle:
+            return Code::Ethanol;
+        case SourceKind::SaltBox:
+            return Code::Salt;
+        case SourceKind::SugarBox:
+            return Code::Sugar;
+        default:
+            return Code::Empty;
+    }
+}
+
 QString ContainerContentsText(const TReagentContainer& container) {
     if (container.Amount() <= 0) return QCoreApplication::translate("ItemDescriptions", "άδειο");
     return QCoreApplication::translate("ItemDescriptions", "%1: %2")
-        .arg(ModelText(HintOfCode(container.Matterial.Code)), Ml(container.Amount()));
+        .arg(ModelText(HintOfCode(CodeOf(container.Kind()))), Ml(container.Amount()));
 }
 
 QStringList VesselState(const TVessel& vessel) {
