@@ -43,6 +43,9 @@ inline SavedBench SampleBench() {
     SavedBench bench;
     bench.scrollX = 12;
     bench.scrollY = 0;
+    // The references taken below must outlive later additions, so the list never grows past
+    // what is reserved here.
+    bench.items.reserve(16);
     auto add = [&](SavedItem item) -> SavedItem& { return bench.items.emplace_back(item); };
     add(SampleItem(1, SavedKind::Bin, 1, 400, 250));
     SavedItem& beaker = add(SampleItem(2, SavedKind::Beaker, 1, 100, 120));
