@@ -1,0 +1,82 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// An exercise a teacher sets: its texts in one or more languages, and the goals the bench must
+// meet, each a set of conditions on one vessel. Plain data; the storage layer reads it from a
+// file and the checker judges the bench against it.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "BenchReadings.h"
+
+// Language code ("el", "en") to text.
+using Texts = std::map<std::string, std::string>;
+
+// The numbers a goal can ask about, each read off one vessel.
+enum class Quantity : std::uint8_t {
+    Volume,          // ml, liquid and undissolved solid
+    LiquidVolume,    // ml
+    SolidVolume,     // ml of undissolved solid
+    EthanolVolume,   // ml
+    ContentsMass,    // g, without the vessel
+    Density,         // g/ml
+    Concentration,   // % in the unit the meter shows
+    BalanceReading,  // g on the display of the balance the vessel stands on
+};
+inline constexpr std::array<Quantity, 8> AllQuantities{
+    Quantity::Volume,       Quantity::LiquidVolume, Quantity::SolidVolume,
+    Quantity::EthanolVolume, Quantity::ContentsMass, Quantity::Density,
+    Quantity::Concentration, Quantity::BalanceReading};
+
+// The value of `quantity` in a vessel; nullopt for the balance reading of a vessel that is not on
+// a switched-on balance.
+std::optional<Real> QuantityOf(const VesselReading& vessel, Quantity quantity);
+
+// An interval: a value with its tolerance, or a lower or upper limit, or both.
+struct Bound {
+    std::optional<Real> min, max;
+    static Bound Around(Real value, Real tolerance) { return {value - tolerance, value + tolerance}; }
+    bool Holds(Real x) const { return (!min || x >= *min) && (!max || x <= *max); }
+};
+
+struct Condition {
+    Quantity quantity = Quantity::Volume;
+    Bound bound;
+    ConcentrationUnit unit = ConcentrationUnit::None;  // for a concentration only
+};
+
+// A number the pupil works out and types in, checked against the bench's own value.
+struct Answer {
+    Quantity quantity = Quantity::Density;
+    Real tolerance = 0;
+    ConcentrationUnit unit = ConcentrationUnit::None;  // for a concentration only
+};
+
+enum class VesselChoice : std::uint8_t { Any, Beaker, Cylinder };
+
+struct Goal {
+    Texts text;
+    VesselChoice vessel = VesselChoice::Any;
+    std::optional<int> number;           // which beaker or cylinder, from 1
+    std::optional<int> sameVesselAs;     // index of an earlier goal whose vessel this must be
+    std::vector<std::uint8_t> contents;  // accepted content codes; empty for any
+    std::vector<Condition> conditions;
+    std::optional<bool> onBalance;  // on a switched-on balance
+    std::optional<bool> meterIn, rodIn;
+    std::optional<Answer> answer;
+};
+
+struct Exercise {
+    std::string id;
+    Texts title, statement;
+    std::vector<Texts> hints;
+    bool ordered = false;  // goals must be met one after another, each staying met
+    std::vector<Goal> goals;
+};
+
+// The text in `language`, else the Greek one, else any.
+const std::string& TextIn(const Texts& texts, const std::string& language);
