@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPixmap>
+#include <QScreen>
 #include <QShortcut>
 #include <QStyleOptionToolButton>
 #include <QStylePainter>
@@ -16,7 +17,9 @@
 #include "AccessibleItems.h"
 #include "Announcer.h"
 #include "Bench.h"
+#include "BenchSnapshot.h"
 #include "Cylinder100ml.h"
+#include "ExercisesWindow.h"
 #include "Glass250ml.h"
 #include "HelpWindow.h"
 #include "Instruments.h"
@@ -104,6 +107,9 @@ TKemraForm::TKemraForm(QWidget* parent) : TChildForm(parent) {
     CreateMenu();
     CreateShortcuts();
     LayoutChildren();
+    snapshot_ = std::make_unique<BenchSnapshot>();
+    auto* exercises = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_E), this);
+    connect(exercises, &QShortcut::activated, this, &TKemraForm::ExercisesSBClick);
 }
 
 TKemraForm::~TKemraForm() {
@@ -176,6 +182,9 @@ void TKemraForm::CreateToolStrip() {
     Bevel2 = Groove(ScrollBoxPanel, "Bevel2", QRect(0, 71, 57, 9));
     SubstancesSB = SpeedButton(ScrollBoxPanel, "SubstancesSB", QRect(1, 37, 34, 34), "SUBSTANCESSB",
                                QSize(32, 32), tr("Υλικά εργαστηρίου"));
+    ExercisesSB = SpeedButton(ScrollBoxPanel, "ExercisesSB", QRect(1, 75, 34, 34), "EXERCISESSB",
+                              QSize(32, 32), tr("Ασκήσεις (Ctrl+E)"));
+    connect(ExercisesSB, &QToolButton::clicked, this, &TKemraForm::ExercisesSBClick);
     // Help sits at the foot of the strip, under a groove of its own (placed by LayoutChildren).
     HelpBevel = Groove(ScrollBoxPanel, "HelpBevel", QRect(0, 0, 57, 9));
     HelpSB = SpeedButton(ScrollBoxPanel, "HelpSB", QRect(1, 0, 34, 34), "HELPSB", QSize(32, 32),
@@ -334,4 +343,30 @@ void TKemraForm::CMSugarClick() {
 
 void TKemraForm::CMSaltClick() {
     Place<TNaClBox>()->Fill();
+}
+
+ExercisesWindow* TKemraForm::Exercises() {
+    if (!exercises_) {
+        QStringList folders{ShippedExercisesFolder(), UserExercisesFolder()};
+        folders << ExerciseFolders;
+        exercises_ = new ExercisesWindow(LoadExercises(folders),
+                                         [this] { return snapshot_->Read(ScrollBox); }, this);
+    }
+    return exercises_;
+}
+
+void TKemraForm::ExercisesSBClick() {
+    ExercisesWindow* window = Exercises();
+    if (!window->isVisible()) {
+        // Beside the bench where the screen has room, over its right part where it has not.
+        const QRect frame = frameGeometry();
+        const QRect screen = this->screen() ? this->screen()->availableGeometry() : QRect();
+        int left = frame.right() + 8;
+        if (!screen.isEmpty() && left + window->width() > screen.right())
+            left = std::max(screen.left(), screen.right() - window->width());
+        window->move(left, frame.top());
+    }
+    window->show();
+    window->raise();
+    window->activateWindow();
 }

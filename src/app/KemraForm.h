@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QPointer>
+#include <QStringList>
 #include <memory>
 
 #include "BenchModel.h"
@@ -11,6 +12,8 @@
 #include "ChildForm.h"
 #include "WastesBox.h"
 
+class BenchSnapshot;
+class ExercisesWindow;
 class QFrame;
 class QMenu;
 class QToolButton;
@@ -34,6 +37,7 @@ public:
     QToolButton* CleanSB = nullptr;
     QFrame* Bevel2 = nullptr;
     QToolButton* SubstancesSB = nullptr;
+    QToolButton* ExercisesSB = nullptr;
     QFrame* HelpBevel = nullptr;
     QToolButton* HelpSB = nullptr;
     QMenu* Substancespopup = nullptr;
@@ -53,6 +57,13 @@ public:
     void CMAlcoholClick();
     void CMSugarClick();
     void CMSaltClick();
+    // Shows the exercises window beside the bench (the button and Ctrl+E).
+    void ExercisesSBClick();
+
+    // The exercises window, made on first use from the shipped exercises, the user's own and
+    // those of ExerciseFolders, in that order.
+    ExercisesWindow* Exercises();
+    QStringList ExerciseFolders;
 
     // The client point at which the materials menu opens.
     static constexpr QPoint PopupPoint{38, 39};
@@ -85,6 +96,8 @@ private:
 
     std::unique_ptr<BenchModel> bench_ = std::make_unique<BenchModel>();
     QPointer<TWastesBox> bin_;
+    std::unique_ptr<BenchSnapshot> snapshot_;
+    ExercisesWindow* exercises_ = nullptr;
     THelpWindow* help_ = nullptr;
     bool shown_ = false;
 };

@@ -110,6 +110,27 @@ QImage HelpGlyph() {
     return image;
 }
 
+// A clipboard with a checklist: two lines ticked, the last still open.
+QImage ExercisesGlyph() {
+    QImage image = BlankPicture(32, 32);
+    RoundBox(image, 4, 3, 27, 30, 1, kBroomDark, ink::kOutline);
+    FillRect(image, 7, 6, 24, 28, ink::kNearWhite);
+    RoundBox(image, 11, 1, 20, 5, 1, ink::kSteel, ink::kOutline);
+    const QColor tick{0x1a, 0x8a, 0x2a};
+    for (int row = 0; row < 3; ++row) {
+        const int y = 10 + row * 6;
+        RoundBox(image, 9, y, 13, y + 4, 0, ink::kNearWhite, ink::kOutline);
+        FillRow(image, 16, 23, y + 2, ink::kLabelEdge);
+        if (row == 2) continue;
+        // A bold tick from inside the box out past its top right corner.
+        for (int dx = 0; dx < 2; ++dx) {
+            Line(image, {9 + dx, y + 2}, {11 + dx, y + 4}, tick);
+            Line(image, {11 + dx, y + 4}, {15 + dx, y - 1}, tick);
+        }
+    }
+    return image;
+}
+
 // ---- Menu pictures -------------------------------------------------------------
 
 QImage MenuBeaker() {
@@ -231,6 +252,7 @@ std::vector<Picture> GlyphPictures() {
     return {{"CLEANSB", CleanGlyph()},
             {"SUBSTANCESSB", SubstancesGlyph()},
             {"HELPSB", HelpGlyph()},
+            {"EXERCISESSB", ExercisesGlyph()},
             {"CMGLASS250ML", MenuBeaker()},
             {"CMCYLINDER", MenuCylinder()},
             {"CMBALANCE", MenuBalance()},

@@ -1,0 +1,91 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ExerciseReport.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QLocale>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QTextDocument>
+
+#include "ExerciseText.h"
+
+namespace {
+
+QString Tr(const char* text) {
+    return QCoreApplication::translate("ExerciseReport", text);
+}
+
+QString Escaped(const QString& text) {
+    return text.toHtmlEscaped().replace('\n', QStringLiteral("<br>"));
+}
+
+QString GoalsHtml(const ExerciseCheck& check) {
+    const Exercise& exercise = check.Definition();
+    QString rows;
+    for (std::size_t i = 0; i < exercise.goals.size(); ++i) {
+        const Goal& goal = exercise.goals[i];
+        const GoalState& state = check.Goals()[i];
+        QString value = ExerciseText::Measured(goal, state);
+        if (goal.answer && check.AnswerOf(i))
+            value = Tr("απάντηση: %1")
+                        .arg(QLocale().toString(static_cast<double>(*check.AnswerOf(i)), 'g', 6));
+        rows += QStringLiteral("<tr><td>%1</td><td>%2</td><td align='right'>%3</td></tr>")
+                    .arg(state.met ? QStringLiteral("&#10004;") : QStringLiteral("&#9675;"),
+                         Escaped(ExerciseText::In(goal.text)), Escaped(value));
+    }
+    return QStringLiteral("<table width='100%' cellpadding='4'>%1</table>").arg(rows);
+}
+
+}  // namespace
+
+QString ExerciseReportHtml(const ExerciseCheck& check, const QString& pupil) {
+    const Exercise& exercise = check.Definition();
+    QString html = QStringLiteral("<p style='color:#555'>%1</p><h2>%2</h2>")
+                       .arg(Escaped(Tr("Κέμρα · αναφορά άσκησης")),
+                            Escaped(ExerciseText::In(exercise.title)));
+    if (!pupil.isEmpty())
+        html += QStringLiteral("<p><b>%1</b> %2</p>").arg(Escaped(Tr("Μαθητής:")), Escaped(pupil));
+    html += QStringLiteral("<p>%1 %2</p>")
+                .arg(Escaped(Tr("Ημερομηνία:")),
+                     Escaped(QLocale().toString(QDateTime::currentDateTime(), QLocale::LongFormat)));
+    html += QStringLiteral("<p>%1</p>").arg(Escaped(ExerciseText::In(exercise.statement)));
+    html += QStringLiteral("<h3>%1</h3>").arg(Escaped(Tr("Στόχοι"))) + GoalsHtml(check);
+    if (check.SolvedAt())
+        html += QStringLiteral("<p><b>%1</b></p>")
+                    .arg(Escaped(Tr("Λύθηκε σε %1.").arg(ExerciseText::Duration(*check.SolvedAt()))));
+    html += QStringLiteral("<h3>%1</h3><ul>").arg(Escaped(Tr("Μετρήσεις στον πάγκο")));
+    for (const VesselReading& vessel : check.SolvedReadings().vessels)
+        html += QStringLiteral("<li>%1</li>").arg(Escaped(ExerciseText::Summary(vessel)));
+    return html + QStringLiteral("</ul>");
+}
+
+bool WriteExerciseReport(const QString& path, const ExerciseCheck& check, const QString& pupil,
+                         QString* error) {
+    QPdfWriter writer(path);
+    writer.setPageSize(QPageSize(QPageSize::A4));
+    writer.setPageMargins(QMarginsF(20, 20, 20, 20), QPageLayout::Millimeter);
+    writer.setTitle(ExerciseText::In(check.Definition().title));
+    writer.setCreator(QStringLiteral("Κέμρα"));
+    QPainter painter;
+    if (!painter.begin(&writer)) {
+        if (error) *error = Tr("Δεν γράφεται το αρχείο %1.").arg(path);
+        return false;
+    }
+    QTextDocument document;
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPointSizeF(11);
+    document.setDefaultFont(font);
+    document.setHtml(ExerciseReportHtml(check, pupil));
+    // Laid out at the page's width in points, then scaled to the writer's resolution; a long
+    // report shrinks to stay on its one page.
+    const QRectF page = writer.pageLayout().paintRect(QPageLayout::Point);
+    document.setTextWidth(page.width());
+    const qreal toDevice = writer.resolution() / 72.0;
+    const qreal fit = std::min<qreal>(1.0, page.height() / document.size().height());
+    painter.scale(toDevice * fit, toDevice * fit);
+    document.drawContents(&painter);
+    painter.end();
+    return true;
+}

@@ -1,0 +1,129 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ExerciseText.h"
+
+#include <QCoreApplication>
+#include <QLocale>
+#include <cmath>
+
+namespace ExerciseText {
+
+namespace {
+
+QString Tr(const char* text, const char* comment = nullptr) {
+    return QCoreApplication::translate("ExerciseText", text, comment);
+}
+
+QString Number(Real value, int decimals) {
+    return QLocale().toString(static_cast<double>(value), 'f', decimals);
+}
+
+QString UnitText(ConcentrationUnit unit) {
+    switch (unit) {
+        case ConcentrationUnit::WeightPerVolume:
+            return QStringLiteral("%w/v");
+        case ConcentrationUnit::VolumePerVolume:
+            return QStringLiteral("%v/v");
+        case ConcentrationUnit::None:
+            break;
+    }
+    return QStringLiteral("%");
+}
+
+}  // namespace
+
+std::string Language() {
+    return Tr("el", "language code of the exercise texts to show: en in an English translation")
+        .toStdString();
+}
+
+QString In(const Texts& texts) {
+    return QString::fromStdString(TextIn(texts, Language()));
+}
+
+QString Value(Quantity quantity, Real value, ConcentrationUnit unit) {
+    switch (quantity) {
+        case Quantity::Volume:
+        case Quantity::LiquidVolume:
+        case Quantity::SolidVolume:
+        case Quantity::EthanolVolume:
+            return Number(value, quantity == Quantity::SolidVolume ? 2 : 1) + QStringLiteral(" ml");
+        case Quantity::ContentsMass:
+        case Quantity::BalanceReading:
+            return Number(value, 2) + QStringLiteral(" g");
+        case Quantity::Density:
+            return Number(value, 3) + QStringLiteral(" g/ml");
+        case Quantity::Concentration:
+            return Number(value, 1) + ' ' + UnitText(unit);
+    }
+    return {};
+}
+
+QString Measured(const Goal& goal, const GoalState& state) {
+    if (!state.vessel) return {};
+    QStringList parts;
+    for (const Condition& c : goal.conditions) {
+        const std::optional<Real> value = QuantityOf(*state.vessel, c.quantity);
+        if (!value) {
+            parts << Tr("ο ζυγός δεν δείχνει");
+            continue;
+        }
+        parts << Value(c.quantity, *value, state.vessel->Unit());
+    }
+    return parts.join(QStringLiteral(" · "));
+}
+
+QString VesselName(const VesselReading& vessel) {
+    const QString kind = vessel.kind == VesselKind::Beaker ? Tr("Ποτήρι") : Tr("Κύλινδρος");
+    return kind + ' ' + QString::number(vessel.number);
+}
+
+QString ContentsName(std::uint8_t code) {
+    switch (code) {
+        case Code::Water:
+            return Tr("νερό");
+        case Code::Ethanol:
+            return Tr("αιθανόλη");
+        case Code::Salt:
+            return Tr("αλάτι");
+        case Code::Sugar:
+            return Tr("ζάχαρη");
+        case Code::WaterSalt:
+            return Tr("νερό και αλάτι");
+        case Code::EthanolSalt:
+            return Tr("αιθανόλη και αλάτι");
+        case Code::WaterEthanol:
+            return Tr("νερό και αιθανόλη");
+        case Code::WaterSugar:
+            return Tr("νερό και ζάχαρη");
+        case Code::EthanolSugar:
+            return Tr("αιθανόλη και ζάχαρη");
+        default:
+            return Tr("άδειο");
+    }
+}
+
+QString Summary(const VesselReading& vessel) {
+    QStringList parts{ContentsName(vessel.code)};
+    if (vessel.code != Code::Empty) {
+        parts << Value(Quantity::Volume, vessel.volume, vessel.Unit());
+        if (vessel.solidVolume > 0)
+            parts << Tr("αδιάλυτο στερεό %1").arg(Value(Quantity::SolidVolume, vessel.solidVolume, {}));
+        if (vessel.Unit() != ConcentrationUnit::None)
+            parts << Value(Quantity::Concentration, vessel.concentration, vessel.Unit());
+        if (vessel.liquidVolume > 0)
+            parts << Tr("πυκνότητα %1").arg(Value(Quantity::Density, vessel.density, {}));
+    }
+    if (vessel.onBalance && vessel.balanceOn)
+        parts << Tr("ζυγός %1").arg(Value(Quantity::BalanceReading, vessel.balanceReading, {}));
+    return VesselName(vessel) + QStringLiteral(": ") + parts.join(QStringLiteral(", "));
+}
+
+QString Duration(Real seconds) {
+    const long total = std::lround(std::max<Real>(0, seconds));
+    const long h = total / 3600, m = total / 60 % 60, s = total % 60;
+    if (h > 0)
+        return QStringLiteral("%1:%2:%3").arg(h).arg(m, 2, 10, QChar('0')).arg(s, 2, 10, QChar('0'));
+    return QStringLiteral("%1:%2").arg(m).arg(s, 2, 10, QChar('0'));
+}
+
+}  // namespace ExerciseText

@@ -1,0 +1,30 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// How exercises and readings are put into words, alike in the exercises window and the report.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include "ExerciseCheck.h"
+
+namespace ExerciseText {
+
+// The language of the exercise texts shown: the one the program's own texts are in.
+std::string Language();
+// An exercise's text in that language.
+QString In(const Texts& texts);
+
+// "50,0 ml", "1,07 g/ml", "10,0 %w/v", "150,00 g", in the user's locale.
+QString Value(Quantity quantity, Real value, ConcentrationUnit unit);
+// The vessel's values for the goal's own conditions ("100,0 ml · 9,8 %w/v"); the number the
+// pupil is to work out is never shown. Empty with no vessel to read.
+QString Measured(const Goal& goal, const GoalState& state);
+// "Ποτήρι 1", "Κύλινδρος 2".
+QString VesselName(const VesselReading& vessel);
+QString ContentsName(std::uint8_t code);
+// One line for a vessel: its name, contents, volume, concentration, balance.
+QString Summary(const VesselReading& vessel);
+// "3:05" for 185 seconds; hours when it takes that long.
+QString Duration(Real seconds);
+
+}  // namespace ExerciseText

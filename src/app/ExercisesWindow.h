@@ -1,0 +1,78 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The exercises window beside the bench: the list of exercises, the chosen one's statement and
+// hints, its goals ticking themselves as the bench meets them, and once all are met the time
+// taken, the readings and a report to save.
+#pragma once
+
+#include <QElapsedTimer>
+#include <QWidget>
+#include <functional>
+#include <memory>
+
+#include "ExerciseCheck.h"
+#include "ExerciseFile.h"
+
+class ExerciseChecklist;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QTimer;
+
+class ExercisesWindow : public QWidget {
+    Q_OBJECT
+public:
+    using BenchReader = std::function<BenchReadings()>;
+    ExercisesWindow(ExerciseCatalogue catalogue, BenchReader readBench, QWidget* parent = nullptr);
+    ~ExercisesWindow() override;
+
+    // Chooses an exercise by its id; false when there is none by that name. The time starts now.
+    bool Choose(const QString& id);
+    // Reads the bench and updates the checklist; the window's timer calls it while shown.
+    void Refresh();
+    // Writes the one-page report of the solved exercise; false (with `error`) when it cannot.
+    bool SaveReport(const QString& path, QString* error = nullptr);
+    // Milliseconds since some fixed moment; tests set their own.
+    void SetClock(std::function<qint64()> clock) { clock_ = std::move(clock); }
+
+    const ExerciseCatalogue& Catalogue() const { return catalogue_; }
+    const ExerciseCheck* Check() const { return check_.get(); }
+
+    // Components, for the tests and the screenshots.
+    QListWidget* List = nullptr;
+    QListWidget* Problems = nullptr;
+    QLabel* Title = nullptr;
+    QLabel* Statement = nullptr;
+    QPushButton* HintButton = nullptr;
+    QLabel* Hints = nullptr;
+    ExerciseChecklist* Checklist = nullptr;
+    QLabel* Result = nullptr;
+    QLineEdit* PupilName = nullptr;
+    QPushButton* ReportButton = nullptr;
+    QPushButton* RestartButton = nullptr;
+
+    static constexpr int RefreshMs = 200;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    QWidget* CreateListPane();
+    QWidget* CreateExercisePane();
+    void ChooseRow(int row);
+    void ShowNextHint();
+    void Restart();
+    void AskForReport();
+    void ShowResult();
+    qint64 Now() const { return clock_(); }
+
+    ExerciseCatalogue catalogue_;
+    BenchReader readBench_;
+    std::unique_ptr<ExerciseCheck> check_;
+    std::function<qint64()> clock_;
+    qint64 startedAt_ = 0;
+    int hintsShown_ = 0;
+    QTimer* timer_ = nullptr;
+    QElapsedTimer elapsed_;
+};
