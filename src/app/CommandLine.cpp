@@ -2,6 +2,7 @@
 #include "CommandLine.h"
 
 #include <QCommandLineParser>
+#include <QFileInfo>
 #include <QList>
 #include <QProcessEnvironment>
 
@@ -96,11 +97,27 @@ QCommandLineOption LanguageOption() {
         TCommandLineTexts::tr("γλώσσα"));
 }
 
+QCommandLineOption ExercisesOption() {
+    return QCommandLineOption(
+        QStringLiteral("exercises"),
+        TCommandLineTexts::tr("Φορτώνει και τις ασκήσεις του φακέλου (δίνεται και πολλές φορές)."),
+        TCommandLineTexts::tr("φάκελος"));
+}
+
+QCommandLineOption ExerciseOption() {
+    return QCommandLineOption(
+        QStringLiteral("exercise"),
+        TCommandLineTexts::tr("Ανοίγει την άσκηση με αυτό το όνομα αρχείου (χωρίς .json)."),
+        TCommandLineTexts::tr("όνομα"));
+}
+
 // Every option the program knows. A feature's own options go here too.
 void AddOptions(TOptions& options) {
     options.Add(HelpOption());
     options.Add(VersionOption());
     options.Add(LanguageOption());
+    options.Add(ExercisesOption());
+    options.Add(ExerciseOption());
     for (const TToolkitOption& toolkit : ToolkitOptions) {
         QCommandLineOption option(QString::fromLatin1(toolkit.Name));
         if (toolkit.TakesValue) option.setValueName(QStringLiteral("value"));
@@ -111,10 +128,18 @@ void AddOptions(TOptions& options) {
 
 // Reads the parsed options into what the program follows; a value that cannot be followed is
 // an error, returned as its message.
-std::optional<QString> ReadOptions(const QCommandLineParser& parser, TCommandLine&) {
+std::optional<QString> ReadOptions(const QCommandLineParser& parser, TCommandLine& options) {
     if (!parser.positionalArguments().isEmpty())
         return TCommandLineTexts::tr("περιττό όρισμα «%1»")
             .arg(parser.positionalArguments().constFirst());
+    for (const QString& folder : parser.values(ExercisesOption())) {
+        if (!QFileInfo(folder).isDir())
+            return TCommandLineTexts::tr("δεν υπάρχει φάκελος «%1»").arg(folder);
+        options.ExerciseFolders << folder;
+    }
+    const QStringList exercise = parser.values(ExerciseOption());
+    if (exercise.size() > 1) return TCommandLineTexts::tr("μία μόνο άσκηση ανοίγει στην αρχή");
+    if (!exercise.isEmpty()) options.Exercise = exercise.constFirst();
     return std::nullopt;
 }
 

@@ -14,6 +14,8 @@ class QCommandLineParser;
 // here, declares the option in AddOptions and reads it in ReadOptions (CommandLine.cpp).
 struct TCommandLine {
     QString Language;  // --lang: the code of the language asked for; empty to follow the system
+    QStringList ExerciseFolders;  // --exercises DIR, each an existing folder of exercise files
+    QString Exercise;             // --exercise ID: the exercise to open at start
 };
 
 // The outcome of reading the arguments: either run with these options, or end at once with an

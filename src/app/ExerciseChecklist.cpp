@@ -20,11 +20,15 @@ ExerciseChecklist::ExerciseChecklist(QWidget* parent) : QWidget(parent) {
 }
 
 std::optional<Real> ExerciseChecklist::ParseAnswer(const QString& text) {
+    // A pupil types a decimal comma or a decimal point, whatever the desktop's locale, and never
+    // a thousands separator: "0.895" is not 895.
+    QString number = text.trimmed();
+    number.replace(QLatin1Char(','), QLatin1Char('.'));
+    QLocale c = QLocale::c();
+    c.setNumberOptions(QLocale::RejectGroupSeparator);
     bool ok = false;
-    const double value = QLocale().toDouble(text.trimmed(), &ok);
-    if (ok) return value;
-    const double c = QLocale::c().toDouble(text.trimmed(), &ok);
-    return ok ? std::optional<Real>(c) : std::nullopt;
+    const double value = c.toDouble(number, &ok);
+    return ok ? std::optional<Real>(value) : std::nullopt;
 }
 
 void ExerciseChecklist::Clear() {

@@ -31,7 +31,7 @@ public:
     };
     const std::vector<Row>& Rows() const { return rows_; }
 
-    // The number typed for a goal, read in the user's locale or with a point.
+    // The number typed for a goal, with a decimal comma or point; nullopt for anything else.
     static std::optional<Real> ParseAnswer(const QString& text);
 
 signals:

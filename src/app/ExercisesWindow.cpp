@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -37,12 +38,12 @@ ExercisesWindow::ExercisesWindow(ExerciseCatalogue catalogue, BenchReader readBe
     setWindowTitle(tr("Ασκήσεις"));
     elapsed_.start();
     clock_ = [this] { return elapsed_.elapsed(); };
-    auto* layout = new QHBoxLayout(this);
-    layout->addWidget(CreateListPane());
-    layout->addWidget(CreateExercisePane(), 1);
     timer_ = new QTimer(this);
     timer_->setInterval(RefreshMs);
     connect(timer_, &QTimer::timeout, this, &ExercisesWindow::Refresh);
+    auto* layout = new QHBoxLayout(this);
+    layout->addWidget(CreateListPane());
+    layout->addWidget(CreateExercisePane(), 1);
     resize(640, 420);
     ChooseRow(-1);
 }
@@ -147,6 +148,10 @@ void ExercisesWindow::ChooseRow(int row) {
     PupilName->setEnabled(valid);
     RestartButton->setEnabled(valid);
     startedAt_ = Now();
+    // The bench is read while an exercise is chosen, shown or not: goals met in turn count even
+    // while the window is closed.
+    if (valid) timer_->start();
+    else timer_->stop();
     Refresh();
 }
 
@@ -203,6 +208,8 @@ void ExercisesWindow::AskForReport() {
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     QString name = QString::fromStdString(check_->Definition().id);
     if (!PupilName->text().trimmed().isEmpty()) name += '-' + PupilName->text().trimmed();
+    // A name is a file name here, not a path.
+    name.replace(QRegularExpression(QStringLiteral("[/\\\\:*?\"<>|]")), QStringLiteral("_"));
     const QString path = QFileDialog::getSaveFileName(
         this, tr("Αποθήκευση αναφοράς"), QDir(folder).filePath(name + QStringLiteral(".pdf")),
         tr("Έγγραφα PDF (*.pdf)"));
@@ -211,13 +218,3 @@ void ExercisesWindow::AskForReport() {
     if (!SaveReport(path, &error)) ShowMessage(error);
 }
 
-void ExercisesWindow::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
-    Refresh();
-    timer_->start();
-}
-
-void ExercisesWindow::hideEvent(QHideEvent* event) {
-    timer_->stop();
-    QWidget::hideEvent(event);
-}

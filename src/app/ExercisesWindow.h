@@ -53,10 +53,6 @@ public:
 
     static constexpr int RefreshMs = 200;
 
-protected:
-    void showEvent(QShowEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
-
 private:
     QWidget* CreateListPane();
     QWidget* CreateExercisePane();

@@ -370,3 +370,10 @@ void TKemraForm::ExercisesSBClick() {
     window->raise();
     window->activateWindow();
 }
+
+bool TKemraForm::OpenExercise(const QString& id) {
+    ExercisesSBClick();
+    if (Exercises()->Choose(id)) return true;
+    ShowMessage(tr("Δεν υπάρχει άσκηση με το όνομα «%1».").arg(id));
+    return false;
+}

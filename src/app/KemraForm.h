@@ -63,6 +63,9 @@ public:
     // The exercises window, made on first use from the shipped exercises, the user's own and
     // those of ExerciseFolders, in that order.
     ExercisesWindow* Exercises();
+    // Shows the exercises window with that exercise chosen; says so when there is none by that
+    // name, and the window shows the list.
+    bool OpenExercise(const QString& id);
     QStringList ExerciseFolders;
 
     // The client point at which the materials menu opens.

@@ -65,7 +65,9 @@ int main(int argc, char* argv[]) {
     int result = 0;
     {
         TKemraForm form;
+        form.ExerciseFolders = options.ExerciseFolders;
         form.show();
+        if (!options.Exercise.isEmpty()) form.OpenExercise(options.Exercise);
         result = QApplication::exec();
     }
     SetSoundChannel(nullptr);  // release the audio backend while Qt still runs

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QProcess>
 #include <QProcessEnvironment>
 
@@ -180,3 +181,21 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.Name); });
 
 }  // namespace
+
+TEST(CommandLineExercisesTest, FoldersAndTheExerciseToOpen) {
+    const QString here = QDir::currentPath();
+    const TCommandLineResult ok = ParseCommandLine(
+        {"kemra", "--exercises", here, "--exercises", QDir::tempPath(), "--exercise", "05-salt"});
+    EXPECT_FALSE(ok.ExitCode);
+    EXPECT_EQ(ok.Options.ExerciseFolders, (QStringList{here, QDir::tempPath()}));
+    EXPECT_EQ(ok.Options.Exercise, "05-salt");
+
+    const TCommandLineResult missing =
+        ParseCommandLine({"kemra", "--exercises", here + "/no-such-folder"});
+    EXPECT_EQ(missing.ExitCode, UsageExitCode);
+    EXPECT_TRUE(missing.Errors.contains("no-such-folder"));
+    const TCommandLineResult two =
+        ParseCommandLine({"kemra", "--exercise", "a", "--exercise", "b"});
+    EXPECT_EQ(two.ExitCode, UsageExitCode);
+    EXPECT_TRUE(ParseCommandLine({"kemra", "--help"}).Output.contains("--exercises <"));
+}

@@ -1,0 +1,257 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The checker against readings made by hand: goals met together or in order, the nearest vessel
+// for the value shown, numbers typed by the pupil, and readings taken in the middle of a pour.
+#include <gtest/gtest.h>
+
+#include "ExerciseCheck.h"
+#include "ExerciseLimits.h"
+
+namespace {
+
+VesselReading Beaker(int id, std::uint8_t code, Real volume, Real concentration = 0) {
+    VesselReading v;
+    v.id = id;
+    v.number = id;
+    v.code = code;
+    v.volume = v.liquidVolume = volume;
+    v.mass = EmptyVesselMass + volume;
+    v.concentration = concentration;
+    return v;
+}
+
+Goal VolumeGoal(Real value, Real tolerance) {
+    Goal goal;
+    goal.vessel = VesselChoice::Beaker;
+    goal.contents = {Code::WaterSalt};
+    goal.conditions.push_back({Quantity::Volume, Bound::Around(value, tolerance)});
+    return goal;
+}
+
+Goal ConcentrationGoal(Real value, Real tolerance) {
+    Goal goal;
+    goal.vessel = VesselChoice::Beaker;
+    goal.contents = {Code::WaterSalt};
+    goal.conditions.push_back({Quantity::Concentration, Bound::Around(value, tolerance),
+                               ConcentrationUnit::WeightPerVolume});
+    return goal;
+}
+
+Exercise SaltWater(bool ordered = false) {
+    Exercise exercise;
+    exercise.ordered = ordered;
+    exercise.goals = {VolumeGoal(100, 2), ConcentrationGoal(10, 0.5)};
+    return exercise;
+}
+
+std::vector<bool> Met(const ExerciseCheck& check) {
+    std::vector<bool> met;
+    for (const GoalState& state : check.Goals()) met.push_back(state.met);
+    return met;
+}
+
+TEST(ExerciseCheckTest, GoalsTickAsTheBenchMeetsThemAndTheFirstFullMatchSolves) {
+    ExerciseCheck check(SaltWater());
+    check.Update({}, 0);
+    EXPECT_EQ(Met(check), (std::vector<bool>{false, false}));
+    EXPECT_FALSE(check.Goals()[0].vessel);  // nothing to read yet
+
+    check.Update({{Beaker(1, Code::WaterSalt, 100, 7.5)}}, 30);
+    EXPECT_EQ(Met(check), (std::vector<bool>{true, false}));
+    EXPECT_FALSE(check.Solved());
+    ASSERT_TRUE(check.Goals()[1].vessel);
+    EXPECT_EQ(check.Goals()[1].vessel->concentration, 7.5);  // the value shown beside it
+
+    check.Update({{Beaker(1, Code::WaterSalt, 101.5, 10.4)}}, 75.5);
+    EXPECT_EQ(Met(check), (std::vector<bool>{true, true}));
+    ASSERT_TRUE(check.Solved());
+    EXPECT_EQ(*check.SolvedAt(), 75.5);
+    EXPECT_EQ(check.SolvedReadings().vessels.at(0).volume, 101.5);
+
+    // Solved stands: a later change of the bench does not undo it, until a restart.
+    check.Update({{Beaker(1, Code::WaterSalt, 50, 10)}}, 80);
+    EXPECT_TRUE(check.Solved());
+    check.Restart();
+    EXPECT_FALSE(check.Solved());
+    check.Update({{Beaker(1, Code::WaterSalt, 50, 10)}}, 1);
+    EXPECT_EQ(Met(check), (std::vector<bool>{false, true}));
+}
+
+TEST(ExerciseCheckTest, NearMissesStayOpen) {
+    struct Case {
+        const char* name;
+        VesselReading vessel;
+        std::vector<bool> met;
+    };
+    VesselReading pouring = Beaker(1, Code::WaterSalt, 100, 10);
+    pouring.pouring = true;
+    VesselReading cylinder = Beaker(1, Code::WaterSalt, 100, 10);
+    cylinder.kind = VesselKind::Cylinder;
+    const Case cases[] = {
+        {"volume just past the tolerance", Beaker(1, Code::WaterSalt, 102.5, 10), {false, true}},
+        {"concentration just short", Beaker(1, Code::WaterSalt, 100, 9.45), {true, false}},
+        {"other contents", Beaker(1, Code::WaterSugar, 100, 10), {false, false}},
+        {"the same numbers while a pour runs", pouring, {false, false}},
+        {"the same numbers in a cylinder", cylinder, {false, false}},
+    };
+    for (const Case& c : cases) {
+        ExerciseCheck check(SaltWater());
+        check.Update({{c.vessel}}, 1);
+        EXPECT_EQ(Met(check), c.met) << c.name;
+        EXPECT_FALSE(check.Solved()) << c.name;
+    }
+}
+
+TEST(ExerciseCheckTest, ConcentrationCountsOnlyInTheUnitAsked) {
+    Exercise exercise;
+    Goal goal;
+    goal.conditions.push_back(
+        {Quantity::Concentration, Bound::Around(10, 1), ConcentrationUnit::WeightPerVolume});
+    exercise.goals = {goal};
+    ExerciseCheck check(exercise);
+    check.Update({{Beaker(1, Code::WaterEthanol, 100, 10)}}, 1);  // 10 %v/v
+    EXPECT_FALSE(check.Goals()[0].met);
+    check.Update({{Beaker(1, Code::WaterSugar, 100, 10)}}, 2);
+    EXPECT_TRUE(check.Goals()[0].met);
+}
+
+TEST(ExerciseCheckTest, TheNearestVesselIsShownAndAnyVesselMayMeetTheGoal) {
+    ExerciseCheck check(SaltWater());
+    check.Update({{Beaker(1, Code::Water, 100), Beaker(2, Code::WaterSalt, 60, 10)}}, 1);
+    // Beaker 1 has the right volume only; beaker 2 has the contents and the concentration.
+    EXPECT_FALSE(check.Goals()[0].met);
+    EXPECT_EQ(check.Goals()[0].vessel->id, 1);  // as near as beaker 2: the first on the bench
+    EXPECT_TRUE(check.Goals()[1].met);
+    EXPECT_EQ(check.Goals()[1].vessel->id, 2);
+}
+
+TEST(ExerciseCheckTest, TheBalanceReadingNeedsTheVesselOnASwitchedOnBalance) {
+    Exercise exercise;
+    Goal goal;
+    goal.conditions.push_back({Quantity::BalanceReading, Bound::Around(150, 2)});
+    exercise.goals = {goal};
+    VesselReading vessel = Beaker(1, Code::Water, 50);
+    vessel.balanceReading = 150;
+    for (const auto& [on, switched, met] : {std::tuple{false, false, false},
+                                            std::tuple{true, false, false},
+                                            std::tuple{true, true, true}}) {
+        vessel.onBalance = on;
+        vessel.balanceOn = switched;
+        ExerciseCheck check(exercise);
+        check.Update({{vessel}}, 1);
+        EXPECT_EQ(check.Goals()[0].met, met) << on << switched;
+    }
+}
+
+TEST(ExerciseCheckTest, OrderedGoalsCountOnlyInTurnAndStayMet) {
+    ExerciseCheck check(SaltWater(/*ordered=*/true));
+    // The second goal's condition holds first: out of turn it does not count.
+    check.Update({{Beaker(1, Code::WaterSalt, 60, 10)}}, 5);
+    EXPECT_EQ(Met(check), (std::vector<bool>{false, false}));
+
+    check.Update({{Beaker(1, Code::WaterSalt, 100, 5)}}, 20);
+    EXPECT_EQ(Met(check), (std::vector<bool>{true, false}));
+    EXPECT_EQ(*check.Goals()[0].metAt, 20);
+
+    // The volume moves on; the first goal stays met with the reading it was met with.
+    check.Update({{Beaker(1, Code::WaterSalt, 150, 10)}}, 42);
+    EXPECT_EQ(Met(check), (std::vector<bool>{true, true}));
+    EXPECT_EQ(check.Goals()[0].vessel->volume, 100);
+    EXPECT_EQ(*check.Goals()[1].metAt, 42);
+    EXPECT_EQ(*check.SolvedAt(), 42);
+}
+
+TEST(ExerciseCheckTest, SameVesselAsAnEarlierGoal) {
+    Exercise exercise = SaltWater(/*ordered=*/true);
+    exercise.goals[1].sameVesselAs = 0;
+    ExerciseCheck check(exercise);
+    check.Update({{Beaker(1, Code::WaterSalt, 100, 5), Beaker(2, Code::Water, 10)}}, 1);
+    ASSERT_TRUE(check.Goals()[0].met);
+    // The concentration is reached, but in another beaker.
+    check.Update({{Beaker(1, Code::WaterSalt, 100, 5), Beaker(2, Code::WaterSalt, 50, 10)}}, 2);
+    EXPECT_FALSE(check.Goals()[1].met);
+    EXPECT_EQ(check.Goals()[1].vessel->id, 1);
+    check.Update({{Beaker(1, Code::WaterSalt, 100, 10), Beaker(2, Code::WaterSalt, 50, 10)}}, 3);
+    EXPECT_TRUE(check.Goals()[1].met);
+}
+
+TEST(ExerciseCheckTest, ATypedAnswerIsCheckedAgainstTheBenchsOwnValue) {
+    Exercise exercise;
+    Goal goal;
+    goal.contents = {Code::WaterEthanol};
+    goal.answer = Answer{Quantity::Density, 0.02};
+    exercise.goals = {goal};
+    VesselReading mixture = Beaker(1, Code::WaterEthanol, 100);
+    mixture.density = 0.895L;
+    ExerciseCheck check(exercise);
+    check.Update({{mixture}}, 1);
+    EXPECT_FALSE(check.Goals()[0].met);  // nothing typed yet
+    check.SetAnswer(0, 0.92L);
+    check.Update({{mixture}}, 2);
+    EXPECT_FALSE(check.Goals()[0].met);
+    check.SetAnswer(0, 0.91L);
+    check.Update({{mixture}}, 3);
+    EXPECT_TRUE(check.Goals()[0].met);
+}
+
+TEST(ExerciseLimitsTest, GoalsNoBenchCanMeet) {
+    auto goal = [](VesselChoice vessel, std::vector<std::uint8_t> contents, Condition c) {
+        Goal g;
+        g.vessel = vessel;
+        g.contents = std::move(contents);
+        g.conditions = {c};
+        return g;
+    };
+    const Condition volume300{Quantity::Volume, Bound::Around(300, 5)};
+    const Condition volume120{Quantity::Volume, Bound::Around(120, 5)};
+    const Condition salt40{Quantity::Concentration, {40.0L, std::nullopt},
+                           ConcentrationUnit::WeightPerVolume};
+    const Condition sugar40{Quantity::Concentration, Bound::Around(40, 1),
+                            ConcentrationUnit::WeightPerVolume};
+    const Condition ethanol40{Quantity::Concentration, Bound::Around(40, 1),
+                              ConcentrationUnit::VolumePerVolume};
+    const Condition crossed{Quantity::Density, {1.2L, 1.1L}};
+    const Condition negative{Quantity::ContentsMass, {std::nullopt, -1.0L}};
+    struct Case {
+        const char* name;
+        Goal goal;
+        std::optional<GoalProblemKind> problem;
+    };
+    const Case cases[] = {
+        {"300 ml in the beaker", goal(VesselChoice::Beaker, {}, volume300),
+         GoalProblemKind::AboveCapacity},
+        {"120 ml in the cylinder", goal(VesselChoice::Cylinder, {}, volume120),
+         GoalProblemKind::AboveCapacity},
+        {"120 ml in the beaker", goal(VesselChoice::Beaker, {}, volume120), std::nullopt},
+        {"salt water past saturation", goal(VesselChoice::Beaker, {Code::WaterSalt}, salt40),
+         GoalProblemKind::ConcentrationLimit},
+        {"sugar water at 40 %w/v", goal(VesselChoice::Beaker, {Code::WaterSugar}, sugar40),
+         std::nullopt},
+        {"ethanol mixture in %w/v", goal(VesselChoice::Any, {Code::WaterEthanol}, sugar40),
+         GoalProblemKind::UnitOfContents},
+        {"ethanol mixture in %v/v", goal(VesselChoice::Any, {Code::WaterEthanol}, ethanol40),
+         std::nullopt},
+        {"salt in the cylinder", goal(VesselChoice::Cylinder, {Code::Salt}, volume120),
+         GoalProblemKind::AboveCapacity},
+        {"sugar in ethanol in the cylinder",
+         goal(VesselChoice::Cylinder, {Code::EthanolSugar}, ethanol40),
+         GoalProblemKind::ContentsNotInVessel},
+        {"lower limit above the upper", goal(VesselChoice::Any, {}, crossed),
+         GoalProblemKind::EmptyRange},
+        {"a mass below zero", goal(VesselChoice::Any, {}, negative), GoalProblemKind::BelowZero},
+    };
+    for (const Case& c : cases) {
+        const std::vector<GoalProblem> problems = ProblemsOf(c.goal, 0);
+        if (!c.problem) {
+            EXPECT_TRUE(problems.empty()) << c.name;
+            continue;
+        }
+        ASSERT_FALSE(problems.empty()) << c.name;
+        EXPECT_EQ(problems.front().kind, *c.problem) << c.name;
+    }
+    Goal later;
+    later.sameVesselAs = 2;
+    EXPECT_EQ(ProblemsOf(later, 2).at(0).kind, GoalProblemKind::SameVesselOrder);
+    EXPECT_TRUE(ProblemsOf(later, 3).empty());
+}
+
+}  // namespace
