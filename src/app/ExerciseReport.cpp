@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QGuiApplication>
 #include <QLocale>
 #include <QPageSize>
 #include <QPainter>
@@ -12,10 +13,6 @@
 #include "ExerciseText.h"
 
 namespace {
-
-QString Tr(const char* text) {
-    return QCoreApplication::translate("ExerciseReport", text);
-}
 
 QString Escaped(const QString& text) {
     return text.toHtmlEscaped().replace('\n', QStringLiteral("<br>"));
@@ -29,7 +26,7 @@ QString GoalsHtml(const ExerciseCheck& check) {
         const GoalState& state = check.Goals()[i];
         QString value = ExerciseText::Measured(goal, state);
         if (goal.answer && check.AnswerOf(i))
-            value = Tr("απάντηση: %1")
+            value = ExerciseTexts::tr("απάντηση: %1")
                         .arg(QLocale().toString(static_cast<double>(*check.AnswerOf(i)), 'g', 6));
         rows += QStringLiteral("<tr><td>%1</td><td>%2</td><td align='right'>%3</td></tr>")
                     .arg(state.met ? QStringLiteral("&#10004;") : QStringLiteral("&#9675;"),
@@ -43,19 +40,19 @@ QString GoalsHtml(const ExerciseCheck& check) {
 QString ExerciseReportHtml(const ExerciseCheck& check, const QString& pupil) {
     const Exercise& exercise = check.Definition();
     QString html = QStringLiteral("<p style='color:#555'>%1</p><h2>%2</h2>")
-                       .arg(Escaped(Tr("Κέμρα · αναφορά άσκησης")),
+                       .arg(Escaped(ExerciseTexts::tr("Κέμρα · αναφορά άσκησης")),
                             Escaped(ExerciseText::In(exercise.title)));
     if (!pupil.isEmpty())
-        html += QStringLiteral("<p><b>%1</b> %2</p>").arg(Escaped(Tr("Μαθητής:")), Escaped(pupil));
+        html += QStringLiteral("<p><b>%1</b> %2</p>").arg(Escaped(ExerciseTexts::tr("Μαθητής:")), Escaped(pupil));
     html += QStringLiteral("<p>%1 %2</p>")
-                .arg(Escaped(Tr("Ημερομηνία:")),
+                .arg(Escaped(ExerciseTexts::tr("Ημερομηνία:")),
                      Escaped(QLocale().toString(QDateTime::currentDateTime(), QLocale::LongFormat)));
     html += QStringLiteral("<p>%1</p>").arg(Escaped(ExerciseText::In(exercise.statement)));
-    html += QStringLiteral("<h3>%1</h3>").arg(Escaped(Tr("Στόχοι"))) + GoalsHtml(check);
+    html += QStringLiteral("<h3>%1</h3>").arg(Escaped(ExerciseTexts::tr("Στόχοι"))) + GoalsHtml(check);
     if (check.SolvedAt())
         html += QStringLiteral("<p><b>%1</b></p>")
-                    .arg(Escaped(Tr("Λύθηκε σε %1.").arg(ExerciseText::Duration(*check.SolvedAt()))));
-    html += QStringLiteral("<h3>%1</h3><ul>").arg(Escaped(Tr("Μετρήσεις στον πάγκο")));
+                    .arg(Escaped(ExerciseTexts::tr("Λύθηκε σε %1.").arg(ExerciseText::Duration(*check.SolvedAt()))));
+    html += QStringLiteral("<h3>%1</h3><ul>").arg(Escaped(ExerciseTexts::tr("Μετρήσεις στον πάγκο")));
     for (const VesselReading& vessel : check.SolvedReadings().vessels)
         html += QStringLiteral("<li>%1</li>").arg(Escaped(ExerciseText::Summary(vessel)));
     return html + QStringLiteral("</ul>");
@@ -67,10 +64,10 @@ bool WriteExerciseReport(const QString& path, const ExerciseCheck& check, const 
     writer.setPageSize(QPageSize(QPageSize::A4));
     writer.setPageMargins(QMarginsF(20, 20, 20, 20), QPageLayout::Millimeter);
     writer.setTitle(ExerciseText::In(check.Definition().title));
-    writer.setCreator(QStringLiteral("Κέμρα"));
+    writer.setCreator(QGuiApplication::applicationDisplayName());
     QPainter painter;
     if (!painter.begin(&writer)) {
-        if (error) *error = Tr("Δεν γράφεται το αρχείο %1.").arg(path);
+        if (error) *error = ExerciseTexts::tr("Δεν γράφεται το αρχείο %1.").arg(path);
         return false;
     }
     QTextDocument document;

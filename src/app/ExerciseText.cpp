@@ -9,10 +9,6 @@ namespace ExerciseText {
 
 namespace {
 
-QString Tr(const char* text, const char* comment = nullptr) {
-    return QCoreApplication::translate("ExerciseText", text, comment);
-}
-
 QString Number(Real value, int decimals) {
     return QLocale().toString(static_cast<double>(value), 'f', decimals);
 }
@@ -32,7 +28,7 @@ QString UnitText(ConcentrationUnit unit) {
 }  // namespace
 
 std::string Language() {
-    return Tr("el", "language code of the exercise texts to show: en in an English translation")
+    return ExerciseTexts::tr("el", "language code of the exercise texts to show: en in an English translation")
         .toStdString();
 }
 
@@ -64,7 +60,7 @@ QString Measured(const Goal& goal, const GoalState& state) {
     for (const Condition& c : goal.conditions) {
         const std::optional<Real> value = QuantityOf(*state.vessel, c.quantity);
         if (!value) {
-            parts << Tr("ο ζυγός δεν δείχνει");
+            parts << ExerciseTexts::tr("ο ζυγός δεν δείχνει");
             continue;
         }
         parts << Value(c.quantity, *value, state.vessel->Unit());
@@ -73,32 +69,32 @@ QString Measured(const Goal& goal, const GoalState& state) {
 }
 
 QString VesselName(const VesselReading& vessel) {
-    const QString kind = vessel.kind == VesselKind::Beaker ? Tr("Ποτήρι") : Tr("Κύλινδρος");
+    const QString kind = vessel.kind == VesselKind::Beaker ? ExerciseTexts::tr("Ποτήρι") : ExerciseTexts::tr("Κύλινδρος");
     return kind + ' ' + QString::number(vessel.number);
 }
 
 QString ContentsName(std::uint8_t code) {
     switch (code) {
         case Code::Water:
-            return Tr("νερό");
+            return ExerciseTexts::tr("νερό");
         case Code::Ethanol:
-            return Tr("αιθανόλη");
+            return ExerciseTexts::tr("αιθανόλη");
         case Code::Salt:
-            return Tr("αλάτι");
+            return ExerciseTexts::tr("αλάτι");
         case Code::Sugar:
-            return Tr("ζάχαρη");
+            return ExerciseTexts::tr("ζάχαρη");
         case Code::WaterSalt:
-            return Tr("νερό και αλάτι");
+            return ExerciseTexts::tr("νερό και αλάτι");
         case Code::EthanolSalt:
-            return Tr("αιθανόλη και αλάτι");
+            return ExerciseTexts::tr("αιθανόλη και αλάτι");
         case Code::WaterEthanol:
-            return Tr("νερό και αιθανόλη");
+            return ExerciseTexts::tr("νερό και αιθανόλη");
         case Code::WaterSugar:
-            return Tr("νερό και ζάχαρη");
+            return ExerciseTexts::tr("νερό και ζάχαρη");
         case Code::EthanolSugar:
-            return Tr("αιθανόλη και ζάχαρη");
+            return ExerciseTexts::tr("αιθανόλη και ζάχαρη");
         default:
-            return Tr("άδειο");
+            return ExerciseTexts::tr("άδειο");
     }
 }
 
@@ -107,14 +103,14 @@ QString Summary(const VesselReading& vessel) {
     if (vessel.code != Code::Empty) {
         parts << Value(Quantity::Volume, vessel.volume, vessel.Unit());
         if (vessel.solidVolume > 0)
-            parts << Tr("αδιάλυτο στερεό %1").arg(Value(Quantity::SolidVolume, vessel.solidVolume, {}));
+            parts << ExerciseTexts::tr("αδιάλυτο στερεό %1").arg(Value(Quantity::SolidVolume, vessel.solidVolume, {}));
         if (vessel.Unit() != ConcentrationUnit::None)
             parts << Value(Quantity::Concentration, vessel.concentration, vessel.Unit());
         if (vessel.liquidVolume > 0)
-            parts << Tr("πυκνότητα %1").arg(Value(Quantity::Density, vessel.density, {}));
+            parts << ExerciseTexts::tr("πυκνότητα %1").arg(Value(Quantity::Density, vessel.density, {}));
     }
     if (vessel.onBalance && vessel.balanceOn)
-        parts << Tr("ζυγός %1").arg(Value(Quantity::BalanceReading, vessel.balanceReading, {}));
+        parts << ExerciseTexts::tr("ζυγός %1").arg(Value(Quantity::BalanceReading, vessel.balanceReading, {}));
     return VesselName(vessel) + QStringLiteral(": ") + parts.join(QStringLiteral(", "));
 }
 

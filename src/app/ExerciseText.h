@@ -2,10 +2,16 @@
 // How exercises and readings are put into words, alike in the exercises window and the report.
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
 #include "ExerciseCheck.h"
+
+// The translation context of the words below and of the report.
+class ExerciseTexts {
+    Q_DECLARE_TR_FUNCTIONS(ExerciseTexts)
+};
 
 namespace ExerciseText {
 

@@ -13,9 +13,10 @@
 
 namespace exercise_file {
 
-inline QString Tr(const char* text) {
-    return QCoreApplication::translate("ExerciseFile", text);
-}
+// The messages' context for translation.
+class ExerciseFileText {
+    Q_DECLARE_TR_FUNCTIONS(ExerciseFileText)
+};
 
 // The first fault found; the reader stops there.
 struct Fault {

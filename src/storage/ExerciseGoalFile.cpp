@@ -50,13 +50,13 @@ std::uint8_t ContentsCode(const QJsonValue& value, const QString& path) {
     const QString name = StringAt(value, path);
     for (const auto& [known, code] : ContentNames)
         if (name == QLatin1String(known)) return code;
-    throw Fault{path, Tr("άγνωστο περιεχόμενο «%1»").arg(name)};
+    throw Fault{path, ExerciseFileText::tr("άγνωστο περιεχόμενο «%1»").arg(name)};
 }
 
 std::vector<std::uint8_t> ContentsAt(const QJsonValue& value, const QString& path) {
     if (!value.isArray()) return {ContentsCode(value, path)};
     const QJsonArray list = value.toArray();
-    if (list.isEmpty()) throw Fault{path, Tr("η λίστα είναι κενή")};
+    if (list.isEmpty()) throw Fault{path, ExerciseFileText::tr("η λίστα είναι κενή")};
     std::vector<std::uint8_t> codes;
     for (qsizetype i = 0; i < list.size(); ++i) codes.push_back(ContentsCode(list[i], Item(path, i)));
     return codes;
@@ -67,19 +67,19 @@ VesselChoice VesselAt(const QJsonValue& value, const QString& path) {
     if (name == "beaker") return VesselChoice::Beaker;
     if (name == "cylinder") return VesselChoice::Cylinder;
     if (name == "any") return VesselChoice::Any;
-    throw Fault{path, Tr("άγνωστο δοχείο «%1» (beaker, cylinder ή any)").arg(name)};
+    throw Fault{path, ExerciseFileText::tr("άγνωστο δοχείο «%1» (beaker, cylinder ή any)").arg(name)};
 }
 
 ConcentrationUnit UnitAt(const QJsonObject& object, const QString& path) {
     const QString name = StringAt(object["unit"], Join(path, "unit"));
     if (name == "%w/v") return ConcentrationUnit::WeightPerVolume;
     if (name == "%v/v") return ConcentrationUnit::VolumePerVolume;
-    throw Fault{Join(path, "unit"), Tr("άγνωστη μονάδα «%1» (%w/v ή %v/v)").arg(name)};
+    throw Fault{Join(path, "unit"), ExerciseFileText::tr("άγνωστη μονάδα «%1» (%w/v ή %v/v)").arg(name)};
 }
 
 Real ToleranceAt(const QJsonObject& object, const QString& path) {
     const Real tolerance = NumberAt(object["tolerance"], Join(path, "tolerance"));
-    if (tolerance < 0) throw Fault{Join(path, "tolerance"), Tr("η ανοχή δεν γίνεται αρνητική")};
+    if (tolerance < 0) throw Fault{Join(path, "tolerance"), ExerciseFileText::tr("η ανοχή δεν γίνεται αρνητική")};
     return tolerance;
 }
 
@@ -94,16 +94,16 @@ Condition ConditionAt(Quantity quantity, const QJsonValue& value, const QString&
     if (concentration) condition.unit = UnitAt(object, path);
     if (object.contains("value")) {
         if (object.contains("min") || object.contains("max"))
-            throw Fault{path, Tr("δώστε value με tolerance ή min και max, όχι και τα δύο")};
+            throw Fault{path, ExerciseFileText::tr("δώστε value με tolerance ή min και max, όχι και τα δύο")};
         condition.bound =
             Bound::Around(NumberAt(object["value"], Join(path, "value")), ToleranceAt(object, path));
         return condition;
     }
-    if (object.contains("tolerance")) throw Fault{Join(path, "value"), Tr("λείπει")};
+    if (object.contains("tolerance")) throw Fault{Join(path, "value"), ExerciseFileText::tr("λείπει")};
     if (object.contains("min")) condition.bound.min = NumberAt(object["min"], Join(path, "min"));
     if (object.contains("max")) condition.bound.max = NumberAt(object["max"], Join(path, "max"));
     if (!condition.bound.min && !condition.bound.max)
-        throw Fault{path, Tr("χρειάζεται value με tolerance, ή min, ή max")};
+        throw Fault{path, ExerciseFileText::tr("χρειάζεται value με tolerance, ή min, ή max")};
     return condition;
 }
 
@@ -115,30 +115,30 @@ Answer AnswerAt(const QJsonValue& value, const QString& path) {
     bool found = false;
     for (const QuantityName& entry : QuantityNames)
         if (name == QLatin1String(entry.name)) answer.quantity = entry.quantity, found = true;
-    if (!found) throw Fault{Join(path, "quantity"), Tr("άγνωστο μέγεθος «%1»").arg(name)};
+    if (!found) throw Fault{Join(path, "quantity"), ExerciseFileText::tr("άγνωστο μέγεθος «%1»").arg(name)};
     answer.tolerance = ToleranceAt(object, path);
     if (answer.quantity == Quantity::Concentration) answer.unit = UnitAt(object, path);
-    else if (object.contains("unit")) throw Fault{Join(path, "unit"), Tr("άγνωστο πεδίο")};
+    else if (object.contains("unit")) throw Fault{Join(path, "unit"), ExerciseFileText::tr("άγνωστο πεδίο")};
     return answer;
 }
 
 QString MessageOf(const GoalProblem& problem) {
     switch (problem.kind) {
         case GoalProblemKind::EmptyRange:
-            return Tr("το min είναι μεγαλύτερο από το max");
+            return ExerciseFileText::tr("το min είναι μεγαλύτερο από το max");
         case GoalProblemKind::BelowZero:
-            return Tr("η ποσότητα δεν γίνεται αρνητική");
+            return ExerciseFileText::tr("η ποσότητα δεν γίνεται αρνητική");
         case GoalProblemKind::AboveCapacity:
-            return Tr("το δοχείο χωρά μόνο %1 ml").arg(static_cast<double>(problem.limit));
+            return ExerciseFileText::tr("το δοχείο χωρά μόνο %1 ml").arg(static_cast<double>(problem.limit));
         case GoalProblemKind::ConcentrationLimit:
-            return Tr("καμία ανάμιξη δεν φτάνει αυτή την περιεκτικότητα (το πολύ %1 %)")
+            return ExerciseFileText::tr("καμία ανάμιξη δεν φτάνει αυτή την περιεκτικότητα (το πολύ %1 %)")
                 .arg(static_cast<double>(problem.limit));
         case GoalProblemKind::UnitOfContents:
-            return Tr("για αυτό το περιεχόμενο το πυκνόμετρο δείχνει άλλη μονάδα");
+            return ExerciseFileText::tr("για αυτό το περιεχόμενο το πυκνόμετρο δείχνει άλλη μονάδα");
         case GoalProblemKind::ContentsNotInVessel:
-            return Tr("ο κύλινδρος δεν παίρνει ποτέ αυτό το περιεχόμενο");
+            return ExerciseFileText::tr("ο κύλινδρος δεν παίρνει ποτέ αυτό το περιεχόμενο");
         case GoalProblemKind::SameVesselOrder:
-            return Tr("πρέπει να δείχνει έναν προηγούμενο στόχο");
+            return ExerciseFileText::tr("πρέπει να δείχνει έναν προηγούμενο στόχο");
     }
     return {};
 }
@@ -176,7 +176,7 @@ Goal GoalAt(const QJsonValue& value, const QString& path, std::size_t index,
     if (object.contains("answer")) goal.answer = AnswerAt(object["answer"], Join(path, "answer"));
     if (goal.contents.empty() && goal.conditions.empty() && !goal.onBalance && !goal.meterIn &&
         !goal.rodIn && !goal.answer)
-        throw Fault{path, Tr("ο στόχος δεν ζητά τίποτα από τον πάγκο")};
+        throw Fault{path, ExerciseFileText::tr("ο στόχος δεν ζητά τίποτα από τον πάγκο")};
     const std::vector<GoalProblem> problems = ProblemsOf(goal, index);
     if (!problems.empty()) throw Fault{FieldOf(problems.front(), path), MessageOf(problems.front())};
     return goal;

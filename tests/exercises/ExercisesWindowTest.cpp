@@ -89,7 +89,7 @@ TEST_F(ExerciseBench, TheReportIsAOnePagePdfWithThePupilAndTheReadings) {
     const QString html = ExerciseReportHtml(*window->Check(), window->PupilName->text());
     EXPECT_TRUE(html.contains("Ελένη Π."));
     EXPECT_TRUE(html.contains("Μέτρησε 30 ml στον κύλινδρο"));
-    EXPECT_TRUE(html.contains("Κύλινδρος 1: νερό, 30.0 ml"));
+    EXPECT_TRUE(html.contains("Κύλινδρος 1: νερό, " + QLocale().toString(30.0, 'f', 1) + " ml"));
     EXPECT_TRUE(html.contains("&#10004;"));
 
     const QString path = dir.filePath("report.pdf");

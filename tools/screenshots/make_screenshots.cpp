@@ -14,12 +14,14 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QThread>
 #include <cstdio>
 
 #include "Bench.h"
 #include "Cylinder100ml.h"
 #include "DragManager.h"
+#include "ExercisesWindow.h"
 #include "Glass250ml.h"
 #include "Instruments.h"
 #include "KemraForm.h"
@@ -134,11 +136,45 @@ public:
         return saved;
     }
 
+    // The main window and another one side by side, each with its frame, as two windows on a
+    // desktop too narrow to hold both are shown in a wider picture.
+    bool SaveBeside(const QString& path, QWidget* other) {
+        Settle();
+        const QImage left = Grab(form_.get());
+        const QImage right = Grab(other);
+        const int gap = 12;
+        QImage shot(left.width() + gap + right.width(), std::max(left.height(), right.height()),
+                    QImage::Format_RGB32);
+        shot.fill(QColor(0xd8, 0xdc, 0xe0));
+        QPainter painter(&shot);
+        painter.drawImage(0, 0, left);
+        painter.drawImage(left.width() + gap, 0, right);
+        painter.end();
+        const bool saved = shot.save(path);
+        std::printf("%s %s\n", saved ? "wrote" : "could not write", qPrintable(path));
+        return saved;
+    }
+
 private:
+    // A window with its frame as the screen shows it; its client area alone without a frame.
+    QImage Grab(QWidget* window) const {
+        const QRect frame = Frame(window);
+        if (frame.isEmpty() || !frame.contains(window->geometry()))
+            return window->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QImage shot = window->screen()
+                          ->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height())
+                          .toImage()
+                          .convertToFormat(QImage::Format_RGB32);
+        QPainter painter(&shot);
+        painter.drawPixmap(window->geometry().topLeft() - frame.topLeft(), window->grab());
+        return shot;
+    }
+
     // The window manager's frame on the screen, asked of the X server itself: Qt does not always
     // hear of a frame that came late.
-    QRect Frame() const {
-        QString window = QStringLiteral("0x%1").arg(form_->winId(), 0, 16);
+    QRect Frame(const QWidget* widget = nullptr) const {
+        if (!widget) widget = form_.get();
+        QString window = QStringLiteral("0x%1").arg(widget->winId(), 0, 16);
         for (int depth = 0; depth < 8; ++depth) {
             const QString tree = Run({"-children", "-id", window});
             const QString root = Field(tree, "Root window id: (0x[0-9a-f]+)");
@@ -219,6 +255,36 @@ bool BeakerIntoCylinder(Scene& scene, const QString& path) {
     return scene.Save(path);
 }
 
+// An exercise half done: 40 ml of ethanol measured in the cylinder (the first goal met, in
+// order), 60 ml of water in the beaker, and the ethanol pouring into it while the checklist
+// follows.
+bool ExerciseBeingSolved(Scene& scene, const QString& path) {
+    scene.Clean();
+    TKemraForm& form = scene.Form();
+    form.move(0, 0);
+    ExercisesWindow* window = form.Exercises();
+    window->resize(560, 373);
+    window->Choose("10-ethanol-into-water");
+    auto* cylinder = scene.Place<TCylinder100ml>("CMCylinder", {300, 112});
+    auto* beaker = scene.Place<TGlass250ml>("CMGlass250ml", {150, 236});
+    auto* water = scene.Place<TWaterBottle>("CMWater", {20, 20});
+    auto* ethanol = scene.Place<TEthanolBottle>("CMAlcohol", {120, 20});
+    scene.Drop(ethanol, cylinder);
+    Scene::Ticks(cylinder, 80);
+    Scene::Click(cylinder, {30, 200});
+    window->Refresh();
+    scene.Drop(water, beaker);
+    Scene::Ticks(beaker, 120);
+    Scene::Click(beaker, {40, 80});
+    window->Refresh();
+    scene.Drop(cylinder, beaker);
+    Scene::Ticks(beaker, 50);
+    window->Refresh();
+    window->show();
+    window->move(form.frameGeometry().right() + 20, 0);
+    return scene.SaveBeside(path, window);
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -230,6 +296,8 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName("kemra");
     if (auto icon = LoadRawPicture("KEMRA_ICON"))
         QApplication::setWindowIcon(QPixmap::fromImage(*icon));
+    // Only the exercises that come with the program, whatever the user's folder holds.
+    QStandardPaths::setTestModeEnabled(true);
     SetSoundChannel(std::make_unique<Silence>());
     // No timers: every tick is taken here, so a scene stands still while it is photographed.
     SetTimersAvailable(false);
@@ -253,6 +321,7 @@ int main(int argc, char* argv[]) {
                                  out.filePath("ethanol-measured.png")) &&
              ok;
         ok = BeakerIntoCylinder(scene, out.filePath("beaker-into-cylinder.png")) && ok;
+        ok = ExerciseBeingSolved(scene, out.filePath("exercise-solving.png")) && ok;
     }
     SetSoundChannel(nullptr);
     return ok ? 0 : 1;
