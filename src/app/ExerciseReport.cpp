@@ -54,7 +54,7 @@ QString ExerciseReportHtml(const ExerciseCheck& check, const QString& pupil) {
                     .arg(Escaped(ExerciseTexts::tr("Λύθηκε σε %1.").arg(ExerciseText::Duration(*check.SolvedAt()))));
     html += QStringLiteral("<h3>%1</h3><ul>").arg(Escaped(ExerciseTexts::tr("Μετρήσεις στον πάγκο")));
     for (const VesselReading& vessel : check.SolvedReadings().vessels)
-        html += QStringLiteral("<li>%1</li>").arg(Escaped(ExerciseText::Summary(vessel)));
+        html += QStringLiteral("<li>%1</li>").arg(Escaped(ExerciseText::Summary(check.SolvedReadings(), vessel)));
     return html + QStringLiteral("</ul>");
 }
 

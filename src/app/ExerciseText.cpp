@@ -57,19 +57,16 @@ QString Value(Quantity quantity, Real value, ConcentrationUnit unit) {
 QString Measured(const Goal& goal, const GoalState& state) {
     if (!state.vessel) return {};
     QStringList parts;
-    for (const Condition& c : goal.conditions) {
-        const std::optional<Real> value = QuantityOf(*state.vessel, c.quantity);
-        if (!value) {
-            parts << ExerciseTexts::tr("ο ζυγός δεν δείχνει");
-            continue;
-        }
-        parts << Value(c.quantity, *value, state.vessel->Unit());
+    for (std::size_t i = 0; i < goal.conditions.size() && i < state.values.size(); ++i) {
+        const std::optional<Real>& value = state.values[i];
+        parts << (value ? Value(goal.conditions[i].quantity, *value, state.vessel->unit)
+                        : ExerciseTexts::tr("ο ζυγός δεν δείχνει"));
     }
     return parts.join(QStringLiteral(" · "));
 }
 
 QString VesselName(const VesselReading& vessel) {
-    const QString kind = vessel.kind == VesselKind::Beaker ? ExerciseTexts::tr("Ποτήρι") : ExerciseTexts::tr("Κύλινδρος");
+    const QString kind = vessel.kind == ItemKind::Beaker ? ExerciseTexts::tr("Ποτήρι") : ExerciseTexts::tr("Κύλινδρος");
     return kind + ' ' + QString::number(vessel.number);
 }
 
@@ -98,19 +95,19 @@ QString ContentsName(std::uint8_t code) {
     }
 }
 
-QString Summary(const VesselReading& vessel) {
+QString Summary(const BenchReadings& bench, const VesselReading& vessel) {
     QStringList parts{ContentsName(vessel.code)};
     if (vessel.code != Code::Empty) {
-        parts << Value(Quantity::Volume, vessel.volume, vessel.Unit());
+        parts << Value(Quantity::Volume, vessel.volume, vessel.unit);
         if (vessel.solidVolume > 0)
             parts << ExerciseTexts::tr("αδιάλυτο στερεό %1").arg(Value(Quantity::SolidVolume, vessel.solidVolume, {}));
-        if (vessel.Unit() != ConcentrationUnit::None)
-            parts << Value(Quantity::Concentration, vessel.concentration, vessel.Unit());
+        if (vessel.unit != ConcentrationUnit::None)
+            parts << Value(Quantity::Concentration, vessel.concentration, vessel.unit);
         if (vessel.liquidVolume > 0)
             parts << ExerciseTexts::tr("πυκνότητα %1").arg(Value(Quantity::Density, vessel.density, {}));
     }
-    if (vessel.onBalance && vessel.balanceOn)
-        parts << ExerciseTexts::tr("ζυγός %1").arg(Value(Quantity::BalanceReading, vessel.balanceReading, {}));
+    if (const std::optional<Real> balance = bench.BalanceShows(vessel))
+        parts << ExerciseTexts::tr("ζυγός %1").arg(Value(Quantity::BalanceReading, *balance, {}));
     return VesselName(vessel) + QStringLiteral(": ") + parts.join(QStringLiteral(", "));
 }
 

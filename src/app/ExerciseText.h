@@ -29,7 +29,7 @@ QString Measured(const Goal& goal, const GoalState& state);
 QString VesselName(const VesselReading& vessel);
 QString ContentsName(std::uint8_t code);
 // One line for a vessel: its name, contents, volume, concentration, balance.
-QString Summary(const VesselReading& vessel);
+QString Summary(const BenchReadings& bench, const VesselReading& vessel);
 // "3:05" for 185 seconds; hours when it takes that long.
 QString Duration(Real seconds);
 

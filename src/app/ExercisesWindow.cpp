@@ -191,7 +191,7 @@ void ExercisesWindow::ShowResult() {
     QStringList lines{QStringLiteral("<b>%1</b>").arg(
         tr("Μπράβο! Η άσκηση λύθηκε σε %1.").arg(ExerciseText::Duration(*check_->SolvedAt())))};
     for (const VesselReading& vessel : check_->SolvedReadings().vessels)
-        lines << ExerciseText::Summary(vessel).toHtmlEscaped();
+        lines << ExerciseText::Summary(check_->SolvedReadings(), vessel).toHtmlEscaped();
     Result->setText(lines.join(QStringLiteral("<br>")));
 }
 

@@ -17,7 +17,7 @@
 #include "AccessibleItems.h"
 #include "Announcer.h"
 #include "Bench.h"
-#include "BenchSnapshot.h"
+#include "BenchReader.h"
 #include "Cylinder100ml.h"
 #include "ExercisesWindow.h"
 #include "Glass250ml.h"
@@ -107,7 +107,7 @@ TKemraForm::TKemraForm(QWidget* parent) : TChildForm(parent) {
     CreateMenu();
     CreateShortcuts();
     LayoutChildren();
-    snapshot_ = std::make_unique<BenchSnapshot>();
+    reader_ = std::make_unique<BenchReader>();
     auto* exercises = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_E), this);
     connect(exercises, &QShortcut::activated, this, &TKemraForm::ExercisesSBClick);
 }
@@ -350,7 +350,7 @@ ExercisesWindow* TKemraForm::Exercises() {
         QStringList folders{ShippedExercisesFolder(), UserExercisesFolder()};
         folders << ExerciseFolders;
         exercises_ = new ExercisesWindow(LoadExercises(folders),
-                                         [this] { return snapshot_->Read(ScrollBox); }, this);
+                                         [this] { return reader_->Read(ScrollBox); }, this);
     }
     return exercises_;
 }

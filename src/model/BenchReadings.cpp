@@ -3,23 +3,32 @@
 
 #include "Exercise.h"
 
-ConcentrationUnit ConcentrationUnitOfCode(std::uint8_t code) {
-    switch (code) {
-        case Code::Water:
-        case Code::WaterSalt:
-        case Code::WaterSugar:
-            return ConcentrationUnit::WeightPerVolume;
-        case Code::Ethanol:
-        case Code::EthanolSalt:
-        case Code::WaterEthanol:
-        case Code::EthanolSugar:
-            return ConcentrationUnit::VolumePerVolume;
-        default:
-            return ConcentrationUnit::None;
-    }
+const BalanceReading* BenchReadings::BalanceUnder(const VesselReading& vessel) const {
+    if (vessel.standsOn == NoItem) return nullptr;
+    for (const BalanceReading& balance : balances)
+        if (balance.id == vessel.standsOn) return &balance;
+    return nullptr;
 }
 
-std::optional<Real> QuantityOf(const VesselReading& vessel, Quantity quantity) {
+std::optional<Real> BenchReadings::BalanceShows(const VesselReading& vessel) const {
+    const BalanceReading* balance = BalanceUnder(vessel);
+    if (!balance || !balance->on) return std::nullopt;
+    return balance->reading;
+}
+
+BenchReadings ReadBench(const BenchModel& bench) {
+    BenchReadings readings;
+    readings.vessels = bench.Vessels();
+    for (ItemId id : bench.Items()) {
+        const BenchItemState* item = bench.Item(id);
+        if (item && item->kind == ItemKind::Balance)
+            readings.balances.push_back({id, item->power == Switch::On, item->reading});
+    }
+    return readings;
+}
+
+std::optional<Real> QuantityOf(const BenchReadings& bench, const VesselReading& vessel,
+                               Quantity quantity) {
     switch (quantity) {
         case Quantity::Volume:
             return vessel.volume;
@@ -30,14 +39,13 @@ std::optional<Real> QuantityOf(const VesselReading& vessel, Quantity quantity) {
         case Quantity::EthanolVolume:
             return vessel.ethanolVolume;
         case Quantity::ContentsMass:
-            return vessel.ContentsMass();
+            return vessel.mass - EmptyVesselMass;
         case Quantity::Density:
             return vessel.density;
         case Quantity::Concentration:
             return vessel.concentration;
         case Quantity::BalanceReading:
-            if (!vessel.onBalance || !vessel.balanceOn) return std::nullopt;
-            return vessel.balanceReading;
+            return bench.BalanceShows(vessel);
     }
     return std::nullopt;
 }

@@ -32,9 +32,10 @@ inline constexpr std::array<Quantity, 8> AllQuantities{
     Quantity::EthanolVolume, Quantity::ContentsMass, Quantity::Density,
     Quantity::Concentration, Quantity::BalanceReading};
 
-// The value of `quantity` in a vessel; nullopt for the balance reading of a vessel that is not on
-// a switched-on balance.
-std::optional<Real> QuantityOf(const VesselReading& vessel, Quantity quantity);
+// The value of `quantity` in a vessel of the bench; nullopt for the balance reading of a vessel
+// that is not on a switched-on balance.
+std::optional<Real> QuantityOf(const BenchReadings& bench, const VesselReading& vessel,
+                               Quantity quantity);
 
 // An interval: a value with its tolerance, or a lower or upper limit, or both.
 struct Bound {

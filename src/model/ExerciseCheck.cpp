@@ -24,8 +24,8 @@ void ExerciseCheck::Restart() {
 
 bool ExerciseCheck::Eligible(std::size_t goal, const VesselReading& vessel) const {
     const Goal& g = exercise_.goals[goal];
-    if (g.vessel == VesselChoice::Beaker && vessel.kind != VesselKind::Beaker) return false;
-    if (g.vessel == VesselChoice::Cylinder && vessel.kind != VesselKind::Cylinder) return false;
+    if (g.vessel == VesselChoice::Beaker && vessel.kind != ItemKind::Beaker) return false;
+    if (g.vessel == VesselChoice::Cylinder && vessel.kind != ItemKind::Cylinder) return false;
     if (g.number && vessel.number != *g.number) return false;
     if (g.sameVesselAs) {
         const GoalState& other = goals_[static_cast<std::size_t>(*g.sameVesselAs)];
@@ -35,7 +35,8 @@ bool ExerciseCheck::Eligible(std::size_t goal, const VesselReading& vessel) cons
     return true;
 }
 
-ExerciseCheck::Fit ExerciseCheck::FitOf(std::size_t goal, const VesselReading& vessel) const {
+ExerciseCheck::Fit ExerciseCheck::FitOf(std::size_t goal, const BenchReadings& bench,
+                                         const VesselReading& vessel) const {
     const Goal& g = exercise_.goals[goal];
     int passed = 0, checks = 0;
     auto check = [&](bool ok) {
@@ -43,25 +44,25 @@ ExerciseCheck::Fit ExerciseCheck::FitOf(std::size_t goal, const VesselReading& v
         if (ok) ++passed;
     };
     // Numbers in the middle of a pour are passing values, not results.
-    check(!vessel.pouring);
+    check(vessel.pourPartner == NoItem);
     if (!g.contents.empty()) {
         bool found = false;
         for (std::uint8_t code : g.contents) found = found || code == vessel.code;
         check(found);
     }
     for (const Condition& c : g.conditions) {
-        const std::optional<Real> value = QuantityOf(vessel, c.quantity);
-        const bool unitOk = c.quantity != Quantity::Concentration || vessel.Unit() == c.unit;
+        const std::optional<Real> value = QuantityOf(bench, vessel, c.quantity);
+        const bool unitOk = c.quantity != Quantity::Concentration || vessel.unit == c.unit;
         check(value && unitOk && c.bound.Holds(*value));
     }
-    if (g.onBalance) check(*g.onBalance == (vessel.onBalance && vessel.balanceOn));
-    if (g.meterIn) check(*g.meterIn == vessel.meterIn);
-    if (g.rodIn) check(*g.rodIn == vessel.rodIn);
+    if (g.onBalance) check(*g.onBalance == bench.BalanceShows(vessel).has_value());
+    if (g.meterIn) check(*g.meterIn == (vessel.meter != NoItem));
+    if (g.rodIn) check(*g.rodIn == (vessel.rod != NoItem));
     if (g.answer) {
         const std::optional<Real> typed = answers_[goal];
-        const std::optional<Real> value = QuantityOf(vessel, g.answer->quantity);
+        const std::optional<Real> value = QuantityOf(bench, vessel, g.answer->quantity);
         const bool unitOk =
-            g.answer->quantity != Quantity::Concentration || vessel.Unit() == g.answer->unit;
+            g.answer->quantity != Quantity::Concentration || vessel.unit == g.answer->unit;
         check(typed && value && unitOk && std::fabs(*typed - *value) <= g.answer->tolerance);
     }
     return {passed, passed == checks};
@@ -72,13 +73,16 @@ GoalState ExerciseCheck::Judge(std::size_t goal, const BenchReadings& bench) con
     Fit best;
     for (const VesselReading& vessel : bench.vessels) {
         if (!Eligible(goal, vessel)) continue;
-        const Fit fit = FitOf(goal, vessel);
+        const Fit fit = FitOf(goal, bench, vessel);
         if (fit.passed > best.passed) {
             best = fit;
             state.vessel = vessel;
         }
     }
     state.met = best.all;
+    if (state.vessel)
+        for (const Condition& c : exercise_.goals[goal].conditions)
+            state.values.push_back(QuantityOf(bench, *state.vessel, c.quantity));
     return state;
 }
 

@@ -15,6 +15,9 @@ struct GoalState {
     bool met = false;
     // The vessel that meets the goal, or the nearest one; for a goal met in order, as it was then.
     std::optional<VesselReading> vessel;
+    // That vessel's values for the goal's conditions, in their order (nullopt: the balance
+    // shows nothing).
+    std::vector<std::optional<Real>> values;
     std::optional<Real> metAt;  // seconds from the start, for a goal met in order
 };
 
@@ -44,7 +47,7 @@ private:
         int passed = -1;
         bool all = false;
     };
-    Fit FitOf(std::size_t goal, const VesselReading& vessel) const;
+    Fit FitOf(std::size_t goal, const BenchReadings& bench, const VesselReading& vessel) const;
     // Whether a vessel may be the one for this goal at all: its kind, number, and the vessel of
     // the goal it must share.
     bool Eligible(std::size_t goal, const VesselReading& vessel) const;

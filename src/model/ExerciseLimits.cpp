@@ -44,7 +44,7 @@ void CheckCondition(const Goal& goal, const Condition& c, std::vector<GoalProble
     const bool unitFits = goal.contents.empty() ||
                           std::any_of(goal.contents.begin(), goal.contents.end(),
                                       [&](std::uint8_t code) {
-                                          return ConcentrationUnitOfCode(code) == c.unit;
+                                          return UnitOfCode(code) == c.unit;
                                       });
     if (!unitFits) problems.push_back({GoalProblemKind::UnitOfContents, c.quantity});
 }

@@ -8,15 +8,20 @@
 
 namespace {
 
-VesselReading Beaker(int id, std::uint8_t code, Real volume, Real concentration = 0) {
+VesselReading Beaker(ItemId id, std::uint8_t code, Real volume, Real concentration = 0) {
     VesselReading v;
     v.id = id;
-    v.number = id;
+    v.number = static_cast<int>(id);
     v.code = code;
+    v.unit = UnitOfCode(code);
     v.volume = v.liquidVolume = volume;
     v.mass = EmptyVesselMass + volume;
     v.concentration = concentration;
     return v;
+}
+
+BenchReadings Bench(std::vector<VesselReading> vessels) {
+    return {std::move(vessels), {}};
 }
 
 Goal VolumeGoal(Real value, Real tolerance) {
@@ -55,24 +60,24 @@ TEST(ExerciseCheckTest, GoalsTickAsTheBenchMeetsThemAndTheFirstFullMatchSolves) 
     EXPECT_EQ(Met(check), (std::vector<bool>{false, false}));
     EXPECT_FALSE(check.Goals()[0].vessel);  // nothing to read yet
 
-    check.Update({{Beaker(1, Code::WaterSalt, 100, 7.5)}}, 30);
+    check.Update(Bench({Beaker(1, Code::WaterSalt, 100, 7.5)}), 30);
     EXPECT_EQ(Met(check), (std::vector<bool>{true, false}));
     EXPECT_FALSE(check.Solved());
     ASSERT_TRUE(check.Goals()[1].vessel);
     EXPECT_EQ(check.Goals()[1].vessel->concentration, 7.5);  // the value shown beside it
 
-    check.Update({{Beaker(1, Code::WaterSalt, 101.5, 10.4)}}, 75.5);
+    check.Update(Bench({Beaker(1, Code::WaterSalt, 101.5, 10.4)}), 75.5);
     EXPECT_EQ(Met(check), (std::vector<bool>{true, true}));
     ASSERT_TRUE(check.Solved());
     EXPECT_EQ(*check.SolvedAt(), 75.5);
     EXPECT_EQ(check.SolvedReadings().vessels.at(0).volume, 101.5);
 
     // Solved stands: a later change of the bench does not undo it, until a restart.
-    check.Update({{Beaker(1, Code::WaterSalt, 50, 10)}}, 80);
+    check.Update(Bench({Beaker(1, Code::WaterSalt, 50, 10)}), 80);
     EXPECT_TRUE(check.Solved());
     check.Restart();
     EXPECT_FALSE(check.Solved());
-    check.Update({{Beaker(1, Code::WaterSalt, 50, 10)}}, 1);
+    check.Update(Bench({Beaker(1, Code::WaterSalt, 50, 10)}), 1);
     EXPECT_EQ(Met(check), (std::vector<bool>{false, true}));
 }
 
@@ -83,9 +88,9 @@ TEST(ExerciseCheckTest, NearMissesStayOpen) {
         std::vector<bool> met;
     };
     VesselReading pouring = Beaker(1, Code::WaterSalt, 100, 10);
-    pouring.pouring = true;
+    pouring.pourPartner = 7;
     VesselReading cylinder = Beaker(1, Code::WaterSalt, 100, 10);
-    cylinder.kind = VesselKind::Cylinder;
+    cylinder.kind = ItemKind::Cylinder;
     const Case cases[] = {
         {"volume just past the tolerance", Beaker(1, Code::WaterSalt, 102.5, 10), {false, true}},
         {"concentration just short", Beaker(1, Code::WaterSalt, 100, 9.45), {true, false}},
@@ -95,7 +100,7 @@ TEST(ExerciseCheckTest, NearMissesStayOpen) {
     };
     for (const Case& c : cases) {
         ExerciseCheck check(SaltWater());
-        check.Update({{c.vessel}}, 1);
+        check.Update(Bench({c.vessel}), 1);
         EXPECT_EQ(Met(check), c.met) << c.name;
         EXPECT_FALSE(check.Solved()) << c.name;
     }
@@ -108,15 +113,15 @@ TEST(ExerciseCheckTest, ConcentrationCountsOnlyInTheUnitAsked) {
         {Quantity::Concentration, Bound::Around(10, 1), ConcentrationUnit::WeightPerVolume});
     exercise.goals = {goal};
     ExerciseCheck check(exercise);
-    check.Update({{Beaker(1, Code::WaterEthanol, 100, 10)}}, 1);  // 10 %v/v
+    check.Update(Bench({Beaker(1, Code::WaterEthanol, 100, 10)}), 1);  // 10 %v/v
     EXPECT_FALSE(check.Goals()[0].met);
-    check.Update({{Beaker(1, Code::WaterSugar, 100, 10)}}, 2);
+    check.Update(Bench({Beaker(1, Code::WaterSugar, 100, 10)}), 2);
     EXPECT_TRUE(check.Goals()[0].met);
 }
 
 TEST(ExerciseCheckTest, TheNearestVesselIsShownAndAnyVesselMayMeetTheGoal) {
     ExerciseCheck check(SaltWater());
-    check.Update({{Beaker(1, Code::Water, 100), Beaker(2, Code::WaterSalt, 60, 10)}}, 1);
+    check.Update(Bench({Beaker(1, Code::Water, 100), Beaker(2, Code::WaterSalt, 60, 10)}), 1);
     // Beaker 1 has the right volume only; beaker 2 has the contents and the concentration.
     EXPECT_FALSE(check.Goals()[0].met);
     EXPECT_EQ(check.Goals()[0].vessel->id, 1);  // as near as beaker 2: the first on the bench
@@ -130,30 +135,30 @@ TEST(ExerciseCheckTest, TheBalanceReadingNeedsTheVesselOnASwitchedOnBalance) {
     goal.conditions.push_back({Quantity::BalanceReading, Bound::Around(150, 2)});
     exercise.goals = {goal};
     VesselReading vessel = Beaker(1, Code::Water, 50);
-    vessel.balanceReading = 150;
     for (const auto& [on, switched, met] : {std::tuple{false, false, false},
                                             std::tuple{true, false, false},
                                             std::tuple{true, true, true}}) {
-        vessel.onBalance = on;
-        vessel.balanceOn = switched;
+        vessel.standsOn = on ? 9 : NoItem;
         ExerciseCheck check(exercise);
-        check.Update({{vessel}}, 1);
+        check.Update({{vessel}, {{9, switched, 150}}}, 1);
         EXPECT_EQ(check.Goals()[0].met, met) << on << switched;
+        ASSERT_EQ(check.Goals()[0].values.size(), 1u);
+        EXPECT_EQ(check.Goals()[0].values[0].has_value(), met);
     }
 }
 
 TEST(ExerciseCheckTest, OrderedGoalsCountOnlyInTurnAndStayMet) {
     ExerciseCheck check(SaltWater(/*ordered=*/true));
     // The second goal's condition holds first: out of turn it does not count.
-    check.Update({{Beaker(1, Code::WaterSalt, 60, 10)}}, 5);
+    check.Update(Bench({Beaker(1, Code::WaterSalt, 60, 10)}), 5);
     EXPECT_EQ(Met(check), (std::vector<bool>{false, false}));
 
-    check.Update({{Beaker(1, Code::WaterSalt, 100, 5)}}, 20);
+    check.Update(Bench({Beaker(1, Code::WaterSalt, 100, 5)}), 20);
     EXPECT_EQ(Met(check), (std::vector<bool>{true, false}));
     EXPECT_EQ(*check.Goals()[0].metAt, 20);
 
     // The volume moves on; the first goal stays met with the reading it was met with.
-    check.Update({{Beaker(1, Code::WaterSalt, 150, 10)}}, 42);
+    check.Update(Bench({Beaker(1, Code::WaterSalt, 150, 10)}), 42);
     EXPECT_EQ(Met(check), (std::vector<bool>{true, true}));
     EXPECT_EQ(check.Goals()[0].vessel->volume, 100);
     EXPECT_EQ(*check.Goals()[1].metAt, 42);
@@ -164,13 +169,13 @@ TEST(ExerciseCheckTest, SameVesselAsAnEarlierGoal) {
     Exercise exercise = SaltWater(/*ordered=*/true);
     exercise.goals[1].sameVesselAs = 0;
     ExerciseCheck check(exercise);
-    check.Update({{Beaker(1, Code::WaterSalt, 100, 5), Beaker(2, Code::Water, 10)}}, 1);
+    check.Update(Bench({Beaker(1, Code::WaterSalt, 100, 5), Beaker(2, Code::Water, 10)}), 1);
     ASSERT_TRUE(check.Goals()[0].met);
     // The concentration is reached, but in another beaker.
-    check.Update({{Beaker(1, Code::WaterSalt, 100, 5), Beaker(2, Code::WaterSalt, 50, 10)}}, 2);
+    check.Update(Bench({Beaker(1, Code::WaterSalt, 100, 5), Beaker(2, Code::WaterSalt, 50, 10)}), 2);
     EXPECT_FALSE(check.Goals()[1].met);
     EXPECT_EQ(check.Goals()[1].vessel->id, 1);
-    check.Update({{Beaker(1, Code::WaterSalt, 100, 10), Beaker(2, Code::WaterSalt, 50, 10)}}, 3);
+    check.Update(Bench({Beaker(1, Code::WaterSalt, 100, 10), Beaker(2, Code::WaterSalt, 50, 10)}), 3);
     EXPECT_TRUE(check.Goals()[1].met);
 }
 
@@ -183,13 +188,13 @@ TEST(ExerciseCheckTest, ATypedAnswerIsCheckedAgainstTheBenchsOwnValue) {
     VesselReading mixture = Beaker(1, Code::WaterEthanol, 100);
     mixture.density = 0.895L;
     ExerciseCheck check(exercise);
-    check.Update({{mixture}}, 1);
+    check.Update(Bench({mixture}), 1);
     EXPECT_FALSE(check.Goals()[0].met);  // nothing typed yet
     check.SetAnswer(0, 0.92L);
-    check.Update({{mixture}}, 2);
+    check.Update(Bench({mixture}), 2);
     EXPECT_FALSE(check.Goals()[0].met);
     check.SetAnswer(0, 0.91L);
-    check.Update({{mixture}}, 3);
+    check.Update(Bench({mixture}), 3);
     EXPECT_TRUE(check.Goals()[0].met);
 }
 
@@ -252,6 +257,43 @@ TEST(ExerciseLimitsTest, GoalsNoBenchCanMeet) {
     later.sameVesselAs = 2;
     EXPECT_EQ(ProblemsOf(later, 2).at(0).kind, GoalProblemKind::SameVesselOrder);
     EXPECT_TRUE(ProblemsOf(later, 3).empty());
+}
+
+}  // namespace
+
+namespace {
+
+// The checker reading the bench model itself, driven by its commands alone.
+TEST(ExerciseCheckTest, ReadsTheBenchModelThroughItsCommands) {
+    Exercise exercise;
+    Goal water;
+    water.vessel = VesselChoice::Beaker;
+    water.contents = {Code::Water};
+    water.conditions.push_back({Quantity::Volume, Bound::Around(50, 2)});
+    Goal weighed = water;
+    weighed.conditions = {{Quantity::BalanceReading, Bound::Around(150, 2)}};
+    exercise.goals = {water, weighed};
+    ExerciseCheck check(exercise);
+
+    BenchModel bench;
+    const ItemId beaker = bench.Add(ItemKind::Beaker);
+    const ItemId bottle = bench.Add(ItemKind::WaterBottle);
+    const ItemId balance = bench.Add(ItemKind::Balance);
+    ASSERT_EQ(bench.Drop(bottle, beaker), DropAction::Pour);
+    for (int i = 0; i < 100; ++i) bench.PourTick(beaker);
+    check.Update(ReadBench(bench), 10);
+    EXPECT_EQ(Met(check), (std::vector<bool>{false, false}));  // still pouring
+    bench.Click(beaker);
+    check.Update(ReadBench(bench), 11);
+    EXPECT_EQ(Met(check), (std::vector<bool>{true, false}));
+    ASSERT_EQ(bench.Drop(beaker, balance), DropAction::StandOnPan);
+    check.Update(ReadBench(bench), 12);
+    EXPECT_EQ(Met(check), (std::vector<bool>{true, false}));  // switched off
+    bench.ToggleSwitch(balance);
+    check.Update(ReadBench(bench), 13);
+    EXPECT_EQ(Met(check), (std::vector<bool>{true, true}));
+    EXPECT_EQ(*check.Goals()[1].values[0], 150);
+    EXPECT_EQ(check.Goals()[1].vessel->number, 1);
 }
 
 }  // namespace
