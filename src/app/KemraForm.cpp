@@ -17,7 +17,6 @@
 #include "AccessibleItems.h"
 #include "Announcer.h"
 #include "Bench.h"
-#include "BenchReader.h"
 #include "Cylinder100ml.h"
 #include "ExercisesWindow.h"
 #include "Glass250ml.h"
@@ -107,7 +106,6 @@ TKemraForm::TKemraForm(QWidget* parent) : TChildForm(parent) {
     CreateMenu();
     CreateShortcuts();
     LayoutChildren();
-    reader_ = std::make_unique<BenchReader>();
     auto* exercises = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_E), this);
     connect(exercises, &QShortcut::activated, this, &TKemraForm::ExercisesSBClick);
 }
@@ -350,7 +348,7 @@ ExercisesWindow* TKemraForm::Exercises() {
         QStringList folders{ShippedExercisesFolder(), UserExercisesFolder()};
         folders << ExerciseFolders;
         exercises_ = new ExercisesWindow(LoadExercises(folders),
-                                         [this] { return reader_->Read(ScrollBox); }, this);
+                                         [this] { return ReadBench(Bench()); }, this);
     }
     return exercises_;
 }

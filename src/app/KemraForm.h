@@ -12,7 +12,6 @@
 #include "ChildForm.h"
 #include "WastesBox.h"
 
-class BenchReader;
 class ExercisesWindow;
 class QFrame;
 class QMenu;
@@ -99,7 +98,6 @@ private:
 
     std::unique_ptr<BenchModel> bench_ = std::make_unique<BenchModel>();
     QPointer<TWastesBox> bin_;
-    std::unique_ptr<BenchReader> reader_;
     ExercisesWindow* exercises_ = nullptr;
     THelpWindow* help_ = nullptr;
     bool shown_ = false;

@@ -40,23 +40,23 @@ void ExerciseBench::Do(const Action& step) {
         case Action::Kind::Pour: {
             TVessel* target = VesselOf(step.target);
             RightDragOnto(Get(step.source), target);
-            ASSERT_TRUE(target->PourPartner) << "the pour did not start";
+            ASSERT_TRUE(target->PourPartner()) << "the pour did not start";
             for (int i = 0; i < step.ticks; ++i) {
                 Tick(target);
-                ASSERT_TRUE(target->PourPartner) << "the pour ended by itself at tick " << i + 1;
+                ASSERT_TRUE(target->PourPartner()) << "the pour ended by itself at tick " << i + 1;
                 // The window reads the bench now and then while the pour runs, as its timer does.
                 if (i % 50 == 0) window->Refresh();
             }
             // Low on the vessel, below the source tilted over its rim.
             LeftClick(target, QPoint(target->width() / 2, target->height() - 12));
-            ASSERT_FALSE(target->PourPartner);
+            ASSERT_FALSE(target->PourPartner());
             break;
         }
         case Action::Kind::PourAll: {
             TVessel* target = VesselOf(step.target);
             RightDragOnto(Get(step.source), target);
-            ASSERT_TRUE(target->PourPartner) << "the pour did not start";
-            while (target->PourPartner) Tick(target);
+            ASSERT_TRUE(target->PourPartner()) << "the pour did not start";
+            while (target->PourPartner()) Tick(target);
             break;
         }
         case Action::Kind::Drop:
@@ -64,8 +64,8 @@ void ExerciseBench::Do(const Action& step) {
             break;
         case Action::Kind::SwitchOn: {
             auto* balance = static_cast<TBalance*>(Get(Thing::Balance));
-            if (balance->SwitchedOn != 1) LeftClick(balance, TBalance::SwitchArea.center());
-            ASSERT_EQ(balance->SwitchedOn, 1);
+            if (balance->SwitchedOn() != 1) LeftClick(balance, TBalance::SwitchArea.center());
+            ASSERT_EQ(balance->SwitchedOn(), 1);
             break;
         }
         case Action::Kind::Type: {
