@@ -218,6 +218,319 @@
     </message>
 </context>
 <context>
+    <name>ExerciseChecklist</name>
+    <message>
+        <source>Ανοιχτός στόχος</source>
+        <translation>Open goal</translation>
+    </message>
+    <message>
+        <source>η απάντησή σου</source>
+        <translation>your answer</translation>
+    </message>
+    <message>
+        <source>Στόχος που επιτεύχθηκε</source>
+        <translation>Goal met</translation>
+    </message>
+</context>
+<context>
+    <name>ExerciseFileText</name>
+    <message>
+        <source>άγνωστο πεδίο</source>
+        <translation>unknown field</translation>
+    </message>
+    <message>
+        <source>λείπει</source>
+        <translation>missing</translation>
+    </message>
+    <message>
+        <source>πρέπει να είναι αντικείμενο { … }</source>
+        <translation>must be an object { … }</translation>
+    </message>
+    <message>
+        <source>πρέπει να είναι αριθμός</source>
+        <translation>must be a number</translation>
+    </message>
+    <message>
+        <source>πρέπει να είναι κείμενο σε εισαγωγικά</source>
+        <translation>must be text in quotes</translation>
+    </message>
+    <message>
+        <source>πρέπει να είναι true ή false</source>
+        <translation>must be true or false</translation>
+    </message>
+    <message>
+        <source>πρέπει να είναι ακέραιος από 1 και πάνω</source>
+        <translation>must be a whole number from 1 up</translation>
+    </message>
+    <message>
+        <source>χρειάζεται κείμενο σε μία γλώσσα τουλάχιστον</source>
+        <translation>needs a text in one language at least</translation>
+    </message>
+    <message>
+        <source>λείπει το κείμενο σε αυτή τη γλώσσα</source>
+        <translation>the text in this language is missing</translation>
+    </message>
+    <message>
+        <source>το κείμενο είναι κενό</source>
+        <translation>the text is empty</translation>
+    </message>
+    <message>
+        <source>λείπει η έκδοση της μορφής</source>
+        <translation>the format version is missing</translation>
+    </message>
+    <message>
+        <source>άγνωστη έκδοση της μορφής %1 (το πρόγραμμα διαβάζει την %2)</source>
+        <translation>unknown format version %1 (the program reads version %2)</translation>
+    </message>
+    <message>
+        <source>πρέπει να είναι λίστα [ … ]</source>
+        <translation>must be a list [ … ]</translation>
+    </message>
+    <message>
+        <source>πρέπει να είναι λίστα [ … ] στόχων</source>
+        <translation>must be a list [ … ] of goals</translation>
+    </message>
+    <message>
+        <source>χρειάζεται ένας στόχος τουλάχιστον</source>
+        <translation>needs one goal at least</translation>
+    </message>
+    <message>
+        <source>δεν είναι έγκυρο JSON (%1, στον χαρακτήρα %2)</source>
+        <translation>is not valid JSON (%1, at character %2)</translation>
+    </message>
+    <message>
+        <source>πρέπει να είναι ένα αντικείμενο JSON { … }</source>
+        <translation>must be one JSON object { … }</translation>
+    </message>
+    <message>
+        <source>το αρχείο είναι πολύ μεγάλο για άσκηση</source>
+        <translation>the file is too large for an exercise</translation>
+    </message>
+    <message>
+        <source>δεν διαβάζεται: %1</source>
+        <translation>cannot be read: %1</translation>
+    </message>
+    <message>
+        <source>υπάρχει ήδη άσκηση με το ίδιο όνομα: %1</source>
+        <translation>an exercise of the same name is already there: %1</translation>
+    </message>
+    <message>
+        <source>άγνωστο περιεχόμενο «%1»</source>
+        <translation>unknown contents “%1”</translation>
+    </message>
+    <message>
+        <source>η λίστα είναι κενή</source>
+        <translation>the list is empty</translation>
+    </message>
+    <message>
+        <source>άγνωστο δοχείο «%1» (beaker, cylinder ή any)</source>
+        <translation>unknown vessel “%1” (beaker, cylinder or any)</translation>
+    </message>
+    <message>
+        <source>άγνωστη μονάδα «%1» (%w/v ή %v/v)</source>
+        <translation>unknown unit “%1” (%w/v or %v/v)</translation>
+    </message>
+    <message>
+        <source>η ανοχή δεν γίνεται αρνητική</source>
+        <translation>a tolerance cannot be negative</translation>
+    </message>
+    <message>
+        <source>δώστε value με tolerance ή min και max, όχι και τα δύο</source>
+        <translation>give value with tolerance or min and max, not both</translation>
+    </message>
+    <message>
+        <source>χρειάζεται value με tolerance, ή min, ή max</source>
+        <translation>needs value with tolerance, or min, or max</translation>
+    </message>
+    <message>
+        <source>άγνωστο μέγεθος «%1»</source>
+        <translation>unknown quantity “%1”</translation>
+    </message>
+    <message>
+        <source>το min είναι μεγαλύτερο από το max</source>
+        <translation>min is greater than max</translation>
+    </message>
+    <message>
+        <source>η ποσότητα δεν γίνεται αρνητική</source>
+        <translation>the quantity cannot be negative</translation>
+    </message>
+    <message>
+        <source>το δοχείο χωρά μόνο %1 ml</source>
+        <translation>the vessel holds only %1 ml</translation>
+    </message>
+    <message>
+        <source>καμία ανάμιξη δεν φτάνει αυτή την περιεκτικότητα (το πολύ %1 %)</source>
+        <translation>no mixture reaches this concentration (at most %1 %)</translation>
+    </message>
+    <message>
+        <source>για αυτό το περιεχόμενο το πυκνόμετρο δείχνει άλλη μονάδα</source>
+        <translation>for these contents the meter shows another unit</translation>
+    </message>
+    <message>
+        <source>ο κύλινδρος δεν παίρνει ποτέ αυτό το περιεχόμενο</source>
+        <translation>the cylinder never takes these contents</translation>
+    </message>
+    <message>
+        <source>πρέπει να δείχνει έναν προηγούμενο στόχο</source>
+        <translation>must name an earlier goal</translation>
+    </message>
+    <message>
+        <source>ο στόχος δεν ζητά τίποτα από τον πάγκο</source>
+        <translation>the goal asks nothing of the bench</translation>
+    </message>
+</context>
+<context>
+    <name>ExerciseTexts</name>
+    <message>
+        <source>απάντηση: %1</source>
+        <translation>answer: %1</translation>
+    </message>
+    <message>
+        <source>Κέμρα · αναφορά άσκησης</source>
+        <translation>Κέμρα · exercise report</translation>
+    </message>
+    <message>
+        <source>Μαθητής:</source>
+        <translation>Pupil:</translation>
+    </message>
+    <message>
+        <source>Ημερομηνία:</source>
+        <translation>Date:</translation>
+    </message>
+    <message>
+        <source>Στόχοι</source>
+        <translation>Goals</translation>
+    </message>
+    <message>
+        <source>Λύθηκε σε %1.</source>
+        <translation>Solved in %1.</translation>
+    </message>
+    <message>
+        <source>Μετρήσεις στον πάγκο</source>
+        <translation>Readings on the bench</translation>
+    </message>
+    <message>
+        <source>Δεν γράφεται το αρχείο %1.</source>
+        <translation>The file %1 cannot be written.</translation>
+    </message>
+    <message>
+        <source>el</source>
+        <comment>language code of the exercise texts to show: en in an English translation</comment>
+        <translation>en</translation>
+    </message>
+    <message>
+        <source>ο ζυγός δεν δείχνει</source>
+        <translation>the balance shows nothing</translation>
+    </message>
+    <message>
+        <source>Ποτήρι</source>
+        <translation>Beaker</translation>
+    </message>
+    <message>
+        <source>Κύλινδρος</source>
+        <translation>Cylinder</translation>
+    </message>
+    <message>
+        <source>νερό</source>
+        <translation>water</translation>
+    </message>
+    <message>
+        <source>αιθανόλη</source>
+        <translation>ethanol</translation>
+    </message>
+    <message>
+        <source>αλάτι</source>
+        <translation>salt</translation>
+    </message>
+    <message>
+        <source>ζάχαρη</source>
+        <translation>sugar</translation>
+    </message>
+    <message>
+        <source>νερό και αλάτι</source>
+        <translation>water and salt</translation>
+    </message>
+    <message>
+        <source>αιθανόλη και αλάτι</source>
+        <translation>ethanol and salt</translation>
+    </message>
+    <message>
+        <source>νερό και αιθανόλη</source>
+        <translation>water and ethanol</translation>
+    </message>
+    <message>
+        <source>νερό και ζάχαρη</source>
+        <translation>water and sugar</translation>
+    </message>
+    <message>
+        <source>αιθανόλη και ζάχαρη</source>
+        <translation>ethanol and sugar</translation>
+    </message>
+    <message>
+        <source>άδειο</source>
+        <translation>empty</translation>
+    </message>
+    <message>
+        <source>αδιάλυτο στερεό %1</source>
+        <translation>undissolved solid %1</translation>
+    </message>
+    <message>
+        <source>πυκνότητα %1</source>
+        <translation>density %1</translation>
+    </message>
+    <message>
+        <source>ζυγός %1</source>
+        <translation>balance %1</translation>
+    </message>
+</context>
+<context>
+    <name>ExercisesWindow</name>
+    <message>
+        <source>Ασκήσεις</source>
+        <translation>Exercises</translation>
+    </message>
+    <message>
+        <source>Αρχεία ασκήσεων με λάθη:</source>
+        <translation>Exercise files with mistakes:</translation>
+    </message>
+    <message>
+        <source>Υπόδειξη</source>
+        <translation>Hint</translation>
+    </message>
+    <message>
+        <source>Όνομα μαθητή (για την αναφορά)</source>
+        <translation>Pupil&apos;s name (for the report)</translation>
+    </message>
+    <message>
+        <source>Αναφορά PDF…</source>
+        <translation>PDF report…</translation>
+    </message>
+    <message>
+        <source>Από την αρχή</source>
+        <translation>Start again</translation>
+    </message>
+    <message>
+        <source>Διάλεξε μια άσκηση</source>
+        <translation>Choose an exercise</translation>
+    </message>
+    <message>
+        <source>Μπράβο! Η άσκηση λύθηκε σε %1.</source>
+        <translation>Well done! The exercise was solved in %1.</translation>
+    </message>
+    <message>
+        <source>Η άσκηση δεν έχει λυθεί ακόμα.</source>
+        <translation>The exercise is not solved yet.</translation>
+    </message>
+    <message>
+        <source>Αποθήκευση αναφοράς</source>
+        <translation>Save the report</translation>
+    </message>
+    <message>
+        <source>Έγγραφα PDF (*.pdf)</source>
+        <translation>PDF documents (*.pdf)</translation>
+    </message>
+</context>
+<context>
     <name>ItemDescriptions</name>
     <message>
         <source>%1 ml</source>
@@ -496,6 +809,30 @@
         <source>δεν ανοίγει η οθόνη %1· για χρήση χωρίς οθόνη: xvfb-run -s &apos;-screen 0 1024x768x24&apos; kemra</source>
         <translation>cannot open the display %1; to use it without one: xvfb-run -s &apos;-screen 0 1024x768x24&apos; kemra</translation>
     </message>
+    <message>
+        <source>Φορτώνει και τις ασκήσεις του φακέλου (δίνεται και πολλές φορές).</source>
+        <translation>Loads the exercises of the folder too (may be given more than once).</translation>
+    </message>
+    <message>
+        <source>φάκελος</source>
+        <translation>folder</translation>
+    </message>
+    <message>
+        <source>Ανοίγει την άσκηση με αυτό το όνομα αρχείου (χωρίς .json).</source>
+        <translation>Opens the exercise of this file name (without .json).</translation>
+    </message>
+    <message>
+        <source>όνομα</source>
+        <translation>name</translation>
+    </message>
+    <message>
+        <source>δεν υπάρχει φάκελος «%1»</source>
+        <translation>there is no folder “%1”</translation>
+    </message>
+    <message>
+        <source>μία μόνο άσκηση ανοίγει στην αρχή</source>
+        <translation>only one exercise opens at start</translation>
+    </message>
 </context>
 <context>
     <name>THelpWindow</name>
@@ -614,6 +951,14 @@
     <message>
         <source>Ανοίγει το μενού των υλικών (Ctrl+M)</source>
         <translation>Opens the materials menu (Ctrl+M)</translation>
+    </message>
+    <message>
+        <source>Ασκήσεις (Ctrl+E)</source>
+        <translation>Exercises (Ctrl+E)</translation>
+    </message>
+    <message>
+        <source>Δεν υπάρχει άσκηση με το όνομα «%1».</source>
+        <translation>There is no exercise named “%1”.</translation>
     </message>
 </context>
 <context>
