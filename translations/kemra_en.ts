@@ -960,6 +960,10 @@
         <source>Δεν υπάρχει άσκηση με το όνομα «%1».</source>
         <translation>There is no exercise named “%1”.</translation>
     </message>
+    <message>
+        <source>Ανοίγει το παράθυρο των ασκήσεων (Ctrl+E)</source>
+        <translation>Opens the exercises window (Ctrl+E)</translation>
+    </message>
 </context>
 <context>
     <name>TReagentContainer</name>

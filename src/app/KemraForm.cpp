@@ -106,8 +106,6 @@ TKemraForm::TKemraForm(QWidget* parent) : TChildForm(parent) {
     CreateMenu();
     CreateShortcuts();
     LayoutChildren();
-    auto* exercises = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_E), this);
-    connect(exercises, &QShortcut::activated, this, &TKemraForm::ExercisesSBClick);
 }
 
 TKemraForm::~TKemraForm() {
@@ -132,8 +130,10 @@ void TKemraForm::CreateShortcuts() {
     };
     shortcut(QKeySequence(Qt::CTRL | Qt::Key_M), &TKemraForm::OpenMaterialsByKeys);
     shortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Delete), &TKemraForm::CleanByKeys);
+    shortcut(QKeySequence(Qt::CTRL | Qt::Key_E), &TKemraForm::ExercisesSBClick);
     CleanSB->setAccessibleDescription(tr("Αδειάζει όλο τον πάγκο (Ctrl+Shift+Delete)"));
     SubstancesSB->setAccessibleDescription(tr("Ανοίγει το μενού των υλικών (Ctrl+M)"));
+    ExercisesSB->setAccessibleDescription(tr("Ανοίγει το παράθυρο των ασκήσεων (Ctrl+E)"));
     Substancespopup->setAccessibleName(tr("Υλικά εργαστηρίου"));
 }
 
@@ -150,7 +150,7 @@ void TKemraForm::CleanByKeys() {
 }
 
 bool TKemraForm::focusNextPrevChild(bool next) {
-    QList<QWidget*> chain{CleanSB, SubstancesSB, HelpSB};
+    QList<QWidget*> chain{CleanSB, SubstancesSB, ExercisesSB, HelpSB};
     if (ScrollBox) {
         for (TBenchItem* item : ScrollBox->ItemsInOrder()) chain.append(item);
     }
@@ -242,8 +242,10 @@ void TKemraForm::CreateMenu() {
 void TKemraForm::LayoutChildren() {
     // The strip stays 36 px wide on the left; the bench takes the rest of the client area.
     ScrollBoxPanel->setGeometry(0, 0, 36, height());
-    HelpSB->move(1, height() - 35);
-    HelpBevel->move(0, height() - 37);
+    // At the foot, but never over the buttons above it in a low window.
+    const int helpTop = std::max(height() - 35, ExercisesSB->geometry().bottom() + 3);
+    HelpSB->move(1, helpTop);
+    HelpBevel->move(0, helpTop - 2);
     if (ScrollBox) ScrollBox->setGeometry(36, 0, width() - 36, height());
 }
 

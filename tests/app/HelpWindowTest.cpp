@@ -20,9 +20,10 @@ TEST_F(HelpWindowTest, TheHelpButtonStaysAtTheFootOfTheStrip) {
     EXPECT_EQ(form->HelpSB->toolTip(), "Βοήθεια (F1)");
     form->resize(700, 500);
     EXPECT_EQ(form->HelpSB->geometry(), QRect(1, 500 - 35, 34, 34));
-    // Clear of the two buttons above it even in a low window.
+    // Clear of the buttons above it even in a low window.
     form->resize(400, 120);
     EXPECT_GE(form->HelpSB->y(), form->SubstancesSB->geometry().bottom() + 1);
+    EXPECT_GE(form->HelpSB->y(), form->ExercisesSB->geometry().bottom() + 1);
 }
 
 TEST_F(HelpWindowTest, TheButtonAndF1OpenOneWindowWithTheGuideAndTheAboutPage) {

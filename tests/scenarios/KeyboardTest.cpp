@@ -204,7 +204,7 @@ TEST_F(KeyboardTest, TabGoesOverTheButtonsThenTheItemsInTheOrderTheyWereMade) {
     // Stacking changes nothing: the order is the order of making.
     LeftClick(beaker);
     const QList<QWidget*> expected{
-        form->CleanSB, form->SubstancesSB, form->HelpSB, form->Bin(), beaker, water, balance};
+        form->CleanSB, form->SubstancesSB, form->ExercisesSB, form->HelpSB, form->Bin(), beaker, water, balance};
     form->CleanSB->setFocus();
     QList<QWidget*> forward{QApplication::focusWidget()};
     for (int i = 1; i < expected.size(); ++i) {
