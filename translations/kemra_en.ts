@@ -482,6 +482,10 @@
         <source>ζυγός %1</source>
         <translation>balance %1</translation>
     </message>
+    <message>
+        <source>χωρίς πυκνόμετρο</source>
+        <translation>no meter in it</translation>
+    </message>
 </context>
 <context>
     <name>ExercisesWindow</name>

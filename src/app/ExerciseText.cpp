@@ -59,8 +59,10 @@ QString Measured(const Goal& goal, const GoalState& state) {
     QStringList parts;
     for (std::size_t i = 0; i < goal.conditions.size() && i < state.values.size(); ++i) {
         const std::optional<Real>& value = state.values[i];
-        parts << (value ? Value(goal.conditions[i].quantity, *value, state.vessel->unit)
-                        : ExerciseTexts::tr("ο ζυγός δεν δείχνει"));
+        const Quantity quantity = goal.conditions[i].quantity;
+        if (value) parts << Value(quantity, *value, state.vessel->unit);
+        else if (quantity == Quantity::Concentration) parts << ExerciseTexts::tr("χωρίς πυκνόμετρο");
+        else parts << ExerciseTexts::tr("ο ζυγός δεν δείχνει");
     }
     return parts.join(QStringLiteral(" · "));
 }

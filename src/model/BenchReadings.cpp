@@ -50,6 +50,12 @@ std::optional<Real> QuantityOf(const BenchReadings& bench, const VesselReading& 
     return std::nullopt;
 }
 
+std::optional<Real> ShownQuantityOf(const BenchReadings& bench, const VesselReading& vessel,
+                                    Quantity quantity) {
+    if (quantity == Quantity::Concentration && vessel.meter == NoItem) return std::nullopt;
+    return QuantityOf(bench, vessel, quantity);
+}
+
 const std::string& TextIn(const Texts& texts, const std::string& language) {
     static const std::string none;
     for (const std::string& wanted : {language, std::string("el")}) {

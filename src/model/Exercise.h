@@ -36,6 +36,10 @@ inline constexpr std::array<Quantity, 8> AllQuantities{
 // that is not on a switched-on balance.
 std::optional<Real> QuantityOf(const BenchReadings& bench, const VesselReading& vessel,
                                Quantity quantity);
+// The value as the bench lets the pupil read it: a concentration only on a meter dipped in the
+// vessel, a balance reading only on a switched-on balance; nullopt while nothing shows it.
+std::optional<Real> ShownQuantityOf(const BenchReadings& bench, const VesselReading& vessel,
+                                    Quantity quantity);
 
 // An interval: a value with its tolerance, or a lower or upper limit, or both.
 struct Bound {

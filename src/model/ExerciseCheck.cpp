@@ -82,7 +82,7 @@ GoalState ExerciseCheck::Judge(std::size_t goal, const BenchReadings& bench) con
     state.met = best.all;
     if (state.vessel)
         for (const Condition& c : exercise_.goals[goal].conditions)
-            state.values.push_back(QuantityOf(bench, *state.vessel, c.quantity));
+            state.values.push_back(ShownQuantityOf(bench, *state.vessel, c.quantity));
     return state;
 }
 

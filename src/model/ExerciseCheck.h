@@ -15,8 +15,8 @@ struct GoalState {
     bool met = false;
     // The vessel that meets the goal, or the nearest one; for a goal met in order, as it was then.
     std::optional<VesselReading> vessel;
-    // That vessel's values for the goal's conditions, in their order (nullopt: the balance
-    // shows nothing).
+    // That vessel's values for the goal's conditions, in their order, as the bench shows them
+    // (nullopt: no switched-on balance under it, or no meter in it for a concentration).
     std::vector<std::optional<Real>> values;
     std::optional<Real> metAt;  // seconds from the start, for a goal met in order
 };

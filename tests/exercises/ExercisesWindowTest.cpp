@@ -53,7 +53,8 @@ TEST_F(ExerciseBench, TheChecklistShowsTicksValuesAndTheResult) {
 
     Run({Pour(T::Water, T::Beaker, 200)});
     EXPECT_EQ(rows[0].measured->text(), "100,0 ml");
-    EXPECT_EQ(rows[1].measured->text(), "0,0 %w/v");
+    // The concentration is read on the meter, as on the bench: none in the beaker yet.
+    EXPECT_EQ(rows[1].measured->text(), "χωρίς πυκνόμετρο");
     EXPECT_EQ(rows[0].mark->accessibleName(), "Ανοιχτός στόχος");  // water, not salt water yet
 
     Run({Pour(T::Salt, T::Beaker, 463), Drop(T::Meter, T::Beaker)});

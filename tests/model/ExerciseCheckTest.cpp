@@ -119,6 +119,20 @@ TEST(ExerciseCheckTest, ConcentrationCountsOnlyInTheUnitAsked) {
     EXPECT_TRUE(check.Goals()[0].met);
 }
 
+TEST(ExerciseCheckTest, AConcentrationIsShownOnlyThroughAMeterYetHoldsWithoutOne) {
+    ExerciseCheck check(SaltWater());
+    VesselReading salted = Beaker(1, Code::WaterSalt, 100, 10);
+    for (const bool dipped : {false, true}) {
+        salted.meter = dipped ? 7 : NoItem;
+        check.Update(Bench({salted}), 1);
+        EXPECT_TRUE(check.Goals()[1].met) << dipped;
+        ASSERT_EQ(check.Goals()[1].values.size(), 1u);
+        EXPECT_EQ(check.Goals()[1].values[0], dipped ? std::optional<Real>(10) : std::nullopt)
+            << dipped;
+        check.Restart();
+    }
+}
+
 TEST(ExerciseCheckTest, TheNearestVesselIsShownAndAnyVesselMayMeetTheGoal) {
     ExerciseCheck check(SaltWater());
     check.Update(Bench({Beaker(1, Code::Water, 100), Beaker(2, Code::WaterSalt, 60, 10)}), 1);
