@@ -502,8 +502,12 @@
         <translation>Hint</translation>
     </message>
     <message>
-        <source>Όνομα μαθητή (για την αναφορά)</source>
-        <translation>Pupil&apos;s name (for the report)</translation>
+        <source>Όνομα μαθητή</source>
+        <translation>Pupil&apos;s name</translation>
+    </message>
+    <message>
+        <source>Το όνομα γράφεται στην αναφορά</source>
+        <translation>The name goes on the report</translation>
     </message>
     <message>
         <source>Αναφορά PDF…</source>

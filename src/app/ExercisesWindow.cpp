@@ -99,18 +99,21 @@ QWidget* ExercisesWindow::CreateExercisePane() {
     });
     Result = Wrapped(pane);
     PupilName = new QLineEdit(pane);
-    PupilName->setPlaceholderText(tr("Όνομα μαθητή (για την αναφορά)"));
+    PupilName->setPlaceholderText(tr("Όνομα μαθητή"));
+    PupilName->setToolTip(tr("Το όνομα γράφεται στην αναφορά"));
     ReportButton = new QPushButton(tr("Αναφορά PDF…"), pane);
     connect(ReportButton, &QPushButton::clicked, this, &ExercisesWindow::AskForReport);
     RestartButton = new QPushButton(tr("Από την αρχή"), pane);
     connect(RestartButton, &QPushButton::clicked, this, &ExercisesWindow::Restart);
+    // Starting again is about the exercise, the name about the report: each on its own row, so
+    // the name has room even in a narrow window.
     auto* hintRow = new QHBoxLayout;
     hintRow->addWidget(HintButton);
     hintRow->addStretch(1);
+    hintRow->addWidget(RestartButton);
     auto* reportRow = new QHBoxLayout;
     reportRow->addWidget(PupilName, 1);
     reportRow->addWidget(ReportButton);
-    reportRow->addWidget(RestartButton);
     layout->addWidget(Title);
     layout->addWidget(Statement);
     layout->addLayout(hintRow);
