@@ -17,6 +17,7 @@
 #include <QStandardPaths>
 #include <QThread>
 #include <cstdio>
+#include <memory>
 
 #include "Bench.h"
 #include "Cylinder100ml.h"
@@ -106,42 +107,36 @@ public:
     }
 
     TKemraForm& Form() { return *form_; }
-    bool Framed() const {
-        const QRect frame = Frame();
-        return frame.contains(form_->geometry()) && frame != form_->geometry();
-    }
+    bool Framed() const { return Framed(form_.get()); }
     QWidget* Bench() { return form_->ScrollBox->Surface(); }
 
     // The window with its frame; an open popup is drawn from its own picture, as a screen grab
     // of a popup is not reliable on every X server.
     bool Save(const QString& path, QWidget* popup = nullptr) {
         Settle();
-        TKemraForm& form = *form_;
-        const QRect frame = Frame();
-        QImage shot = form.screen()
-                          ->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height())
-                          .toImage()
-                          .convertToFormat(QImage::Format_RGB32);
-        QPoint origin = frame.topLeft();
-        if (!Framed() || shot.size() != frame.size()) {
-            shot = QImage(form.size(), QImage::Format_RGB32);  // no window manager's frame
-            origin = form.geometry().topLeft();
+        Shot shot = Grab(form_.get());
+        if (popup) {
+            QPainter painter(&shot.image);
+            painter.drawPixmap(popup->pos() - shot.origin, popup->grab());
         }
-        QPainter painter(&shot);
-        painter.drawPixmap(form.geometry().topLeft() - origin, form.grab());
-        if (popup) painter.drawPixmap(popup->pos() - origin, popup->grab());
-        painter.end();
-        const bool saved = shot.save(path);
-        std::printf("%s %s\n", saved ? "wrote" : "could not write", qPrintable(path));
-        return saved;
+        return Write(shot.image, path);
     }
 
     // The main window and another one side by side, each with its frame, as two windows on a
-    // desktop too narrow to hold both are shown in a wider picture.
+    // desktop too narrow to hold both are shown in a wider picture. Each is grabbed alone and on
+    // top, so that no part of its frame is hidden or off the screen.
     bool SaveBeside(const QString& path, QWidget* other) {
+        other->hide();
         Settle();
-        const QImage left = Grab(form_.get());
-        const QImage right = Grab(other);
+        const QImage left = Grab(form_.get()).image;
+        const QRect screen = form_->screen()->availableGeometry();
+        other->move(std::max(screen.left(), screen.right() - other->frameGeometry().width()),
+                    screen.top());
+        other->show();
+        other->raise();
+        other->activateWindow();
+        WaitForFrame(other);
+        const QImage right = Grab(other).image;
         const int gap = 12;
         QImage shot(left.width() + gap + right.width(), std::max(left.height(), right.height()),
                     QImage::Format_RGB32);
@@ -150,30 +145,53 @@ public:
         painter.drawImage(0, 0, left);
         painter.drawImage(left.width() + gap, 0, right);
         painter.end();
-        const bool saved = shot.save(path);
+        return Write(shot, path);
+    }
+
+private:
+    // A window's picture and where its top left corner is on the screen.
+    struct Shot {
+        QImage image;
+        QPoint origin;
+    };
+
+    static bool Framed(const QWidget* window) {
+        const QRect frame = Frame(window);
+        return frame.contains(window->geometry()) && frame != window->geometry();
+    }
+
+    static void WaitForFrame(const QWidget* window) {
+        QElapsedTimer clock;
+        clock.start();
+        while (!Framed(window) && clock.elapsed() < 4000) Settle(100);
+        Settle();
+    }
+
+    // A window with its frame as the screen shows it, the client area drawn from its own picture;
+    // the client area alone when it has no frame.
+    static Shot Grab(QWidget* window) {
+        const QRect frame = Frame(window);
+        Shot shot{window->screen()
+                      ->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height())
+                      .toImage()
+                      .convertToFormat(QImage::Format_RGB32),
+                  frame.topLeft()};
+        if (!Framed(window) || shot.image.size() != frame.size())
+            shot = {QImage(window->size(), QImage::Format_RGB32), window->geometry().topLeft()};
+        QPainter painter(&shot.image);
+        painter.drawPixmap(window->geometry().topLeft() - shot.origin, window->grab());
+        return shot;
+    }
+
+    static bool Write(const QImage& image, const QString& path) {
+        const bool saved = image.save(path);
         std::printf("%s %s\n", saved ? "wrote" : "could not write", qPrintable(path));
         return saved;
     }
 
-private:
-    // A window with its frame as the screen shows it; its client area alone without a frame.
-    QImage Grab(QWidget* window) const {
-        const QRect frame = Frame(window);
-        if (frame.isEmpty() || !frame.contains(window->geometry()))
-            return window->grab().toImage().convertToFormat(QImage::Format_RGB32);
-        QImage shot = window->screen()
-                          ->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height())
-                          .toImage()
-                          .convertToFormat(QImage::Format_RGB32);
-        QPainter painter(&shot);
-        painter.drawPixmap(window->geometry().topLeft() - frame.topLeft(), window->grab());
-        return shot;
-    }
-
     // The window manager's frame on the screen, asked of the X server itself: Qt does not always
     // hear of a frame that came late.
-    QRect Frame(const QWidget* widget = nullptr) const {
-        if (!widget) widget = form_.get();
+    static QRect Frame(const QWidget* widget) {
         QString window = QStringLiteral("0x%1").arg(widget->winId(), 0, 16);
         for (int depth = 0; depth < 8; ++depth) {
             const QString tree = Run({"-children", "-id", window});
@@ -263,7 +281,10 @@ bool ExerciseBeingSolved(Scene& scene, const QString& path) {
     TKemraForm& form = scene.Form();
     form.move(0, 0);
     ExercisesWindow* window = form.Exercises();
-    window->resize(560, 373);
+    window->resize(560, form.height());
+    // The pupil's pace, as the checklist's times show it: no timers run here.
+    auto now = std::make_shared<qint64>(0);
+    window->SetClock([now] { return *now; });
     window->Choose("10-ethanol-into-water");
     auto* cylinder = scene.Place<TCylinder100ml>("CMCylinder", {300, 112});
     auto* beaker = scene.Place<TGlass250ml>("CMGlass250ml", {150, 236});
@@ -272,16 +293,17 @@ bool ExerciseBeingSolved(Scene& scene, const QString& path) {
     scene.Drop(ethanol, cylinder);
     Scene::Ticks(cylinder, 80);
     Scene::Click(cylinder, {30, 200});
+    *now = 52'000;
     window->Refresh();
     scene.Drop(water, beaker);
     Scene::Ticks(beaker, 120);
     Scene::Click(beaker, {40, 80});
+    *now = 95'000;
     window->Refresh();
     scene.Drop(cylinder, beaker);
     Scene::Ticks(beaker, 50);
+    *now = 101'000;
     window->Refresh();
-    window->show();
-    window->move(form.frameGeometry().right() + 20, 0);
     return scene.SaveBeside(path, window);
 }
 
