@@ -423,50 +423,6 @@
         <translation>the balance shows nothing</translation>
     </message>
     <message>
-        <source>Ποτήρι</source>
-        <translation>Beaker</translation>
-    </message>
-    <message>
-        <source>Κύλινδρος</source>
-        <translation>Cylinder</translation>
-    </message>
-    <message>
-        <source>νερό</source>
-        <translation>water</translation>
-    </message>
-    <message>
-        <source>αιθανόλη</source>
-        <translation>ethanol</translation>
-    </message>
-    <message>
-        <source>αλάτι</source>
-        <translation>salt</translation>
-    </message>
-    <message>
-        <source>ζάχαρη</source>
-        <translation>sugar</translation>
-    </message>
-    <message>
-        <source>νερό και αλάτι</source>
-        <translation>water and salt</translation>
-    </message>
-    <message>
-        <source>αιθανόλη και αλάτι</source>
-        <translation>ethanol and salt</translation>
-    </message>
-    <message>
-        <source>νερό και αιθανόλη</source>
-        <translation>water and ethanol</translation>
-    </message>
-    <message>
-        <source>νερό και ζάχαρη</source>
-        <translation>water and sugar</translation>
-    </message>
-    <message>
-        <source>αιθανόλη και ζάχαρη</source>
-        <translation>ethanol and sugar</translation>
-    </message>
-    <message>
         <source>άδειο</source>
         <translation>empty</translation>
     </message>

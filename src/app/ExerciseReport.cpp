@@ -28,7 +28,7 @@ QString GoalsHtml(const ExerciseCheck& check) {
         if (goal.answer && check.AnswerOf(i))
             value = ExerciseTexts::tr("απάντηση: %1")
                         .arg(QLocale().toString(static_cast<double>(*check.AnswerOf(i)), 'g', 6));
-        rows += QStringLiteral("<tr><td>%1</td><td>%2</td><td align='right'>%3</td></tr>")
+        rows += QStringLiteral("<tr><td width='24'>%1</td><td>%2</td><td align='right'>%3</td></tr>")
                     .arg(state.met ? QStringLiteral("&#10004;") : QStringLiteral("&#9675;"),
                          Escaped(ExerciseText::In(goal.text)), Escaped(value));
     }

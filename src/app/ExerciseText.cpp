@@ -5,6 +5,9 @@
 #include <QLocale>
 #include <cmath>
 
+#include "ItemNames.h"
+#include "ModelText.h"
+
 namespace ExerciseText {
 
 namespace {
@@ -67,38 +70,10 @@ QString Measured(const Goal& goal, const GoalState& state) {
     return parts.join(QStringLiteral(" · "));
 }
 
-QString VesselName(const VesselReading& vessel) {
-    const QString kind = vessel.kind == ItemKind::Beaker ? ExerciseTexts::tr("Ποτήρι") : ExerciseTexts::tr("Κύλινδρος");
-    return kind + ' ' + QString::number(vessel.number);
-}
-
-QString ContentsName(std::uint8_t code) {
-    switch (code) {
-        case Code::Water:
-            return ExerciseTexts::tr("νερό");
-        case Code::Ethanol:
-            return ExerciseTexts::tr("αιθανόλη");
-        case Code::Salt:
-            return ExerciseTexts::tr("αλάτι");
-        case Code::Sugar:
-            return ExerciseTexts::tr("ζάχαρη");
-        case Code::WaterSalt:
-            return ExerciseTexts::tr("νερό και αλάτι");
-        case Code::EthanolSalt:
-            return ExerciseTexts::tr("αιθανόλη και αλάτι");
-        case Code::WaterEthanol:
-            return ExerciseTexts::tr("νερό και αιθανόλη");
-        case Code::WaterSugar:
-            return ExerciseTexts::tr("νερό και ζάχαρη");
-        case Code::EthanolSugar:
-            return ExerciseTexts::tr("αιθανόλη και ζάχαρη");
-        default:
-            return ExerciseTexts::tr("άδειο");
-    }
-}
-
 QString Summary(const BenchReadings& bench, const VesselReading& vessel) {
-    QStringList parts{ContentsName(vessel.code)};
+    // Named and described in the words the bench itself uses: "Ποτήρι 1", "Νερό, Αλάτι".
+    QStringList parts{vessel.code == Code::Empty ? ExerciseTexts::tr("άδειο")
+                                                 : ModelText(HintOfCode(vessel.code))};
     if (vessel.code != Code::Empty) {
         parts << Value(Quantity::Volume, vessel.volume, vessel.unit);
         if (vessel.solidVolume > 0)
@@ -110,7 +85,8 @@ QString Summary(const BenchReadings& bench, const VesselReading& vessel) {
     }
     if (const std::optional<Real> balance = bench.BalanceShows(vessel))
         parts << ExerciseTexts::tr("ζυγός %1").arg(Value(Quantity::BalanceReading, *balance, {}));
-    return VesselName(vessel) + QStringLiteral(": ") + parts.join(QStringLiteral(", "));
+    return TitleOf(vessel.kind, vessel.number) + QStringLiteral(": ") +
+           parts.join(QStringLiteral(" · "));
 }
 
 QString Duration(Real seconds) {

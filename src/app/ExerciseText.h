@@ -25,10 +25,8 @@ QString Value(Quantity quantity, Real value, ConcentrationUnit unit);
 // The vessel's values for the goal's own conditions ("100,0 ml · 9,8 %w/v"); the number the
 // pupil is to work out is never shown. Empty with no vessel to read.
 QString Measured(const Goal& goal, const GoalState& state);
-// "Ποτήρι 1", "Κύλινδρος 2".
-QString VesselName(const VesselReading& vessel);
-QString ContentsName(std::uint8_t code);
-// One line for a vessel: its name, contents, volume, concentration, balance.
+// One line for a vessel: its name, contents, volume, concentration, density, balance
+// ("Ποτήρι 1: Νερό, Αλάτι · 100,0 ml · 10,0 %w/v · …").
 QString Summary(const BenchReadings& bench, const VesselReading& vessel);
 // "3:05" for 185 seconds; hours when it takes that long.
 QString Duration(Real seconds);

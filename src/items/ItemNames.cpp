@@ -65,15 +65,23 @@ ItemKind KindOf(const TBenchItem* item) {
     return item->State().kind;
 }
 
+QString NameOf(ItemKind kind, int number) {
+    const QString name = Translated(LineOf(kind).name);
+    return name.contains(QLatin1String("%1")) ? name.arg(number) : name;
+}
+
 QString NameOf(const TBenchItem* item) {
-    const QString name = Translated(LineOf(KindOf(item)).name);
-    return name.contains(QLatin1String("%1")) ? name.arg(item->State().number) : name;
+    return NameOf(KindOf(item), item->State().number);
+}
+
+QString TitleOf(ItemKind kind, int number) {
+    QString name = NameOf(kind, number);
+    if (!name.isEmpty()) name[0] = name[0].toUpper();
+    return name;
 }
 
 QString TitleOf(const TBenchItem* item) {
-    QString name = NameOf(item);
-    if (!name.isEmpty()) name[0] = name[0].toUpper();
-    return name;
+    return TitleOf(KindOf(item), item->State().number);
 }
 
 DropAction DropActionOf(const TBenchItem* source, const TBenchItem* target) {

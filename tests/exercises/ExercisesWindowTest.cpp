@@ -64,7 +64,7 @@ TEST_F(ExerciseBench, TheChecklistShowsTicksValuesAndTheResult) {
     // 663 ticks of 100 ms and a few gestures: the time the pupil took.
     EXPECT_TRUE(window->Result->text().contains("Μπράβο! Η άσκηση λύθηκε σε 1:06."))
         << window->Result->text().toStdString();
-    EXPECT_TRUE(window->Result->text().contains("Ποτήρι 1: νερό και αλάτι, 100,0 ml, 10,0 %w/v"))
+    EXPECT_TRUE(window->Result->text().contains("Ποτήρι 1: Νερό, Αλάτι · 100,0 ml · 10,0 %w/v"))
         << window->Result->text().toStdString();
     EXPECT_TRUE(window->ReportButton->isEnabled());
 }
@@ -90,7 +90,7 @@ TEST_F(ExerciseBench, TheReportIsAOnePagePdfWithThePupilAndTheReadings) {
     const QString html = ExerciseReportHtml(*window->Check(), window->PupilName->text());
     EXPECT_TRUE(html.contains("Ελένη Π."));
     EXPECT_TRUE(html.contains("Μέτρησε 30 ml στον κύλινδρο"));
-    EXPECT_TRUE(html.contains("Κύλινδρος 1: νερό, " + QLocale().toString(30.0, 'f', 1) + " ml"));
+    EXPECT_TRUE(html.contains("Κύλινδρος 1: Νερό · " + QLocale().toString(30.0, 'f', 1) + " ml"));
     EXPECT_TRUE(html.contains("&#10004;"));
 
     const QString path = dir.filePath("report.pdf");
