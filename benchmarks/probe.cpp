@@ -121,8 +121,8 @@ double RunFor(double seconds) {
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationDisplayName("Κέμρα");
-    // As main() does: the window icon is part of the start-up.
-    if (auto icon = LoadRawPicture("KEMRA_ICON"))
+    // As main() does: the small window icon is part of the start-up.
+    if (auto icon = LoadRawPicture("KEMRA_ICON48"))
         QApplication::setWindowIcon(QPixmap::fromImage(*icon));
     SetSoundChannel(std::make_unique<Silence>());
     const QString mode = argc > 1 ? argv[1] : "startup";

@@ -11,6 +11,7 @@
 #include <QShortcut>
 #include <QStyleOptionToolButton>
 #include <QStylePainter>
+#include <QTimer>
 #include <QToolButton>
 #include <algorithm>
 
@@ -25,6 +26,7 @@
 #include "KeyboardUse.h"
 #include "ReagentContainer.h"
 #include "Services.h"
+#include "Vessel.h"
 #include "WastesBox.h"
 
 namespace {
@@ -259,6 +261,36 @@ void TKemraForm::showEvent(QShowEvent* event) {
     if (shown_) return;
     shown_ = true;
     FormShow();
+    // The window itself is covered by its children: the first paint of any of them is its first.
+    if (startUp_ == StartUp::Waiting) qApp->installEventFilter(this);
+}
+
+bool TKemraForm::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Paint && startUp_ == StartUp::Waiting && watched->isWidgetType() &&
+        static_cast<QWidget*>(watched)->window() == this) {
+        qApp->removeEventFilter(this);
+        startUp_ = StartUp::Painted;
+        // Late enough to leave the first frames alone, long before a user can start a pour.
+        startUpTimer_ = new QTimer(this);
+        startUpTimer_->setSingleShot(true);
+        connect(startUpTimer_, &QTimer::timeout, this, &TKemraForm::FinishStartUp);
+        startUpTimer_->start(200);
+    }
+    return TChildForm::eventFilter(watched, event);
+}
+
+void TKemraForm::FinishStartUp() {
+    if (startUp_ == StartUp::Finished) return;
+    if (startUp_ == StartUp::Waiting) qApp->removeEventFilter(this);
+    startUp_ = StartUp::Finished;
+    delete startUpTimer_;
+    startUpTimer_ = nullptr;
+    Sound().Prepare({LiquidSound, SolidSound});
+    emit Started();
+}
+
+bool TKemraForm::StartUpPending() const {
+    return startUp_ == StartUp::Painted;
 }
 
 void TKemraForm::FormShow() {

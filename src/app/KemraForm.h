@@ -15,6 +15,7 @@
 class ExercisesWindow;
 class QFrame;
 class QMenu;
+class QTimer;
 class QToolButton;
 class TBench;
 class TBenchItem;
@@ -67,6 +68,12 @@ public:
     bool OpenExercise(const QString& id);
     QStringList ExerciseFolders;
 
+    // What waits until the window is up, so that the first paint comes sooner: the sounds are
+    // got ready for the first pour. Runs once, a moment after the window's first paint.
+    void FinishStartUp();
+    // Whether the window has been painted and FinishStartUp is still to come.
+    bool StartUpPending() const;
+
     // The client point at which the materials menu opens.
     static constexpr QPoint PopupPoint{38, 39};
     // The bin placed by the last FormShow or clean.
@@ -78,8 +85,13 @@ public:
     void OpenMaterialsByKeys();
     void CleanByKeys();
 
+signals:
+    // FinishStartUp has run.
+    void Started();
+
 protected:
     void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     // Tab goes over the two buttons and then the items, in the order they were made.
     bool focusNextPrevChild(bool next) override;
@@ -101,4 +113,6 @@ private:
     ExercisesWindow* exercises_ = nullptr;
     THelpWindow* help_ = nullptr;
     bool shown_ = false;
+    enum class StartUp { Waiting, Painted, Finished } startUp_ = StartUp::Waiting;
+    QTimer* startUpTimer_ = nullptr;
 };

@@ -56,8 +56,9 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationDisplayName(TKemraForm::tr("Κέμρα"));
     // Lets the desktop match the window to the installed entry and its icon.
     QGuiApplication::setDesktopFileName("kemra");
+    // The small icons are enough for the first frame; the large ones come once the window is up.
     QIcon icon;
-    for (const char* size : {"16", "32", "48", "64", "128", ""}) {
+    for (const char* size : {"16", "32", "48"}) {
         if (auto picture = LoadRawPicture(QString("KEMRA_ICON") + size))
             icon.addPixmap(QPixmap::fromImage(*picture));
     }
@@ -66,6 +67,14 @@ int main(int argc, char* argv[]) {
     {
         TKemraForm form;
         form.ExerciseFolders = options.ExerciseFolders;
+        QObject::connect(&form, &TKemraForm::Started, [] {
+            QIcon icon = QApplication::windowIcon();
+            for (const char* size : {"64", "128", ""}) {
+                if (auto picture = LoadRawPicture(QString("KEMRA_ICON") + size))
+                    icon.addPixmap(QPixmap::fromImage(*picture));
+            }
+            QApplication::setWindowIcon(icon);
+        });
         form.show();
         if (!options.Exercise.isEmpty()) form.OpenExercise(options.Exercise);
         result = QApplication::exec();

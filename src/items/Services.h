@@ -5,6 +5,7 @@
 
 #include <QImage>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -42,6 +43,13 @@ public:
     // Plays the wave file of that name (see LocateSound), looped. Failures are ignored.
     virtual void PlayLooped(const QString& fileName) = 0;
     virtual void StopAll() = 0;
+    // Gets the files ready ahead, so that the first pour sounds from its first step.
+    virtual void Prepare(const QStringList& fileNames) { (void)fileNames; }
+    // Whether the file is ready to start at once.
+    virtual bool Prepared(const QString& fileName) const {
+        (void)fileName;
+        return false;
+    }
 };
 // Where the sound file of that name is: the working directory first, then the data folder (an
 // installed program started from a desktop menu runs elsewhere). Empty when neither has it.
@@ -51,3 +59,6 @@ QString SoundDataFolder();
 SoundChannel& Sound();
 // Replaces the channel (tests install a recording fake); returns the previous one.
 std::unique_ptr<SoundChannel> SetSoundChannel(std::unique_ptr<SoundChannel> channel);
+// Where the program's own channel looks for its sound module, in place of the folders beside the
+// program (tests, whose programs lie elsewhere in the build folder).
+void SetSoundModuleFolders(const QStringList& folders);

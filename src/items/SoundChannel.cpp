@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The real sound channel: Qt Multimedia's QSoundEffect, one effect per file, at most one playing.
+// The real sound channel. The audio library and all it pulls in stay out of the program until
+// sound is first wanted: the channel loads the sound module then (or earlier, when the window
+// asks it to prepare the sounds once it is up), and hands it only files that can be played.
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QHash>
-#include <QSoundEffect>
-#include <QUrl>
+#include <QLibrary>
 
 #include "Services.h"
+#include "SoundBackend.h"
 #include "SoundFileCheck.h"
 
 QString SoundDataFolder() {
@@ -24,34 +25,82 @@ QString LocateSound(const QString& fileName, const QString& dataFolder) {
 
 namespace {
 
-class EffectChannel final : public SoundChannel {
+QStringList& ModuleFolders() {
+    static QStringList folders;
+    return folders;
+}
+
+// Where the sound module is: beside the program (the build folder), then in the program's own
+// folder of the installed library tree.
+QStringList ModuleSearchPath() {
+    if (!ModuleFolders().isEmpty()) return ModuleFolders();
+    const QString bin = QCoreApplication::applicationDirPath();
+    return {bin, QDir(bin).filePath(QStringLiteral(KEMRA_SOUND_MODULE_FROM_BIN))};
+}
+
+std::unique_ptr<SoundBackend> LoadBackend() {
+    QStringList errors;
+    for (const QString& folder : ModuleSearchPath()) {
+        const QString file = QDir(folder).filePath(QStringLiteral("libkemra_sound.so"));
+        if (!QFileInfo(file).isFile()) continue;
+        // Never unloaded: the effects it makes live as long as the channel.
+        QLibrary module(file);
+        const auto entry =
+            reinterpret_cast<KemraSoundBackendEntry>(module.resolve(KEMRA_SOUND_BACKEND_ENTRY));
+        if (entry) return std::unique_ptr<SoundBackend>(entry());
+        errors << module.errorString();
+    }
+    // Without the module the bench works as ever, in silence.
+    qWarning("Κέμρα: no sound module, pours are silent (%s)",
+             qPrintable(errors.isEmpty() ? QStringLiteral("not found") : errors.join("; ")));
+    return nullptr;
+}
+
+class ModuleChannel final : public SoundChannel {
 public:
     void PlayLooped(const QString& fileName) override {
         StopAll();
-        const QString path = LocateSound(fileName, SoundDataFolder());
-        // A missing or unreadable sound is not an error: the pour goes on in silence.
-        if (path.isEmpty() || !checked_.Playable(path)) return;
-        QSoundEffect*& effect = effects_[path];
-        if (!effect) {
-            effect = new QSoundEffect();
-            effect->setSource(QUrl::fromLocalFile(path));
-            effect->setLoopCount(QSoundEffect::Infinite);
-        }
-        effect->play();
-        playing_ = effect;
+        const QString path = PlayablePath(fileName);
+        if (path.isEmpty()) return;
+        if (SoundBackend* backend = Backend()) backend->PlayLooped(path);
     }
 
     void StopAll() override {
-        if (playing_) playing_->stop();
-        playing_ = nullptr;
+        if (backend_) backend_->Stop();
     }
 
-    ~EffectChannel() override { qDeleteAll(effects_); }
+    void Prepare(const QStringList& fileNames) override {
+        for (const QString& fileName : fileNames) {
+            const QString path = PlayablePath(fileName);
+            if (path.isEmpty()) continue;
+            if (SoundBackend* backend = Backend()) backend->Prepare(path);
+        }
+    }
+
+    bool Prepared(const QString& fileName) const override {
+        const QString path = backend_ ? PlayablePath(fileName) : QString();
+        return !path.isEmpty() && backend_->Prepared(path);
+    }
 
 private:
-    TSoundFileCheck checked_;
-    QHash<QString, QSoundEffect*> effects_;
-    QSoundEffect* playing_ = nullptr;
+    // The file to hand to the sound module, or empty: a missing or unreadable sound is not an
+    // error, the pour goes on in silence.
+    QString PlayablePath(const QString& fileName) const {
+        const QString path = LocateSound(fileName, SoundDataFolder());
+        return !path.isEmpty() && checked_.Playable(path) ? path : QString();
+    }
+
+    SoundBackend* Backend() {
+        if (!tried_) {
+            tried_ = true;
+            backend_ = LoadBackend();
+        }
+        return backend_.get();
+    }
+
+    mutable TSoundFileCheck checked_;
+    bool tried_ = false;
+    std::unique_ptr<SoundBackend> backend_;
 };
 
 std::unique_ptr<SoundChannel>& Channel() {
@@ -62,7 +111,7 @@ std::unique_ptr<SoundChannel>& Channel() {
 }  // namespace
 
 SoundChannel& Sound() {
-    if (!Channel()) Channel() = std::make_unique<EffectChannel>();
+    if (!Channel()) Channel() = std::make_unique<ModuleChannel>();
     return *Channel();
 }
 
@@ -70,4 +119,8 @@ std::unique_ptr<SoundChannel> SetSoundChannel(std::unique_ptr<SoundChannel> chan
     std::unique_ptr<SoundChannel> previous = std::move(Channel());
     Channel() = std::move(channel);
     return previous;
+}
+
+void SetSoundModuleFolders(const QStringList& folders) {
+    ModuleFolders() = folders;
 }

@@ -33,6 +33,7 @@ void ResetFakes() {
     auto fake = std::make_unique<FakeSound>();
     fakeSound = fake.get();
     SetSoundChannel(std::move(fake));
+    SetSoundModuleFolders({QStringLiteral(KEMRA_SOUND_MODULE_DIR)});
     SetMessageSink([](const QString& text) { Messages() << text; });
     SetMissingPictures({});
     SetTimersAvailable(true);

@@ -51,8 +51,10 @@ public:
         playing.clear();
         ++stops;
     }
-    QString playing;     // what plays now; empty when silent
-    QStringList played;  // every file started, in order
+    void Prepare(const QStringList& fileNames) override { prepared << fileNames; }
+    QString playing;      // what plays now; empty when silent
+    QStringList played;   // every file started, in order
+    QStringList prepared;  // every file got ready ahead, in order
     int stops = 0;
 };
 
