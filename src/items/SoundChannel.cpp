@@ -51,7 +51,7 @@ std::unique_ptr<SoundBackend> LoadBackend() {
         errors << module.errorString();
     }
     // Without the module the bench works as ever, in silence.
-    qWarning("Κέμρα: no sound module, pours are silent (%s)",
+    qWarning("kemra: no sound module, pours are silent (%s)",
              qPrintable(errors.isEmpty() ? QStringLiteral("not found") : errors.join("; ")));
     return nullptr;
 }
