@@ -24,27 +24,13 @@
 #include "HelpWindow.h"
 #include "Instruments.h"
 #include "KeyboardUse.h"
+#include "PictureIcon.h"
 #include "ReagentContainer.h"
 #include "Services.h"
 #include "Vessel.h"
 #include "WastesBox.h"
 
 namespace {
-
-// The glyphs are pixel pictures: on a dense screen they grow by whole pixels, never smoothed, so
-// the icon carries them ready at each whole scale.
-QIcon IconOf(const char* picture) {
-    const std::optional<QImage> image = LoadPicture(picture);
-    if (!image) return QIcon();
-    QIcon icon;
-    for (int scale = 1; scale <= 4; ++scale) {
-        QPixmap pixmap = QPixmap::fromImage(
-            image->scaled(image->size() * scale, Qt::IgnoreAspectRatio, Qt::FastTransformation));
-        pixmap.setDevicePixelRatio(scale);
-        icon.addPixmap(pixmap);
-    }
-    return icon;
-}
 
 // A flat speed button: the style draws the raised frame under the pointer, the glyph is drawn
 // at its own size, centred and pixel for pixel (the style would shrink it inside the frame and
@@ -75,7 +61,7 @@ QToolButton* SpeedButton(QWidget* parent, const char* name, QRect geometry, cons
     button->setObjectName(name);
     button->setGeometry(geometry);
     button->setAutoRaise(true);  // flat until the pointer is over it
-    button->setIcon(IconOf(glyph));
+    button->setIcon(LazyIconOf(glyph));
     button->setIconSize(glyphSize);
     button->setToolTip(hint);
     // Reached with Tab; a click leaves the focus where it was.
@@ -230,7 +216,7 @@ void TKemraForm::CreateMenu() {
             Substancespopup->addSeparator()->setObjectName(entry.name);
             continue;
         }
-        QAction* action = Substancespopup->addAction(IconOf(entry.picture), tr(entry.caption));
+        QAction* action = Substancespopup->addAction(LazyIconOf(entry.picture), tr(entry.caption));
         action->setObjectName(entry.name);
         action->setIconVisibleInMenu(true);
         if (entry.handler) {
