@@ -137,7 +137,9 @@ PixelCanvas::PixelCanvas(QImage& image) : image_(image) {
 
 void PixelCanvas::Fill(std::uint32_t color) {
     const QRgb rgb = RgbOfColor(color);
-    for (int y = 0; y < height_; ++y) std::fill_n(bits_ + y * stride_, width_, rgb);
+    // Qt's own fill writes several pixels an instruction; the image is not shared, so its pixels
+    // stay where bits_ points.
+    image_.fill(rgb);
     allOf_ = rgb;
 }
 

@@ -3,6 +3,7 @@
 
 #include <QPainter>
 
+#include "BufferedPaint.h"
 #include "ContainerDrawing.h"
 #include "PixelCanvas.h"
 
@@ -57,6 +58,7 @@ TReagentContainer::TReagentContainer(QWidget* bench, const ContainerLook& look)
     if (LoadImage(look_.upright, look_.message)) {
         Buffer = QImage(Image->size(), QImage::Format_RGB32);
     }
+    PaintOpaquelyWhileBuffered(*this, Buffer);
     SetHint(tr(look_.hint));
     // The buffer always holds a finished drawing; the menu command draws again once it has
     // filled in the material.
@@ -84,6 +86,7 @@ void TReagentContainer::SetTilted(std::uint8_t value) {
     } else {
         Buffer.reset();
     }
+    PaintOpaquelyWhileBuffered(*this, Buffer);
     DrawContents();
 }
 
@@ -92,6 +95,7 @@ void TReagentContainer::DrawContents() {
     const bool tilted = Tilted != 0;
     const ContainerDrawingKey key =
         ContainerDrawingKeyOf(look_.shape, tilted, Amount(), Color);
+    const QImage before = *Buffer;
     if (const auto* kept = tilted ? compositions_.Find(key, StreamFrame, *Image) : nullptr) {
         *Buffer = kept->image;
         StreamFrame = kept->frameAfter;
@@ -103,7 +107,7 @@ void TReagentContainer::DrawContents() {
         PixelCanvas(*Buffer).Overlay(*Image);
         if (tilted) compositions_.Store(key, frameBefore, *Image, *Buffer, StreamFrame);
     }
-    update();
+    UpdateChangedRows(*this, before, *Buffer);
 }
 
 void TReagentContainer::Paint(QPainter& painter) {

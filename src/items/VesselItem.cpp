@@ -4,6 +4,7 @@
 #include <QCursor>
 #include <QPainter>
 
+#include "BufferedPaint.h"
 #include "Instruments.h"
 #include "ModelText.h"
 #include "ReagentContainer.h"
@@ -37,6 +38,7 @@ QImage WhiteBuffer(QSize size) {
 TVessel::TVessel(QWidget* bench, const Traits& traits)
     : TBenchItem(bench, traits.kind), Contents(*Model().Vessel(Id())), traits_(traits) {
     if (LoadImage(traits.upright, traits.missingMessage)) Buffer = WhiteBuffer(Image->size());
+    PaintOpaquelyWhileBuffered(*this, Buffer);
 }
 
 TVessel::~TVessel() {
@@ -91,6 +93,7 @@ void TVessel::SetTilted(std::uint8_t value) {
     if (!Image) {
         ShowMessage(traits_.missingMessage);
         Buffer.reset();
+        PaintOpaquelyWhileBuffered(*this, Buffer);
         resize(64, 64);
         update();
         return;
@@ -104,6 +107,7 @@ void TVessel::SetTilted(std::uint8_t value) {
         painter.drawImage(0, 0, *Buffer);
     }
     Buffer = std::move(buffer);
+    PaintOpaquelyWhileBuffered(*this, Buffer);
     DrawContents();
 }
 
@@ -120,7 +124,7 @@ bool TVessel::Compose() {
         StreamFrame = kept->frameAfter;
     } else {
         const int frameBefore = StreamFrame;
-        if (keep) UnshareForFreshDrawing(*Buffer);
+        if (key.fromWhite) UnshareForFreshDrawing(*Buffer);
         DrawVesselContents(*Buffer, *Image, look, StreamFrame);
         if (keep) compositions_.Store(key, frameBefore, *Image, *Buffer, StreamFrame);
     }
@@ -138,7 +142,8 @@ void TVessel::NoteComposed(const VesselDrawingKey& key) {
 }
 
 void TVessel::DrawContents() {
-    if (Compose()) update();
+    const QImage before = Buffer ? *Buffer : QImage();
+    if (Compose()) UpdateChangedRows(*this, before, *Buffer);
 }
 
 void TVessel::Paint(QPainter& painter) {
@@ -161,11 +166,12 @@ void TVessel::ShowMixture() {
     if (!Image || !Buffer || Contents.Kind() != VesselKind::Beaker) return;
     const VesselLook look = LookOf(*this);
     const VesselDrawingKey key = MixtureDrawingKeyOf(look);
-    if (!Holds(key)) {
-        DrawBeakerMixture(*Buffer, *Image, look);
-        NoteComposed(key);
-    }
-    update();
+    if (Holds(key)) return;
+    const QImage before = *Buffer;
+    UnshareForFreshDrawing(*Buffer);  // painted from white
+    DrawBeakerMixture(*Buffer, *Image, look);
+    NoteComposed(key);
+    UpdateChangedRows(*this, before, *Buffer);
 }
 
 // --- Meter, rod and home -------------------------------------------------------------------

@@ -1,0 +1,33 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "BufferedPaint.h"
+
+#include <QWidget>
+#include <cstring>
+
+void PaintOpaquelyWhileBuffered(QWidget& item, const std::optional<QImage>& buffer) {
+    item.setAttribute(Qt::WA_OpaquePaintEvent, buffer.has_value());
+}
+
+QRect ChangedRows(const QImage& before, const QImage& after) {
+    if (before.size() != after.size() || before.format() != after.format()) return after.rect();
+    if (before.constBits() == after.constBits()) return {};  // one and the same pixels
+    const auto bytes = static_cast<std::size_t>(after.width()) * after.depth() / 8;
+    const auto same = [&](int y) {
+        return std::memcmp(before.constScanLine(y), after.constScanLine(y), bytes) == 0;
+    };
+    int top = 0, bottom = after.height() - 1;
+    while (top <= bottom && same(top)) ++top;
+    if (top > bottom) return {};
+    while (same(bottom)) --bottom;
+    return QRect(0, top, after.width(), bottom - top + 1);
+}
+
+void UpdateChangedRows(QWidget& item, const QImage& before, const QImage& after) {
+    // A buffer of device pixels covers the item at another scale: all of it is repainted.
+    if (after.devicePixelRatio() != 1.0) {
+        item.update();
+        return;
+    }
+    const QRect changed = ChangedRows(before, after);
+    if (!changed.isEmpty()) item.update(changed);
+}

@@ -1,0 +1,21 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// How an item that keeps its whole look in a buffer is painted: opaquely, since the buffer covers
+// every pixel of it (nothing behind it need be painted first), and after a new drawing only in
+// the rows that the drawing changed, or not at all when it changed nothing.
+#pragma once
+
+#include <QImage>
+#include <QRect>
+#include <optional>
+
+class QWidget;
+
+// Marks `item` opaque while it has a buffer to paint.
+void PaintOpaquelyWhileBuffered(QWidget& item, const std::optional<QImage>& buffer);
+
+// The band of whole rows in which `after` differs from `before`: all of `after` when they differ
+// in size or format, an empty rectangle when their pixels are the same.
+QRect ChangedRows(const QImage& before, const QImage& after);
+
+// Asks `item`, which shows `after` at its top-left corner, to repaint what changed since `before`.
+void UpdateChangedRows(QWidget& item, const QImage& before, const QImage& after);
