@@ -12,8 +12,11 @@ QRect ChangedRows(const QImage& before, const QImage& after) {
     if (before.size() != after.size() || before.format() != after.format()) return after.rect();
     if (before.constBits() == after.constBits()) return {};  // one and the same pixels
     const auto bytes = static_cast<std::size_t>(after.width()) * after.depth() / 8;
+    const uchar* const old = before.constBits();
+    const uchar* const now = after.constBits();
+    const qsizetype oldStride = before.bytesPerLine(), nowStride = after.bytesPerLine();
     const auto same = [&](int y) {
-        return std::memcmp(before.constScanLine(y), after.constScanLine(y), bytes) == 0;
+        return std::memcmp(old + y * oldStride, now + y * nowStride, bytes) == 0;
     };
     int top = 0, bottom = after.height() - 1;
     while (top <= bottom && same(top)) ++top;
@@ -30,4 +33,8 @@ void UpdateChangedRows(QWidget& item, const QImage& before, const QImage& after)
     }
     const QRect changed = ChangedRows(before, after);
     if (!changed.isEmpty()) item.update(changed);
+}
+
+void UpdateUnlessSame(QWidget& item, const QImage& before, const QImage& after) {
+    if (before.constBits() != after.constBits() || before.size() != after.size()) item.update();
 }

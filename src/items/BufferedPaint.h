@@ -19,3 +19,6 @@ QRect ChangedRows(const QImage& before, const QImage& after);
 
 // Asks `item`, which shows `after` at its top-left corner, to repaint what changed since `before`.
 void UpdateChangedRows(QWidget& item, const QImage& before, const QImage& after);
+// Asks `item` to repaint all of itself unless `after` is the very image `before` was. For a drawing
+// that changes at every step, where comparing the pixels would cost more than painting them.
+void UpdateUnlessSame(QWidget& item, const QImage& before, const QImage& after);

@@ -248,12 +248,20 @@ void PixelCanvas::Overlay(const QImage& picture) {
     const std::shared_ptr<const OverlayMask> mask = MaskOf(picture);
     const int w = std::min(mask->opaque.width(), width_);
     const int h = std::min(mask->opaque.height(), height_);
+    const auto* picturePixels = reinterpret_cast<const QRgb*>(mask->opaque.constBits());
+    const qsizetype pictureStride = mask->opaque.bytesPerLine() / qsizetype(sizeof(QRgb));
     for (const OverlayMask::Span& span : mask->spans) {
         if (span.y >= h) break;
         const int right = std::min(span.right, w);
         if (span.left >= right) continue;
-        const auto* from = reinterpret_cast<const QRgb*>(mask->opaque.constScanLine(span.y));
-        std::memcpy(bits_ + span.y * stride_ + span.left, from + span.left,
-                    sizeof(QRgb) * (right - span.left));
+        const QRgb* from = picturePixels + span.y * pictureStride + span.left;
+        QRgb* to = bits_ + span.y * stride_ + span.left;
+        const int count = right - span.left;
+        // Most spans are a few pixels of an outline or a mark: copied in place, not by a call.
+        if (count <= 8) {
+            for (int i = 0; i < count; ++i) to[i] = from[i];
+        } else {
+            std::memcpy(to, from, sizeof(QRgb) * count);
+        }
     }
 }

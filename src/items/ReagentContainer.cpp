@@ -107,7 +107,8 @@ void TReagentContainer::DrawContents() {
         PixelCanvas(*Buffer).Overlay(*Image);
         if (tilted) compositions_.Store(key, frameBefore, *Image, *Buffer, StreamFrame);
     }
-    UpdateChangedRows(*this, before, *Buffer);
+    // A pouring container's stream moves at every step: all of it is painted again.
+    UpdateUnlessSame(*this, before, *Buffer);
 }
 
 void TReagentContainer::Paint(QPainter& painter) {
