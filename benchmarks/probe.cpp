@@ -2,9 +2,9 @@
 // Measures the program from the inside, the way main() starts it:
 //   kemra_probe startup            quit after the window's first paint
 //   kemra_probe tickrate SECONDS   one real pour; prints the tick rate of its timer
-//   kemra_probe idle SECONDS       a bench of items with nothing moving; prints CPU use and timers
-//   kemra_probe crowded SECONDS    100 items with 20 pours at once; prints CPU use and the slowest
-//                                  pour's tick rate
+//   kemra_probe idle SECONDS       1000 items with nothing moving; prints CPU use and timers
+//   kemra_probe crowded SECONDS    1000 items, 100 pours at once among them; prints CPU use and
+//                                  the slowest pour's tick rate
 // Tick rates are measured from the time stamps of the ticks themselves.
 #include <sys/resource.h>
 
@@ -101,6 +101,33 @@ Rate RateOf(const std::vector<qint64>& ticks) {
     return rate;
 }
 
+// The crowded bench: a thousand items, a hundred of them pairs that pour, twenty pairs a row.
+constexpr int kItems = 1000, kPours = 100;
+constexpr int kBenchWidth = 20 * 92, kBenchHeight = 5 * 230 + 30;
+
+void LayIdleItems(TKemraForm& form, int count) {
+    QWidget* surface = form.ScrollBox->Surface();
+    for (int i = 0; i < count; ++i) {
+        TBenchItem* item = nullptr;
+        switch (i % 4) {
+            case 0:
+                item = new TNaClBox(surface);
+                break;
+            case 1:
+                item = new TEthanolBottle(surface);
+                break;
+            case 2:
+                item = new TBalance(surface);
+                break;
+            default:
+                item = new TGlass250ml(surface);
+                break;
+        }
+        item->SetPosition((i * 37) % (kBenchWidth - item->width()),
+                          (i * 53) % (kBenchHeight - item->height()));
+    }
+}
+
 int ActiveTimers(const TKemraForm& form) {
     int active = 0;
     for (const QTimer* timer : form.ScrollBox->findChildren<QTimer*>()) active += timer->isActive();
@@ -144,32 +171,14 @@ int main(int argc, char* argv[]) {
                         rate.ticks, rate.longestGapMs);
         } else if (mode == "idle" || mode == "crowded") {
             // Large enough to show every item, so that every step is really painted.
-            form.resize(1000, 740);
+            form.resize(kBenchWidth + 40, kBenchHeight);
             QApplication::processEvents();
-            std::vector<Pour> pours;
             const bool crowded = mode == "crowded";
-            QWidget* surface = form.ScrollBox->Surface();
-            for (int i = 0; crowded && i < 20; ++i)
-                pours.push_back(StartPour(form, (i % 10) * 90, (i / 10) * 260));
-            // The rest of the hundred: idle items of every other kind, lying about.
-            for (int i = int(pours.size()) * 2 + 1; i < 100; ++i) {
-                TBenchItem* item = nullptr;
-                switch (i % 4) {
-                    case 0:
-                        item = new TNaClBox(surface);
-                        break;
-                    case 1:
-                        item = new TEthanolBottle(surface);
-                        break;
-                    case 2:
-                        item = new TBalance(surface);
-                        break;
-                    default:
-                        item = new TGlass250ml(surface);
-                        break;
-                }
-                item->SetPosition((i * 37) % 850, 500 + (i * 53) % 160);
-            }
+            // Idle items of every kind lying about, under the pours as under items just moved.
+            LayIdleItems(form, kItems - (crowded ? 2 * kPours : 0));
+            std::vector<Pour> pours;
+            for (int i = 0; crowded && i < kPours; ++i)
+                pours.push_back(StartPour(form, (i % 20) * 92, (i / 20) * 230));
             const double cpu0 = CpuSeconds();
             const double elapsed = RunFor(seconds);
             const double cpu = CpuSeconds() - cpu0;
