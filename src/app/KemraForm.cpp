@@ -269,7 +269,11 @@ void TKemraForm::FinishStartUp() {
     if (startUp_ == StartUp::Finished) return;
     if (startUp_ == StartUp::Waiting) qApp->removeEventFilter(this);
     startUp_ = StartUp::Finished;
-    delete startUpTimer_;
+    // Often called from the timer's own signal: it goes once that has returned.
+    if (startUpTimer_) {
+        startUpTimer_->stop();
+        startUpTimer_->deleteLater();
+    }
     startUpTimer_ = nullptr;
     Sound().Prepare({LiquidSound, SolidSound});
     emit Started();
