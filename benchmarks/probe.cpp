@@ -176,6 +176,8 @@ int main(int argc, char* argv[]) {
             const bool crowded = mode == "crowded";
             // Idle items of every kind lying about, under the pours as under items just moved.
             LayIdleItems(form, kItems - (crowded ? 2 * kPours : 0));
+            // The first paint of the whole bench is not part of the steady state measured.
+            QApplication::processEvents();
             std::vector<Pour> pours;
             for (int i = 0; crowded && i < kPours; ++i)
                 pours.push_back(StartPour(form, (i % 20) * 92, (i / 20) * 230));
