@@ -10,7 +10,7 @@
 
 namespace {
 const QString Open = QStringLiteral("<span style='color:#9a9a9a'>&#9675;</span>");  // ○
-const QString Met = QStringLiteral("<span style='color:#1a8a2a'>&#10004;</span>");   // ✔
+const QString Met = QStringLiteral("<span style='color:#1a8a2a'>&#10004;</span>");  // ✔
 }  // namespace
 
 ExerciseChecklist::ExerciseChecklist(QWidget* parent) : QWidget(parent) {
@@ -76,9 +76,11 @@ void ExerciseChecklist::Show(const ExerciseCheck& check) {
         const GoalState& state = check.Goals()[i];
         const Row& row = rows_[i];
         row.mark->setText(state.met ? Met : Open);
-        row.mark->setAccessibleName(state.met ? tr("Στόχος που επιτεύχθηκε") : tr("Ανοιχτός στόχος"));
+        row.mark->setAccessibleName(state.met ? tr("Στόχος που επιτεύχθηκε")
+                                              : tr("Ανοιχτός στόχος"));
         QString measured = ExerciseText::Measured(exercise.goals[i], state);
-        if (state.metAt) measured += QStringLiteral("  (%1)").arg(ExerciseText::Duration(*state.metAt));
+        if (state.metAt)
+            measured += QStringLiteral("  (%1)").arg(ExerciseText::Duration(*state.metAt));
         row.measured->setText(measured);
         if (row.answer) row.answer->setEnabled(!check.Solved());
     }

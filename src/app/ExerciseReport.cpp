@@ -28,9 +28,10 @@ QString GoalsHtml(const ExerciseCheck& check) {
         if (goal.answer && check.AnswerOf(i))
             value = ExerciseTexts::tr("απάντηση: %1")
                         .arg(QLocale().toString(static_cast<double>(*check.AnswerOf(i)), 'g', 6));
-        rows += QStringLiteral("<tr><td width='24'>%1</td><td>%2</td><td align='right'>%3</td></tr>")
-                    .arg(state.met ? QStringLiteral("&#10004;") : QStringLiteral("&#9675;"),
-                         Escaped(ExerciseText::In(goal.text)), Escaped(value));
+        rows +=
+            QStringLiteral("<tr><td width='24'>%1</td><td>%2</td><td align='right'>%3</td></tr>")
+                .arg(state.met ? QStringLiteral("&#10004;") : QStringLiteral("&#9675;"),
+                     Escaped(ExerciseText::In(goal.text)), Escaped(value));
     }
     return QStringLiteral("<table width='100%' cellpadding='4'>%1</table>").arg(rows);
 }
@@ -43,18 +44,24 @@ QString ExerciseReportHtml(const ExerciseCheck& check, const QString& pupil) {
                        .arg(Escaped(ExerciseTexts::tr("Κέμρα · αναφορά άσκησης")),
                             Escaped(ExerciseText::In(exercise.title)));
     if (!pupil.isEmpty())
-        html += QStringLiteral("<p><b>%1</b> %2</p>").arg(Escaped(ExerciseTexts::tr("Μαθητής:")), Escaped(pupil));
-    html += QStringLiteral("<p>%1 %2</p>")
-                .arg(Escaped(ExerciseTexts::tr("Ημερομηνία:")),
-                     Escaped(QLocale().toString(QDateTime::currentDateTime(), QLocale::LongFormat)));
+        html += QStringLiteral("<p><b>%1</b> %2</p>")
+                    .arg(Escaped(ExerciseTexts::tr("Μαθητής:")), Escaped(pupil));
+    html +=
+        QStringLiteral("<p>%1 %2</p>")
+            .arg(Escaped(ExerciseTexts::tr("Ημερομηνία:")),
+                 Escaped(QLocale().toString(QDateTime::currentDateTime(), QLocale::LongFormat)));
     html += QStringLiteral("<p>%1</p>").arg(Escaped(ExerciseText::In(exercise.statement)));
-    html += QStringLiteral("<h3>%1</h3>").arg(Escaped(ExerciseTexts::tr("Στόχοι"))) + GoalsHtml(check);
+    html +=
+        QStringLiteral("<h3>%1</h3>").arg(Escaped(ExerciseTexts::tr("Στόχοι"))) + GoalsHtml(check);
     if (check.SolvedAt())
         html += QStringLiteral("<p><b>%1</b></p>")
-                    .arg(Escaped(ExerciseTexts::tr("Λύθηκε σε %1.").arg(ExerciseText::Duration(*check.SolvedAt()))));
-    html += QStringLiteral("<h3>%1</h3><ul>").arg(Escaped(ExerciseTexts::tr("Μετρήσεις στον πάγκο")));
+                    .arg(Escaped(ExerciseTexts::tr("Λύθηκε σε %1.")
+                                     .arg(ExerciseText::Duration(*check.SolvedAt()))));
+    html +=
+        QStringLiteral("<h3>%1</h3><ul>").arg(Escaped(ExerciseTexts::tr("Μετρήσεις στον πάγκο")));
     for (const VesselReading& vessel : check.SolvedReadings().vessels)
-        html += QStringLiteral("<li>%1</li>").arg(Escaped(ExerciseText::Summary(check.SolvedReadings(), vessel)));
+        html += QStringLiteral("<li>%1</li>")
+                    .arg(Escaped(ExerciseText::Summary(check.SolvedReadings(), vessel)));
     return html + QStringLiteral("</ul>");
 }
 

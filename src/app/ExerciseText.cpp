@@ -31,7 +31,8 @@ QString UnitText(ConcentrationUnit unit) {
 }  // namespace
 
 std::string Language() {
-    return ExerciseTexts::tr("el", "language code of the exercise texts to show: en in an English translation")
+    return ExerciseTexts::tr(
+               "el", "language code of the exercise texts to show: en in an English translation")
         .toStdString();
 }
 
@@ -63,9 +64,12 @@ QString Measured(const Goal& goal, const GoalState& state) {
     for (std::size_t i = 0; i < goal.conditions.size() && i < state.values.size(); ++i) {
         const std::optional<Real>& value = state.values[i];
         const Quantity quantity = goal.conditions[i].quantity;
-        if (value) parts << Value(quantity, *value, state.vessel->unit);
-        else if (quantity == Quantity::Concentration) parts << ExerciseTexts::tr("χωρίς πυκνόμετρο");
-        else parts << ExerciseTexts::tr("ο ζυγός δεν δείχνει");
+        if (value)
+            parts << Value(quantity, *value, state.vessel->unit);
+        else if (quantity == Quantity::Concentration)
+            parts << ExerciseTexts::tr("χωρίς πυκνόμετρο");
+        else
+            parts << ExerciseTexts::tr("ο ζυγός δεν δείχνει");
     }
     return parts.join(QStringLiteral(" · "));
 }
@@ -77,11 +81,13 @@ QString Summary(const BenchReadings& bench, const VesselReading& vessel) {
     if (vessel.code != Code::Empty) {
         parts << Value(Quantity::Volume, vessel.volume, vessel.unit);
         if (vessel.solidVolume > 0)
-            parts << ExerciseTexts::tr("αδιάλυτο στερεό %1").arg(Value(Quantity::SolidVolume, vessel.solidVolume, {}));
+            parts << ExerciseTexts::tr("αδιάλυτο στερεό %1")
+                         .arg(Value(Quantity::SolidVolume, vessel.solidVolume, {}));
         if (vessel.unit != ConcentrationUnit::None)
             parts << Value(Quantity::Concentration, vessel.concentration, vessel.unit);
         if (vessel.liquidVolume > 0)
-            parts << ExerciseTexts::tr("πυκνότητα %1").arg(Value(Quantity::Density, vessel.density, {}));
+            parts << ExerciseTexts::tr("πυκνότητα %1")
+                         .arg(Value(Quantity::Density, vessel.density, {}));
     }
     if (const std::optional<Real> balance = bench.BalanceShows(vessel))
         parts << ExerciseTexts::tr("ζυγός %1").arg(Value(Quantity::BalanceReading, *balance, {}));
@@ -93,7 +99,10 @@ QString Duration(Real seconds) {
     const long total = std::lround(std::max<Real>(0, seconds));
     const long h = total / 3600, m = total / 60 % 60, s = total % 60;
     if (h > 0)
-        return QStringLiteral("%1:%2:%3").arg(h).arg(m, 2, 10, QChar('0')).arg(s, 2, 10, QChar('0'));
+        return QStringLiteral("%1:%2:%3")
+            .arg(h)
+            .arg(m, 2, 10, QChar('0'))
+            .arg(s, 2, 10, QChar('0'));
     return QStringLiteral("%1:%2").arg(m).arg(s, 2, 10, QChar('0'));
 }
 

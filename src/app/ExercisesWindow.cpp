@@ -153,8 +153,10 @@ void ExercisesWindow::ChooseRow(int row) {
     startedAt_ = Now();
     // The bench is read while an exercise is chosen, shown or not: goals met in turn count even
     // while the window is closed.
-    if (valid) timer_->start();
-    else timer_->stop();
+    if (valid)
+        timer_->start();
+    else
+        timer_->stop();
     Refresh();
 }
 
@@ -191,8 +193,9 @@ void ExercisesWindow::ShowResult() {
         Result->clear();
         return;
     }
-    QStringList lines{QStringLiteral("<b>%1</b>").arg(
-        tr("Μπράβο! Η άσκηση λύθηκε σε %1.").arg(ExerciseText::Duration(*check_->SolvedAt())))};
+    QStringList lines{QStringLiteral("<b>%1</b>")
+                          .arg(tr("Μπράβο! Η άσκηση λύθηκε σε %1.")
+                                   .arg(ExerciseText::Duration(*check_->SolvedAt())))};
     for (const VesselReading& vessel : check_->SolvedReadings().vessels)
         lines << ExerciseText::Summary(check_->SolvedReadings(), vessel).toHtmlEscaped();
     Result->setText(lines.join(QStringLiteral("<br>")));
@@ -220,4 +223,3 @@ void ExercisesWindow::AskForReport() {
     QString error;
     if (!SaveReport(path, &error)) ShowMessage(error);
 }
-

@@ -28,8 +28,8 @@ enum class Quantity : std::uint8_t {
     BalanceReading,  // g on the display of the balance the vessel stands on
 };
 inline constexpr std::array<Quantity, 8> AllQuantities{
-    Quantity::Volume,       Quantity::LiquidVolume, Quantity::SolidVolume,
-    Quantity::EthanolVolume, Quantity::ContentsMass, Quantity::Density,
+    Quantity::Volume,        Quantity::LiquidVolume,  Quantity::SolidVolume,
+    Quantity::EthanolVolume, Quantity::ContentsMass,  Quantity::Density,
     Quantity::Concentration, Quantity::BalanceReading};
 
 // The value of `quantity` in a vessel of the bench; nullopt for the balance reading of a vessel
@@ -44,7 +44,9 @@ std::optional<Real> ShownQuantityOf(const BenchReadings& bench, const VesselRead
 // An interval: a value with its tolerance, or a lower or upper limit, or both.
 struct Bound {
     std::optional<Real> min, max;
-    static Bound Around(Real value, Real tolerance) { return {value - tolerance, value + tolerance}; }
+    static Bound Around(Real value, Real tolerance) {
+        return {value - tolerance, value + tolerance};
+    }
     bool Holds(Real x) const { return (!min || x >= *min) && (!max || x <= *max); }
 };
 

@@ -36,7 +36,7 @@ bool ExerciseCheck::Eligible(std::size_t goal, const VesselReading& vessel) cons
 }
 
 ExerciseCheck::Fit ExerciseCheck::FitOf(std::size_t goal, const BenchReadings& bench,
-                                         const VesselReading& vessel) const {
+                                        const VesselReading& vessel) const {
     const Goal& g = exercise_.goals[goal];
     int passed = 0, checks = 0;
     auto check = [&](bool ok) {

@@ -33,7 +33,8 @@ bool CylinderHolds(std::uint8_t code) {
 
 void CheckCondition(const Goal& goal, const Condition& c, std::vector<GoalProblem>& problems) {
     const Bound& b = c.bound;
-    if (b.min && b.max && *b.min > *b.max) problems.push_back({GoalProblemKind::EmptyRange, c.quantity});
+    if (b.min && b.max && *b.min > *b.max)
+        problems.push_back({GoalProblemKind::EmptyRange, c.quantity});
     if (b.max && *b.max < 0) problems.push_back({GoalProblemKind::BelowZero, c.quantity});
     if (IsVolume(c.quantity) && b.min && *b.min > CapacityOf(goal.vessel))
         problems.push_back({GoalProblemKind::AboveCapacity, c.quantity, CapacityOf(goal.vessel)});
@@ -41,11 +42,10 @@ void CheckCondition(const Goal& goal, const Condition& c, std::vector<GoalProble
     if (b.min && *b.min > ConcentrationCeiling(goal))
         problems.push_back(
             {GoalProblemKind::ConcentrationLimit, c.quantity, ConcentrationCeiling(goal)});
-    const bool unitFits = goal.contents.empty() ||
-                          std::any_of(goal.contents.begin(), goal.contents.end(),
-                                      [&](std::uint8_t code) {
-                                          return UnitOfCode(code) == c.unit;
-                                      });
+    const bool unitFits =
+        goal.contents.empty() ||
+        std::any_of(goal.contents.begin(), goal.contents.end(),
+                    [&](std::uint8_t code) { return UnitOfCode(code) == c.unit; });
     if (!unitFits) problems.push_back({GoalProblemKind::UnitOfContents, c.quantity});
 }
 

@@ -12,13 +12,13 @@
 #include "Exercise.h"
 
 enum class GoalProblemKind : std::uint8_t {
-    EmptyRange,          // the lower limit is above the upper one
-    BelowZero,           // the quantity cannot be negative
-    AboveCapacity,       // more than the vessel holds
-    ConcentrationLimit,  // past saturation, or above 100 %
-    UnitOfContents,      // the meter shows another unit for these contents
-    ContentsNotInVessel, // this vessel never holds these contents
-    SameVesselOrder,     // the goal to share a vessel with is not an earlier one
+    EmptyRange,           // the lower limit is above the upper one
+    BelowZero,            // the quantity cannot be negative
+    AboveCapacity,        // more than the vessel holds
+    ConcentrationLimit,   // past saturation, or above 100 %
+    UnitOfContents,       // the meter shows another unit for these contents
+    ContentsNotInVessel,  // this vessel never holds these contents
+    SameVesselOrder,      // the goal to share a vessel with is not an earlier one
 };
 
 struct GoalProblem {

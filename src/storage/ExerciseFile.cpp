@@ -19,12 +19,14 @@ constexpr qint64 MaxFileSize = 256 * 1024;
 
 void OnlyKnownKeys(const QJsonObject& object, const QString& path, const QStringList& known) {
     for (const QString& key : object.keys())
-        if (!known.contains(key)) throw Fault{Join(path, key), ExerciseFileText::tr("άγνωστο πεδίο")};
+        if (!known.contains(key))
+            throw Fault{Join(path, key), ExerciseFileText::tr("άγνωστο πεδίο")};
 }
 
 QJsonObject ObjectAt(const QJsonValue& value, const QString& path) {
     if (value.isUndefined()) throw Fault{path, ExerciseFileText::tr("λείπει")};
-    if (!value.isObject()) throw Fault{path, ExerciseFileText::tr("πρέπει να είναι αντικείμενο { … }")};
+    if (!value.isObject())
+        throw Fault{path, ExerciseFileText::tr("πρέπει να είναι αντικείμενο { … }")};
     return value.toObject();
 }
 
@@ -36,7 +38,8 @@ Real NumberAt(const QJsonValue& value, const QString& path) {
 
 QString StringAt(const QJsonValue& value, const QString& path) {
     if (value.isUndefined()) throw Fault{path, ExerciseFileText::tr("λείπει")};
-    if (!value.isString()) throw Fault{path, ExerciseFileText::tr("πρέπει να είναι κείμενο σε εισαγωγικά")};
+    if (!value.isString())
+        throw Fault{path, ExerciseFileText::tr("πρέπει να είναι κείμενο σε εισαγωγικά")};
     return value.toString();
 }
 
@@ -54,14 +57,17 @@ int PositiveIntAt(const QJsonValue& value, const QString& path) {
 
 Texts TextsAt(const QJsonValue& value, const QString& path, const QStringList& languages) {
     const QJsonObject object = ObjectAt(value, path);
-    if (object.isEmpty()) throw Fault{path, ExerciseFileText::tr("χρειάζεται κείμενο σε μία γλώσσα τουλάχιστον")};
+    if (object.isEmpty())
+        throw Fault{path, ExerciseFileText::tr("χρειάζεται κείμενο σε μία γλώσσα τουλάχιστον")};
     for (const QString& language : languages)
         if (!object.contains(language))
-            throw Fault{Join(path, language), ExerciseFileText::tr("λείπει το κείμενο σε αυτή τη γλώσσα")};
+            throw Fault{Join(path, language),
+                        ExerciseFileText::tr("λείπει το κείμενο σε αυτή τη γλώσσα")};
     Texts texts;
     for (auto it = object.begin(); it != object.end(); ++it) {
         const QString text = StringAt(it.value(), Join(path, it.key())).trimmed();
-        if (text.isEmpty()) throw Fault{Join(path, it.key()), ExerciseFileText::tr("το κείμενο είναι κενό")};
+        if (text.isEmpty())
+            throw Fault{Join(path, it.key()), ExerciseFileText::tr("το κείμενο είναι κενό")};
         texts[it.key().toStdString()] = text.toStdString();
     }
     return texts;
@@ -80,10 +86,12 @@ namespace {
 
 Exercise ExerciseFrom(const QJsonObject& root, const QString& id) {
     OnlyKnownKeys(root, {}, {"format", "title", "statement", "hints", "ordered", "goals"});
-    if (!root.contains("format")) throw Fault{"format", ExerciseFileText::tr("λείπει η έκδοση της μορφής")};
+    if (!root.contains("format"))
+        throw Fault{"format", ExerciseFileText::tr("λείπει η έκδοση της μορφής")};
     const Real format = NumberAt(root["format"], "format");
     if (format != ExerciseFormatVersion)
-        throw Fault{"format", ExerciseFileText::tr("άγνωστη έκδοση της μορφής %1 (το πρόγραμμα διαβάζει την %2)")
+        throw Fault{"format", ExerciseFileText::tr(
+                                  "άγνωστη έκδοση της μορφής %1 (το πρόγραμμα διαβάζει την %2)")
                                   .arg(static_cast<double>(format))
                                   .arg(ExerciseFormatVersion)};
     Exercise exercise;
@@ -91,18 +99,22 @@ Exercise ExerciseFrom(const QJsonObject& root, const QString& id) {
     // The title's languages are the file's: every other text must come in each of them.
     exercise.title = TextsAt(root["title"], "title", {});
     QStringList languages;
-    for (const auto& [language, text] : exercise.title) languages << QString::fromStdString(language);
+    for (const auto& [language, text] : exercise.title)
+        languages << QString::fromStdString(language);
     exercise.statement = TextsAt(root["statement"], "statement", languages);
     if (root.contains("hints")) {
-        if (!root["hints"].isArray()) throw Fault{"hints", ExerciseFileText::tr("πρέπει να είναι λίστα [ … ]")};
+        if (!root["hints"].isArray())
+            throw Fault{"hints", ExerciseFileText::tr("πρέπει να είναι λίστα [ … ]")};
         const QJsonArray hints = root["hints"].toArray();
         for (qsizetype i = 0; i < hints.size(); ++i)
             exercise.hints.push_back(TextsAt(hints[i], Item("hints", i), languages));
     }
     if (root.contains("ordered")) exercise.ordered = BoolAt(root["ordered"], "ordered");
-    if (!root["goals"].isArray()) throw Fault{"goals", ExerciseFileText::tr("πρέπει να είναι λίστα [ … ] στόχων")};
+    if (!root["goals"].isArray())
+        throw Fault{"goals", ExerciseFileText::tr("πρέπει να είναι λίστα [ … ] στόχων")};
     const QJsonArray goals = root["goals"].toArray();
-    if (goals.isEmpty()) throw Fault{"goals", ExerciseFileText::tr("χρειάζεται ένας στόχος τουλάχιστον")};
+    if (goals.isEmpty())
+        throw Fault{"goals", ExerciseFileText::tr("χρειάζεται ένας στόχος τουλάχιστον")};
     for (qsizetype i = 0; i < goals.size(); ++i)
         exercise.goals.push_back(
             GoalAt(goals[i], Item("goals", i), static_cast<std::size_t>(i), languages));
@@ -117,11 +129,14 @@ std::variant<Exercise, ExerciseFileProblem> ParseExercise(const QByteArray& json
     const QJsonDocument document = QJsonDocument::fromJson(json, &error);
     if (error.error != QJsonParseError::NoError)
         return ExerciseFileProblem{
-            file, {}, ExerciseFileText::tr("δεν είναι έγκυρο JSON (%1, στον χαρακτήρα %2)")
-                          .arg(error.errorString())
-                          .arg(error.offset)};
+            file,
+            {},
+            ExerciseFileText::tr("δεν είναι έγκυρο JSON (%1, στον χαρακτήρα %2)")
+                .arg(error.errorString())
+                .arg(error.offset)};
     if (!document.isObject())
-        return ExerciseFileProblem{file, {}, ExerciseFileText::tr("πρέπει να είναι ένα αντικείμενο JSON { … }")};
+        return ExerciseFileProblem{
+            file, {}, ExerciseFileText::tr("πρέπει να είναι ένα αντικείμενο JSON { … }")};
     try {
         return ExerciseFrom(document.object(), QFileInfo(file).completeBaseName());
     } catch (const Fault& fault) {
@@ -132,9 +147,11 @@ std::variant<Exercise, ExerciseFileProblem> ParseExercise(const QByteArray& json
 std::variant<Exercise, ExerciseFileProblem> ReadExerciseFile(const QString& path) {
     QFile file(path);
     if (file.size() > MaxFileSize)
-        return ExerciseFileProblem{path, {}, ExerciseFileText::tr("το αρχείο είναι πολύ μεγάλο για άσκηση")};
+        return ExerciseFileProblem{
+            path, {}, ExerciseFileText::tr("το αρχείο είναι πολύ μεγάλο για άσκηση")};
     if (!file.open(QIODevice::ReadOnly))
-        return ExerciseFileProblem{path, {}, ExerciseFileText::tr("δεν διαβάζεται: %1").arg(file.errorString())};
+        return ExerciseFileProblem{
+            path, {}, ExerciseFileText::tr("δεν διαβάζεται: %1").arg(file.errorString())};
     return ParseExercise(file.read(MaxFileSize), path);
 }
 
@@ -148,7 +165,8 @@ ExerciseCatalogue LoadExercises(const QStringList& folders) {
     ExerciseCatalogue catalogue;
     for (const QString& folder : folders) {
         const QDir dir(folder);
-        const QStringList names = dir.entryList({"*.json"}, QDir::Files | QDir::Readable, QDir::Name);
+        const QStringList names =
+            dir.entryList({"*.json"}, QDir::Files | QDir::Readable, QDir::Name);
         for (const QString& name : names) {
             const QString path = dir.filePath(name);
             auto read = ReadExerciseFile(path);
@@ -157,9 +175,13 @@ ExerciseCatalogue LoadExercises(const QStringList& folders) {
                 continue;
             }
             Exercise& exercise = std::get<Exercise>(read);
-            if (const LoadedExercise* earlier = catalogue.Find(QString::fromStdString(exercise.id))) {
+            if (const LoadedExercise* earlier =
+                    catalogue.Find(QString::fromStdString(exercise.id))) {
                 catalogue.problems.push_back(
-                    {path, {}, ExerciseFileText::tr("υπάρχει ήδη άσκηση με το ίδιο όνομα: %1").arg(earlier->file)});
+                    {path,
+                     {},
+                     ExerciseFileText::tr("υπάρχει ήδη άσκηση με το ίδιο όνομα: %1")
+                         .arg(earlier->file)});
                 continue;
             }
             catalogue.exercises.push_back({std::move(exercise), path});

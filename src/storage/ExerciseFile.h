@@ -14,9 +14,9 @@
 inline constexpr int ExerciseFormatVersion = 1;
 
 struct ExerciseFileProblem {
-    QString file;     // the path as given
-    QString field;    // e.g. "goals[2].volume.tolerance"; empty for the file as a whole
-    QString message;  // what is wrong, for the teacher
+    QString file;          // the path as given
+    QString field;         // e.g. "goals[2].volume.tolerance"; empty for the file as a whole
+    QString message;       // what is wrong, for the teacher
     QString Text() const;  // "file: field: message"
 };
 

@@ -58,7 +58,8 @@ std::vector<std::uint8_t> ContentsAt(const QJsonValue& value, const QString& pat
     const QJsonArray list = value.toArray();
     if (list.isEmpty()) throw Fault{path, ExerciseFileText::tr("η λίστα είναι κενή")};
     std::vector<std::uint8_t> codes;
-    for (qsizetype i = 0; i < list.size(); ++i) codes.push_back(ContentsCode(list[i], Item(path, i)));
+    for (qsizetype i = 0; i < list.size(); ++i)
+        codes.push_back(ContentsCode(list[i], Item(path, i)));
     return codes;
 }
 
@@ -67,19 +68,22 @@ VesselChoice VesselAt(const QJsonValue& value, const QString& path) {
     if (name == "beaker") return VesselChoice::Beaker;
     if (name == "cylinder") return VesselChoice::Cylinder;
     if (name == "any") return VesselChoice::Any;
-    throw Fault{path, ExerciseFileText::tr("άγνωστο δοχείο «%1» (beaker, cylinder ή any)").arg(name)};
+    throw Fault{path,
+                ExerciseFileText::tr("άγνωστο δοχείο «%1» (beaker, cylinder ή any)").arg(name)};
 }
 
 ConcentrationUnit UnitAt(const QJsonObject& object, const QString& path) {
     const QString name = StringAt(object["unit"], Join(path, "unit"));
     if (name == "%w/v") return ConcentrationUnit::WeightPerVolume;
     if (name == "%v/v") return ConcentrationUnit::VolumePerVolume;
-    throw Fault{Join(path, "unit"), ExerciseFileText::tr("άγνωστη μονάδα «%1» (%w/v ή %v/v)").arg(name)};
+    throw Fault{Join(path, "unit"),
+                ExerciseFileText::tr("άγνωστη μονάδα «%1» (%w/v ή %v/v)").arg(name)};
 }
 
 Real ToleranceAt(const QJsonObject& object, const QString& path) {
     const Real tolerance = NumberAt(object["tolerance"], Join(path, "tolerance"));
-    if (tolerance < 0) throw Fault{Join(path, "tolerance"), ExerciseFileText::tr("η ανοχή δεν γίνεται αρνητική")};
+    if (tolerance < 0)
+        throw Fault{Join(path, "tolerance"), ExerciseFileText::tr("η ανοχή δεν γίνεται αρνητική")};
     return tolerance;
 }
 
@@ -94,12 +98,14 @@ Condition ConditionAt(Quantity quantity, const QJsonValue& value, const QString&
     if (concentration) condition.unit = UnitAt(object, path);
     if (object.contains("value")) {
         if (object.contains("min") || object.contains("max"))
-            throw Fault{path, ExerciseFileText::tr("δώστε value με tolerance ή min και max, όχι και τα δύο")};
-        condition.bound =
-            Bound::Around(NumberAt(object["value"], Join(path, "value")), ToleranceAt(object, path));
+            throw Fault{path, ExerciseFileText::tr(
+                                  "δώστε value με tolerance ή min και max, όχι και τα δύο")};
+        condition.bound = Bound::Around(NumberAt(object["value"], Join(path, "value")),
+                                        ToleranceAt(object, path));
         return condition;
     }
-    if (object.contains("tolerance")) throw Fault{Join(path, "value"), ExerciseFileText::tr("λείπει")};
+    if (object.contains("tolerance"))
+        throw Fault{Join(path, "value"), ExerciseFileText::tr("λείπει")};
     if (object.contains("min")) condition.bound.min = NumberAt(object["min"], Join(path, "min"));
     if (object.contains("max")) condition.bound.max = NumberAt(object["max"], Join(path, "max"));
     if (!condition.bound.min && !condition.bound.max)
@@ -115,10 +121,13 @@ Answer AnswerAt(const QJsonValue& value, const QString& path) {
     bool found = false;
     for (const QuantityName& entry : QuantityNames)
         if (name == QLatin1String(entry.name)) answer.quantity = entry.quantity, found = true;
-    if (!found) throw Fault{Join(path, "quantity"), ExerciseFileText::tr("άγνωστο μέγεθος «%1»").arg(name)};
+    if (!found)
+        throw Fault{Join(path, "quantity"), ExerciseFileText::tr("άγνωστο μέγεθος «%1»").arg(name)};
     answer.tolerance = ToleranceAt(object, path);
-    if (answer.quantity == Quantity::Concentration) answer.unit = UnitAt(object, path);
-    else if (object.contains("unit")) throw Fault{Join(path, "unit"), ExerciseFileText::tr("άγνωστο πεδίο")};
+    if (answer.quantity == Quantity::Concentration)
+        answer.unit = UnitAt(object, path);
+    else if (object.contains("unit"))
+        throw Fault{Join(path, "unit"), ExerciseFileText::tr("άγνωστο πεδίο")};
     return answer;
 }
 
@@ -129,12 +138,15 @@ QString MessageOf(const GoalProblem& problem) {
         case GoalProblemKind::BelowZero:
             return ExerciseFileText::tr("η ποσότητα δεν γίνεται αρνητική");
         case GoalProblemKind::AboveCapacity:
-            return ExerciseFileText::tr("το δοχείο χωρά μόνο %1 ml").arg(static_cast<double>(problem.limit));
+            return ExerciseFileText::tr("το δοχείο χωρά μόνο %1 ml")
+                .arg(static_cast<double>(problem.limit));
         case GoalProblemKind::ConcentrationLimit:
-            return ExerciseFileText::tr("καμία ανάμιξη δεν φτάνει αυτή την περιεκτικότητα (το πολύ %1 %)")
+            return ExerciseFileText::tr(
+                       "καμία ανάμιξη δεν φτάνει αυτή την περιεκτικότητα (το πολύ %1 %)")
                 .arg(static_cast<double>(problem.limit));
         case GoalProblemKind::UnitOfContents:
-            return ExerciseFileText::tr("για αυτό το περιεχόμενο το πυκνόμετρο δείχνει άλλη μονάδα");
+            return ExerciseFileText::tr(
+                "για αυτό το περιεχόμενο το πυκνόμετρο δείχνει άλλη μονάδα");
         case GoalProblemKind::ContentsNotInVessel:
             return ExerciseFileText::tr("ο κύλινδρος δεν παίρνει ποτέ αυτό το περιεχόμενο");
         case GoalProblemKind::SameVesselOrder:
@@ -155,22 +167,25 @@ QString FieldOf(const GoalProblem& problem, const QString& path) {
 Goal GoalAt(const QJsonValue& value, const QString& path, std::size_t index,
             const QStringList& languages) {
     const QJsonObject object = ObjectAt(value, path);
-    QStringList known{"text", "vessel", "number", "sameVesselAs", "contents",
-                      "onBalance", "meter", "rod", "answer"};
+    QStringList known{"text",      "vessel", "number", "sameVesselAs", "contents",
+                      "onBalance", "meter",  "rod",    "answer"};
     for (const QuantityName& entry : QuantityNames) known << entry.name;
     OnlyKnownKeys(object, path, known);
     Goal goal;
     goal.text = TextsAt(object["text"], Join(path, "text"), languages);
     if (object.contains("vessel")) goal.vessel = VesselAt(object["vessel"], Join(path, "vessel"));
-    if (object.contains("number")) goal.number = PositiveIntAt(object["number"], Join(path, "number"));
+    if (object.contains("number"))
+        goal.number = PositiveIntAt(object["number"], Join(path, "number"));
     if (object.contains("sameVesselAs"))
         goal.sameVesselAs = PositiveIntAt(object["sameVesselAs"], Join(path, "sameVesselAs")) - 1;
-    if (object.contains("contents")) goal.contents = ContentsAt(object["contents"], Join(path, "contents"));
+    if (object.contains("contents"))
+        goal.contents = ContentsAt(object["contents"], Join(path, "contents"));
     for (const QuantityName& entry : QuantityNames)
         if (object.contains(entry.name))
             goal.conditions.push_back(
                 ConditionAt(entry.quantity, object[entry.name], Join(path, entry.name)));
-    if (object.contains("onBalance")) goal.onBalance = BoolAt(object["onBalance"], Join(path, "onBalance"));
+    if (object.contains("onBalance"))
+        goal.onBalance = BoolAt(object["onBalance"], Join(path, "onBalance"));
     if (object.contains("meter")) goal.meterIn = BoolAt(object["meter"], Join(path, "meter"));
     if (object.contains("rod")) goal.rodIn = BoolAt(object["rod"], Join(path, "rod"));
     if (object.contains("answer")) goal.answer = AnswerAt(object["answer"], Join(path, "answer"));
@@ -178,7 +193,8 @@ Goal GoalAt(const QJsonValue& value, const QString& path, std::size_t index,
         !goal.rodIn && !goal.answer)
         throw Fault{path, ExerciseFileText::tr("ο στόχος δεν ζητά τίποτα από τον πάγκο")};
     const std::vector<GoalProblem> problems = ProblemsOf(goal, index);
-    if (!problems.empty()) throw Fault{FieldOf(problems.front(), path), MessageOf(problems.front())};
+    if (!problems.empty())
+        throw Fault{FieldOf(problems.front(), path), MessageOf(problems.front())};
     return goal;
 }
 
