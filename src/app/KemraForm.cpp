@@ -29,6 +29,7 @@
 #include "Services.h"
 #include "Vessel.h"
 #include "WastesBox.h"
+#include "WindowPlacement.h"
 
 namespace {
 
@@ -380,13 +381,15 @@ ExercisesWindow* TKemraForm::Exercises() {
 void TKemraForm::ExercisesSBClick() {
     ExercisesWindow* window = Exercises();
     if (!window->isVisible()) {
-        // Beside the bench where the screen has room, over its right part where it has not.
-        const QRect frame = frameGeometry();
         const QRect screen = this->screen() ? this->screen()->availableGeometry() : QRect();
-        int left = frame.right() + 8;
-        if (!screen.isEmpty() && left + window->width() > screen.right())
-            left = std::max(screen.left(), screen.right() - window->width());
-        window->move(left, frame.top());
+        // Its frame is not known before it is first shown; the bench's frame is a fair guess.
+        const QSize margins = frameGeometry().size() - size();
+        const int least = window->minimumSizeHint().width() + margins.width();
+        const SideBySide place =
+            PlaceBeside(frameGeometry(), window->size() + margins, least, screen);
+        move(place.bench);
+        window->resize(place.width - margins.width(), window->height());
+        window->move(place.window);
     }
     window->show();
     window->raise();

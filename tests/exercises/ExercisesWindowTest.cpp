@@ -14,6 +14,7 @@
 
 #include "ExerciseBench.h"
 #include "ExerciseReport.h"
+#include "WindowPlacement.h"
 
 namespace {
 
@@ -33,6 +34,35 @@ TEST_F(ExerciseBench, TheButtonAndCtrlEOpenTheWindowBesideAWorkingBench) {
     // The bench still takes gestures while the window is open.
     Run({Pour(T::Water, T::Beaker, 10)});
     EXPECT_EQ(static_cast<TVessel*>(Get(T::Beaker))->Contents.Volume, 5);
+}
+
+TEST(ExercisesWindowPlacementTest, BesideTheBenchSlidingItLeftAndNarrowingOnlyAsFarAsItMust) {
+    const QRect bench(191, 107, 580, 373);
+    const QSize window(656, 450);
+    const int least = 500;
+    struct Case {
+        const char* name;
+        QRect screen;
+        QPoint bench, window;
+        int width;
+    };
+    const Case cases[] = {
+        {"room to the right", QRect(0, 0, 1920, 1080), {191, 107}, {779, 107}, 656},
+        {"the bench slides left just enough", QRect(0, 0, 1366, 768), {122, 107}, {710, 107}, 656},
+        {"slid to the edge, the window narrowed to fit", QRect(0, 0, 1200, 768), {0, 107},
+         {588, 107}, 612},
+        {"too narrow even so: the window at its least, over the bench's right part",
+         QRect(0, 0, 1024, 768), {0, 107}, {524, 107}, 500},
+        {"a panel on the left stops the slide", QRect(150, 0, 1216, 768), {150, 107},
+         {738, 107}, 628},
+        {"no screen known", QRect(), {191, 107}, {779, 107}, 656},
+    };
+    for (const Case& c : cases) {
+        const SideBySide place = PlaceBeside(bench, window, least, c.screen);
+        EXPECT_EQ(place.bench, c.bench) << c.name;
+        EXPECT_EQ(place.window, c.window) << c.name;
+        EXPECT_EQ(place.width, c.width) << c.name;
+    }
 }
 
 // Numbers as a Greek desktop writes them, for one test.
