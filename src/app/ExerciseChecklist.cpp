@@ -60,6 +60,8 @@ void ExerciseChecklist::SetExercise(const Exercise* exercise) {
         if (goal.answer) {
             row.answer = new QLineEdit(this);
             row.answer->setPlaceholderText(tr("η απάντησή σου"));
+            // A screen reader names the box by the question it answers.
+            row.answer->setAccessibleName(row.text->text());
             row.answer->setMaximumWidth(110);
             grid_->addWidget(row.answer, line, 3);
             connect(row.answer, &QLineEdit::textEdited, this, [this, line](const QString& text) {

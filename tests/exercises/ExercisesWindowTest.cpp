@@ -99,6 +99,21 @@ TEST_F(ExerciseBench, TheChecklistShowsTicksValuesAndTheResult) {
     EXPECT_TRUE(window->ReportButton->isEnabled());
 }
 
+TEST_F(ExerciseBench, OnlyAGoalThatAsksForANumberHasABoxNamedByItsQuestion) {
+    ASSERT_TRUE(Open("12-mixture-density"));
+    const auto& rows = window->Checklist->Rows();
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[0].answer, nullptr);
+    EXPECT_EQ(rows[1].answer, nullptr);
+    ASSERT_NE(rows[2].answer, nullptr);
+    EXPECT_EQ(rows[2].answer->accessibleName(), "Η πυκνότητα του μείγματος σε g/ml");
+    // The number the pupil is to work out is never shown beside the goal.
+    Run({Pour(T::Water, T::Beaker, 100), Pour(T::Ethanol, T::Beaker, 100),
+         Drop(T::Beaker, T::Balance), SwitchOn()});
+    EXPECT_TRUE(rows[2].measured->text().isEmpty()) << rows[2].measured->text().toStdString();
+    EXPECT_FALSE(rows[2].mark->accessibleName() == "Στόχος που επιτεύχθηκε");
+}
+
 TEST_F(ExerciseBench, HintsComeOneAtATimeOnRequest) {
     ASSERT_TRUE(Open("06-sugar-water-20"));
     EXPECT_TRUE(window->Hints->text().isEmpty());
