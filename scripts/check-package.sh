@@ -3,8 +3,9 @@
 # Builds the Debian package, checks it with lintian (no error, no warning) and its AppStream
 # metadata and desktop entry with their validators, installs it, starts the program the way a
 # desktop menu does (the installed entry's Exec line, from the home folder) on a private X server
-# with a window manager, checks the window's title, class and icon, saves a screenshot to
-# docs/screenshots/installed.png, and removes the package again. Run as root.
+# with a window manager, checks the window's title, class and icon and that it found its sound
+# module, saves a screenshot to docs/screenshots/installed.png, and removes the package again.
+# Run as root.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 deb=$(bash "$root/scripts/package.sh" | tail -n1)
@@ -32,6 +33,7 @@ source "$root/scripts/xsession.sh"
 cleanup() {
     kill $ppid 2>/dev/null || true
     x_session_stop
+    rm -f "${messages:-}"
     apt-get remove -y -qq kemra >/dev/null
 }
 trap cleanup EXIT
@@ -39,7 +41,8 @@ x_session_start
 
 entry=/usr/share/applications/kemra.desktop
 command=$(sed -n 's/^Exec=//p' "$entry" | head -n1)
-(cd "$HOME" && exec $command) >/dev/null 2>&1 & ppid=$!
+messages=$(mktemp)
+(cd "$HOME" && exec $command) >/dev/null 2>"$messages" & ppid=$!
 
 # The main window: the one of class kemra that the window manager has framed.
 window=
@@ -64,6 +67,9 @@ check "title" "$(xprop -id "$window" _NET_WM_NAME | sed 's/.*= //')" '"Κέμρ�
 check "class" "$(xprop -id "$window" WM_CLASS | sed 's/.*= //')" '"kemra", "kemra"'
 icon=$(xprop -id "$window" -len 8 -notype _NET_WM_ICON)
 check "window icon set" "$([[ $icon == *"Icon ("* ]] && echo yes || echo no)" yes
+# The window asks for its sounds once it is up: by now the module must have been found where the
+# package put it, relative to the installed program.
+check "sound module loaded" "$(grep -q 'no sound module' "$messages" && echo no || echo yes)" yes
 check "entry's icon installed" "$([ -f /usr/share/icons/hicolor/48x48/apps/$(sed -n 's/^Icon=//p' "$entry").png ] && echo yes || echo no)" yes
 
 # The frame: climb from the window to the child of the root.
