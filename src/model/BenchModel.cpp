@@ -23,11 +23,9 @@ BenchModel::Entry& BenchModel::Create(ItemId id, ItemKind kind) {
     auto entry = std::make_unique<Entry>();
     entry->state.id = id;
     entry->state.kind = kind;
-    if (IsVessel(kind)) {
+    if (const VesselKindInfo* vessel = VesselInfoOf(kind)) {
         entry->vesselLink = std::make_unique<VesselLink>(*this, id);
-        entry->vessel = std::make_unique<VesselModel>(
-            kind == ItemKind::Beaker ? VesselKind::Beaker : VesselKind::Cylinder,
-            entry->vesselLink.get());
+        entry->vessel = std::make_unique<VesselModel>(vessel->kind, entry->vesselLink.get());
     } else if (IsContainer(kind)) {
         entry->containerLink = std::make_unique<ContainerLink>(*this, id);
         entry->container =

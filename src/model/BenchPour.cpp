@@ -17,8 +17,6 @@ void BenchModel::StartPour(Entry& source, Entry& receiver) {
     }
     source.state.tilt = Tilt::Tilted;
     Tell(&BenchObserver::TiltChanged, sourceId);
-    // A cylinder always pours out plain liquid; it has no partner yet, so this plays nothing.
-    if (source.state.kind == ItemKind::Cylinder) source.vessel->SetPourMode(PourMode::OutLiquid);
     Tell(&BenchObserver::PlacedOnRim, sourceId, receiverId);
     receiver.state.pourTimer = !effects_ || effects_->StartPourTimer(receiverId);
     source.state.pourPartner = receiverId;

@@ -19,88 +19,29 @@ void ApplyBottleRule(VesselModel& v, bool ethanol) {
 
 }  // namespace
 
-void PourSteps::PourFromWaterBottle(VesselModel& v, ContainerModel& bottle) {
-    if (v.Kind() == VesselKind::Beaker)
-        BeakerFromBottle(v, bottle, false);
-    else
-        CylinderFromBottle(v, bottle, false);
-}
-
-void PourSteps::PourFromEthanolBottle(VesselModel& v, ContainerModel& bottle) {
-    if (v.Kind() == VesselKind::Beaker)
-        BeakerFromBottle(v, bottle, true);
-    else
-        CylinderFromBottle(v, bottle, true);
-}
-
-void PourSteps::BeakerFromBottle(VesselModel& v, ContainerModel& bottle, bool ethanol) {
+void PourSteps::FromBottle(VesselModel& v, ContainerModel& bottle, bool ethanol) {
     const Real rho = ethanol ? Density::Ethanol : Density::Water;
-    const Real s = Step::Liquid, cap = v.Capacity();
-    const Real V = v.Volume, S = bottle.Amount, L = v.LiquidVolume;
-    const auto addEthanol = [&](Real ml) {
+    const Real L = v.LiquidVolume;
+    // With the mass after the liquid, the density lags one step (nothing shows a cylinder's
+    // density, and a step out of it sets the density from its mass again).
+    const bool massFirst = v.Info().bottleMass == MassOrder::BeforeLiquid;
+    const auto add = [&](Real ml) {
+        if (massFirst) v.Mass += ml * rho;
+        v.SetLiquidVolume(L + ml);
+        if (!massFirst) v.Mass += ml * rho;
         if (ethanol) v.EthanolVolume += ml;
     };
-    switch (CaseOfStep(V, cap, s, S, false)) {
-        case StepCase::Full:
-            bottle.SetAmount(S - s);
-            v.SetVolume(V + s);
-            v.Mass += s * rho;
-            v.SetLiquidVolume(L + s);
-            addEthanol(s);
-            break;
-        case StepCase::Rest:
-            v.SetVolume(V + S);
-            v.Mass += S * rho;
-            v.SetLiquidVolume(L + S);
-            addEthanol(S);
-            bottle.SetAmount(0);
-            EndOfPour(v);
-            break;
-        case StepCase::Room: {
-            const Real room = cap - V;
-            bottle.SetAmount(S - room);
-            v.Mass += room * rho;
-            v.SetLiquidVolume(L + room);
-            addEthanol(room);
-            v.SetVolume(cap);
-            EndOfPour(v);
-            break;
-        }
-    }
+    Move(
+        v, Step::Liquid, bottle.Amount, false, [&](Real left) { bottle.SetAmount(left); }, add,
+        [&] { bottle.SetAmount(0); });
     ApplyBottleRule(v, ethanol);
 }
 
 void PourSteps::FromBox(VesselModel& v, ContainerModel& box, bool sugar) {
     const Real rho = sugar ? Density::Sugar : Density::Salt;
-    const Real s = Step::BoxSolid, cap = v.Capacity();
-    const Real V = v.Volume, S = box.Amount, solid = v.SolidVolume;
-    switch (CaseOfStep(V, cap, s, S, false)) {
-        case StepCase::Full:
-            box.SetAmount(S - s);
-            v.SetVolume(V + s);
-            v.Mass += s * rho;
-            v.SetSolidVolume(solid + s);
-            v.SolidAdded += s;
-            break;
-        case StepCase::Rest:
-            v.SetVolume(V + S);
-            v.Mass += S * rho;
-            v.SetSolidVolume(solid + S);
-            v.SolidAdded += S;
-            box.SetAmount(0);
-            EndOfPour(v);
-            break;
-        case StepCase::Room: {
-            const Real room = cap - V;
-            box.SetAmount(S - room);
-            v.Mass += room * rho;
-            v.SetSolidVolume(solid + room);
-            v.SolidAdded += room;
-            v.SetVolume(cap);
-            EndOfPour(v);
-            break;
-        }
-    }
+    Move(
+        v, Step::BoxSolid, box.Amount, false, [&](Real left) { box.SetAmount(left); },
+        SolidInto(v, rho), [&] { box.SetAmount(0); });
     // A solid in ethanol reads 0 until the next ethanol step.
     const std::uint8_t code = v.Matterial.Code;
     if (!sugar && (code == Code::Salt || code == Code::WaterSalt))
@@ -109,43 +50,4 @@ void PourSteps::FromBox(VesselModel& v, ContainerModel& box, bool sugar) {
         v.SetConcentration(v.SugarRule());
     else
         v.SetConcentration(0);
-}
-
-void PourSteps::CylinderFromBottle(VesselModel& v, ContainerModel& bottle, bool ethanol) {
-    const Real rho = ethanol ? Density::Ethanol : Density::Water;
-    const Real s = Step::Liquid, cap = v.Capacity();
-    const Real V = v.Volume, S = bottle.Amount, L = v.LiquidVolume;
-    const auto addEthanol = [&](Real ml) {
-        if (ethanol) v.EthanolVolume += ml;
-    };
-    // The liquid is set before its mass comes in, so the density lags one step. Nothing shows a
-    // cylinder's density, and a step out of it sets the density from its mass again.
-    switch (CaseOfStep(V, cap, s, S, false)) {
-        case StepCase::Full:
-            bottle.SetAmount(S - s);
-            v.SetVolume(V + s);
-            v.SetLiquidVolume(L + s);
-            v.Mass += s * rho;
-            addEthanol(s);
-            break;
-        case StepCase::Rest:
-            v.SetVolume(V + S);
-            v.SetLiquidVolume(L + S);
-            v.Mass += S * rho;
-            addEthanol(S);
-            bottle.SetAmount(0);
-            EndOfPour(v);
-            break;
-        case StepCase::Room: {
-            const Real room = cap - V;
-            bottle.SetAmount(S - room);
-            v.SetLiquidVolume(L + room);
-            v.Mass += room * rho;
-            addEthanol(room);
-            v.SetVolume(cap);
-            EndOfPour(v);
-            break;
-        }
-    }
-    ApplyBottleRule(v, ethanol);
 }

@@ -6,9 +6,7 @@ std::uint8_t VesselModel::CodeForCombination() const {
 }
 
 std::optional<Combination> VesselModel::Lookup(SourceKind source, std::uint8_t sourceCode) const {
-    return kind_ == VesselKind::Beaker
-               ? BeakerCombination(CodeForCombination(), source, sourceCode)
-               : CylinderCombination(CodeForCombination(), source, sourceCode);
+    return info_.combination(CodeForCombination(), source, sourceCode);
 }
 
 bool VesselModel::AcceptsPourFrom(SourceKind source, std::uint8_t sourceCode) const {

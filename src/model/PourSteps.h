@@ -19,26 +19,59 @@ enum class StepCase : std::uint8_t {
 StepCase CaseOfStep(Real volume, Real capacity, Real step, Real rest, bool strict);
 
 struct PourSteps {
-    // One step each into v, which runs its own kind's version (a beaker's and a cylinder's
-    // bottle steps differ in order).
-    static void PourFromWaterBottle(VesselModel& v, ContainerModel& bottle);
-    static void PourFromEthanolBottle(VesselModel& v, ContainerModel& bottle);
-    static void PourFromSaltBox(VesselModel& v, ContainerModel& box) { FromBox(v, box, false); }
-    static void PourFromSugarBox(VesselModel& v, ContainerModel& box) { FromBox(v, box, true); }
-    static void PourLiquidFromBeaker(VesselModel& v, VesselModel& src) { LiquidFromVessel(v, src); }
-    static void PourFromCylinder(VesselModel& v, VesselModel& src) { LiquidFromVessel(v, src); }
-    static void PourSolidFromBeaker(VesselModel& v, VesselModel& src);
-
-    static void BeakerTick(VesselModel& v, const PourPartnerRef& partner);
-    static void CylinderTick(VesselModel& v, const PourPartnerRef& partner);
+    // One tick's step into v: the one its mode and its partner call for.
+    static void Tick(VesselModel& v, const PourPartnerRef& partner);
 
 private:
-    static void BeakerFromBottle(VesselModel& v, ContainerModel& bottle, bool ethanol);
-    static void CylinderFromBottle(VesselModel& v, ContainerModel& bottle, bool ethanol);
+    static void StepFromContainer(VesselModel& v, ContainerModel& container);
+    static void FromBottle(VesselModel& v, ContainerModel& bottle, bool ethanol);
     static void FromBox(VesselModel& v, ContainerModel& box, bool sugar);
     static void LiquidFromVessel(VesselModel& v, VesselModel& src);
+    static void SolidFromVessel(VesselModel& v, VesselModel& src);
     // The ethanol and dissolved solid that go with `liquid` ml of the source's liquid.
     static void CarryShares(VesselModel& v, VesselModel& src, Real liquid);
     static void TurnToSolid(VesselModel& src);
     static void EndOfPour(VesselModel& v) { v.host_->EndOfPour(); }
+
+    // Solid of density `rho` coming into v. The mass comes in before the solid is set, which
+    // recomputes the density from it: the other way round, a little ethanol under the new solid
+    // would show a density below zero.
+    static auto SolidInto(VesselModel& v, Real rho) {
+        return [&v, rho, solid = v.SolidVolume](Real ml) {
+            v.Mass += ml * rho;
+            v.SetSolidVolume(solid + ml);
+            v.SolidAdded += ml;
+        };
+    }
+
+    // The three cases of a step of `step` ml from a source that holds `rest`, the setters in
+    // their order: `leave(ml)` leaves ml in the source; `add(ml)` brings ml into v, once its
+    // volume has grown (or before it is set to the brim, when it fills); `empty()` empties the
+    // source when it runs out, before the pour ends.
+    template <class Leave, class Add, class Empty>
+    static void Move(VesselModel& v, Real step, Real rest, bool strict, Leave leave, Add add,
+                     Empty empty) {
+        const Real V = v.Volume, cap = v.Capacity();
+        switch (CaseOfStep(V, cap, step, rest, strict)) {
+            case StepCase::Full:
+                leave(rest - step);
+                v.SetVolume(V + step);
+                add(step);
+                break;
+            case StepCase::Rest:
+                v.SetVolume(V + rest);
+                add(rest);
+                empty();
+                EndOfPour(v);
+                break;
+            case StepCase::Room: {
+                const Real room = cap - V;
+                leave(rest - room);
+                add(room);
+                v.SetVolume(cap);
+                EndOfPour(v);
+                break;
+            }
+        }
+    }
 };

@@ -1,28 +1,24 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "PourSteps.h"
 
-namespace {
-
-void StepFromContainer(VesselModel& v, ContainerModel& container) {
+void PourSteps::StepFromContainer(VesselModel& v, ContainerModel& container) {
     switch (container.Kind()) {
         case SourceKind::WaterBottle:
-            PourSteps::PourFromWaterBottle(v, container);
+            FromBottle(v, container, false);
             break;
         case SourceKind::EthanolBottle:
-            PourSteps::PourFromEthanolBottle(v, container);
+            FromBottle(v, container, true);
             break;
         case SourceKind::SaltBox:
-            PourSteps::PourFromSaltBox(v, container);
+            FromBox(v, container, false);
             break;
         case SourceKind::SugarBox:
-            PourSteps::PourFromSugarBox(v, container);
+            FromBox(v, container, true);
             break;
         default:
             break;
     }
 }
-
-}  // namespace
 
 StepCase CaseOfStep(Real volume, Real capacity, Real step, Real rest, bool strict) {
     const Real room = capacity - volume;
@@ -32,64 +28,49 @@ StepCase CaseOfStep(Real volume, Real capacity, Real step, Real rest, bool stric
     return StepCase::Room;
 }
 
-void PourSteps::BeakerTick(VesselModel& v, const PourPartnerRef& partner) {
+void PourSteps::Tick(VesselModel& v, const PourPartnerRef& partner) {
     const std::uint8_t mode = v.PourMode;
+    const bool takesSolid = v.Info().holdsSolid;
+    const bool liquidMode = mode == PourMode::InLiquid || mode == PourMode::InMixture;
     if (partner.kind == PourPartnerRef::Kind::Container && partner.container) {
-        // Mode 1 takes solids, mode 2 liquids, a mixture both.
-        const bool solid = partner.container->IsSolid();
-        if (mode == PourMode::InMixture || (mode == PourMode::InSolid && solid) ||
-            (mode == PourMode::InLiquid && !solid))
-            StepFromContainer(v, *partner.container);
+        // Mode 1 takes solids, mode 2 liquids, a mixture both; a vessel that holds no solid
+        // takes none.
+        const bool takes = partner.container->IsSolid()
+                               ? takesSolid && (mode == PourMode::InSolid || mode == PourMode::InMixture)
+                               : liquidMode;
+        if (takes) StepFromContainer(v, *partner.container);
         return;
     }
     if (partner.kind != PourPartnerRef::Kind::Vessel || !partner.vessel) return;
     VesselModel& src = *partner.vessel;
-    if (src.Kind() == VesselKind::Cylinder) {
-        if (mode == PourMode::InLiquid || mode == PourMode::InMixture) PourFromCylinder(v, src);
+    // Liquid alone moves when either side holds no solid.
+    if (!takesSolid || !src.Info().holdsSolid) {
+        if (liquidMode) LiquidFromVessel(v, src);
         return;
     }
     switch (mode) {
         case PourMode::InSolid:
-            PourSolidFromBeaker(v, src);
+            SolidFromVessel(v, src);
             break;
         case PourMode::InLiquid:
-            PourLiquidFromBeaker(v, src);
+            LiquidFromVessel(v, src);
             break;
         case PourMode::InMixture:
             // Liquid first; what solid stays behind follows once the liquid is gone.
             if (src.LiquidVolume > 0)
-                PourLiquidFromBeaker(v, src);
+                LiquidFromVessel(v, src);
             else if (src.SolidVolume > 0)
-                PourSolidFromBeaker(v, src);
+                SolidFromVessel(v, src);
             break;
         default:
             break;
     }
 }
 
-void PourSteps::CylinderTick(VesselModel& v, const PourPartnerRef& partner) {
-    // Modes 2 and 7 take liquid alike; a cylinder takes nothing else.
-    if (v.PourMode != PourMode::InLiquid && v.PourMode != PourMode::InMixture) return;
-    if (partner.kind == PourPartnerRef::Kind::Container && partner.container) {
-        if (!partner.container->IsSolid()) StepFromContainer(v, *partner.container);
-    } else if (partner.kind == PourPartnerRef::Kind::Vessel && partner.vessel) {
-        VesselModel& src = *partner.vessel;
-        if (src.Kind() == VesselKind::Beaker)
-            PourLiquidFromBeaker(v, src);
-        else
-            PourFromCylinder(v, src);
-    }
-}
-
 void VesselModel::PourTick() {
     // Dissolving follows the mode the tick began with, also when its step ended the pour.
     const bool mixing = PourMode == PourMode::InMixture;
-    const PourPartnerRef partner = host_->PourPartner();
-    if (kind_ == VesselKind::Beaker) {
-        PourSteps::BeakerTick(*this, partner);
-        if (mixing) Dissolve();
-    } else {
-        PourSteps::CylinderTick(*this, partner);
-    }
+    PourSteps::Tick(*this, host_->PourPartner());
+    if (mixing && info_.holdsSolid) Dissolve();
     host_->UpdateBalance();
 }

@@ -20,34 +20,11 @@ public:
 // liquid's.
 constexpr Real LiquidSpeck = 1e-9L;
 
-bool IsBeakerSound(std::uint8_t mode) {
-    return mode == PourMode::InSolid || mode == PourMode::InLiquid || mode == PourMode::InMixture;
-}
-
-// The beaker's sound for a mode; a mixture sounds like whatever is being poured in.
-const char* BeakerSound(std::uint8_t mode, const PourPartnerRef& partner) {
-    if (mode == PourMode::InSolid) return SolidSound;
-    if (mode == PourMode::InLiquid) return LiquidSound;
-    switch (partner.kind) {
-        case PourPartnerRef::Kind::Vessel:
-            return LiquidSound;
-        case PourPartnerRef::Kind::Container:
-            if (!partner.container) return nullptr;
-            return partner.container->IsSolid() ? SolidSound : LiquidSound;
-        default:
-            return nullptr;
-    }
-}
-
 }  // namespace
 
-VesselModel::VesselModel(VesselKind kind, VesselHost* host) : kind_(kind), host_(host) {
+VesselModel::VesselModel(VesselKind kind, VesselHost* host) : info_(InfoOf(kind)), host_(host) {
     static NoVesselHost noHost;
     if (!host_) host_ = &noHost;
-}
-
-Real VesselModel::Capacity() const {
-    return kind_ == VesselKind::Beaker ? BeakerCapacity : CylinderCapacity;
 }
 
 void VesselModel::SetVolume(Real x) {
@@ -60,14 +37,13 @@ void VesselModel::SetVolume(Real x) {
 
 void VesselModel::SetLiquidVolume(Real x) {
     LiquidVolume = x;
-    // The cylinder's hint follows its Volume alone.
-    if (kind_ == VesselKind::Beaker) UpdateHint();
+    if (info_.hint == HintRule::AnyQuantity) UpdateHint();
     UpdateDensity();
 }
 
 void VesselModel::SetSolidVolume(Real x) {
     SolidVolume = x;
-    if (kind_ == VesselKind::Cylinder) return;  // never holds solid; nothing depends on it
+    if (!info_.holdsSolid) return;  // nothing depends on it
     UpdateHint();
     UpdateDensity();
 }
@@ -85,17 +61,13 @@ void VesselModel::SetPourMode(std::uint8_t mode) {
     PourMode = mode;
     const PourPartnerRef partner = host_->PourPartner();
     if (!partner.IsSet()) return;
-    const char* sound = nullptr;
-    if (kind_ == VesselKind::Cylinder)
-        sound = mode == PourMode::InLiquid ? LiquidSound : nullptr;
-    else if (IsBeakerSound(mode))
-        sound = BeakerSound(mode, partner);
+    const char* sound = info_.sound(mode, partner);
     // Restarted on every call, also when the mode stays the same.
     if (sound) host_->PlaySound(sound);
 }
 
 void VesselModel::UpdateHint() {
-    const bool show = kind_ == VesselKind::Cylinder
+    const bool show = info_.hint == HintRule::VolumeOnly
                           ? Volume > 0
                           : Volume > 0 || SolidVolume > 0 || LiquidVolume > 0;
     if (show == ShowHint) return;
@@ -105,7 +77,7 @@ void VesselModel::UpdateHint() {
 
 void VesselModel::UpdateDensity() {
     const std::uint8_t code = Matterial.Code;
-    if (kind_ == VesselKind::Cylinder) {
+    if (info_.density == DensityRule::ByCode) {
         switch (code) {
             case Code::Water:
                 Density = Density::Water;

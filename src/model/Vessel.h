@@ -10,10 +10,9 @@
 #include "Combination.h"
 #include "Container.h"
 #include "Matter.h"
+#include "VesselKinds.h"
 
 class VesselModel;
-
-enum class VesselKind : std::uint8_t { Beaker, Cylinder };
 
 // The item at the other end of a transfer, as the model sees it.
 struct PourPartnerRef {
@@ -46,8 +45,10 @@ class VesselModel {
 public:
     VesselModel(VesselKind kind, VesselHost* host);
 
-    VesselKind Kind() const { return kind_; }
-    Real Capacity() const;
+    VesselKind Kind() const { return info_.kind; }
+    // Everything in which a beaker and a cylinder differ.
+    const VesselKindInfo& Info() const { return info_; }
+    Real Capacity() const { return info_.capacity; }
 
     // Quantities, ml / g / g/ml / %.
     Real Volume = 0, LiquidVolume = 0, SolidVolume = 0, SolidAdded = 0, EthanolVolume = 0;
@@ -59,7 +60,7 @@ public:
     bool ShowHint = false;  // whether the hint is shown
     std::uint8_t PourMode = PourMode::None;
 
-    // Setters; the beaker's and the cylinder's differ in hint visibility and density rule.
+    // Setters; the kinds differ in hint visibility and density rule.
     void SetVolume(Real x);
     void SetLiquidVolume(Real x);
     void SetSolidVolume(Real x);
@@ -90,7 +91,7 @@ public:
 
 private:
     friend struct PourSteps;
-    VesselKind kind_;
+    const VesselKindInfo& info_;
     VesselHost* host_;
     void UpdateHint();
     void UpdateDensity();

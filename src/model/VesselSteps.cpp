@@ -50,7 +50,7 @@ void PourSteps::TurnToSolid(VesselModel& src) {
 }
 
 void PourSteps::LiquidFromVessel(VesselModel& v, VesselModel& src) {
-    const bool beaker = v.Kind() == VesselKind::Beaker;
+    const bool receiverFirst = v.Info().fillFromVessel == RoomOrder::ReceiverFirst;
     const Real s = Step::Liquid, cap = v.Capacity();
     const Real V = v.Volume, L = v.LiquidVolume;
     const Real srcV = src.Volume, srcL = src.LiquidVolume, srcS = src.SolidVolume;
@@ -74,7 +74,7 @@ void PourSteps::LiquidFromVessel(VesselModel& v, VesselModel& src) {
         CarryShares(v, src, room);
         v.Mass += room * srcD;
         src.SetMass(srcM - room * srcD);
-        if (beaker) {
+        if (receiverFirst) {
             v.SetLiquidVolume(L + room);
             src.SetVolume(srcV - room);
             src.SetLiquidVolume(srcL - room);
@@ -115,8 +115,8 @@ void PourSteps::LiquidFromVessel(VesselModel& v, VesselModel& src) {
         src.SetVolume(srcS);
         src.SolidAdded = srcS;
         TurnToSolid(src);
-        if (!beaker) {
-            // A cylinder takes no solid: the pour ends here.
+        if (!v.Info().holdsSolid) {
+            // The solid cannot follow: the pour ends here.
             EndOfPour(v);
         } else {
             v.SetPourMode(PourMode::InMixture);
@@ -127,10 +127,8 @@ void PourSteps::LiquidFromVessel(VesselModel& v, VesselModel& src) {
     v.ApplyConcentrationRule();
 }
 
-void PourSteps::PourSolidFromBeaker(VesselModel& v, VesselModel& src) {
+void PourSteps::SolidFromVessel(VesselModel& v, VesselModel& src) {
     const Real rho = SolidDensityOfCode(src.Matterial.Code);
-    const Real s = Step::VesselSolid, cap = v.Capacity();
-    const Real V = v.Volume, S = v.SolidVolume, srcV = src.Volume;
     // The source holds solid only: its solid, total solid and mass follow its Volume.
     const auto leaveInSource = [&](Real volume) {
         src.SetVolume(volume);
@@ -144,34 +142,6 @@ void PourSteps::PourSolidFromBeaker(VesselModel& v, VesselModel& src) {
         src.Matterial.Phase = Phase::None;
         src.SetConcentration(0);
     };
-    // The mass comes in before the solid is set, which recomputes the density from it: the other
-    // way round, a little ethanol under the new solid would show a density below zero.
-    switch (CaseOfStep(V, cap, s, srcV, true)) {
-        case StepCase::Full:
-            leaveInSource(srcV - s);
-            v.SetVolume(V + s);
-            v.Mass += s * rho;
-            v.SetSolidVolume(S + s);
-            v.SolidAdded += s;
-            break;
-        case StepCase::Rest:
-            v.SetVolume(V + srcV);
-            v.Mass += srcV * rho;
-            v.SetSolidVolume(S + srcV);
-            v.SolidAdded += srcV;
-            emptySource();
-            EndOfPour(v);
-            break;
-        case StepCase::Room: {
-            const Real room = cap - V;
-            leaveInSource(srcV - room);
-            v.Mass += room * rho;
-            v.SetSolidVolume(S + room);
-            v.SolidAdded += room;
-            v.SetVolume(cap);
-            EndOfPour(v);
-            break;
-        }
-    }
+    Move(v, Step::VesselSolid, src.Volume, true, leaveInSource, SolidInto(v, rho), emptySource);
     v.ApplyConcentrationRule();
 }

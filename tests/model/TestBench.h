@@ -79,12 +79,10 @@ inline bool StartPour(TestVessel& v, TestContainer& source) {
 }
 
 inline bool StartPour(TestVessel& v, TestVessel& source) {
-    const SourceKind kind =
-        source.model.Kind() == VesselKind::Beaker ? SourceKind::Beaker : SourceKind::Cylinder;
+    const SourceKind kind = source.model.Info().source;
     if (!v.model.AcceptsPourFrom(kind, source.model.Matterial.Code)) return false;
     v.host.partner = {PourPartnerRef::Kind::Vessel, nullptr, &source.model};
     if (!v.model.ApplyPourStart(kind, &source.model)) return false;
-    if (kind == SourceKind::Cylinder) source.model.SetPourMode(PourMode::OutLiquid);
     source.host.partner = {PourPartnerRef::Kind::Vessel, nullptr, &v.model};
     // The source's ReturnHome: upright, mode 0, no partner.
     v.host.returnHome = [&source] {

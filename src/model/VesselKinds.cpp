@@ -1,0 +1,67 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "VesselKinds.h"
+
+#include "Vessel.h"
+
+namespace {
+
+// The beaker sounds like whatever is being poured in; a mixture like its source.
+const char* BeakerSound(std::uint8_t mode, const PourPartnerRef& partner) {
+    if (mode == PourMode::InSolid) return SolidSound;
+    if (mode == PourMode::InLiquid) return LiquidSound;
+    if (mode != PourMode::InMixture) return nullptr;
+    switch (partner.kind) {
+        case PourPartnerRef::Kind::Vessel:
+            return LiquidSound;
+        case PourPartnerRef::Kind::Container:
+            if (!partner.container) return nullptr;
+            return partner.container->IsSolid() ? SolidSound : LiquidSound;
+        default:
+            return nullptr;
+    }
+}
+
+// The cylinder sounds only while it takes plain liquid.
+const char* CylinderSound(std::uint8_t mode, const PourPartnerRef&) {
+    return mode == PourMode::InLiquid ? LiquidSound : nullptr;
+}
+
+constexpr VesselKindInfo Beaker{
+    .kind = VesselKind::Beaker,
+    .item = ItemKind::Beaker,
+    .source = SourceKind::Beaker,
+    .capacity = BeakerCapacity,
+    .holdsSolid = true,
+    .hint = HintRule::AnyQuantity,
+    .density = DensityRule::LiquidLessSolid,
+    .combination = BeakerCombination,
+    .sound = BeakerSound,
+    .bottleMass = MassOrder::BeforeLiquid,
+    .fillFromVessel = RoomOrder::ReceiverFirst,
+};
+
+constexpr VesselKindInfo Cylinder{
+    .kind = VesselKind::Cylinder,
+    .item = ItemKind::Cylinder,
+    .source = SourceKind::Cylinder,
+    .capacity = CylinderCapacity,
+    .holdsSolid = false,
+    .hint = HintRule::VolumeOnly,
+    .density = DensityRule::ByCode,
+    .combination = CylinderCombination,
+    .sound = CylinderSound,
+    .bottleMass = MassOrder::AfterLiquid,
+    .fillFromVessel = RoomOrder::SourceFirst,
+};
+
+}  // namespace
+
+const VesselKindInfo& InfoOf(VesselKind kind) {
+    return kind == VesselKind::Beaker ? Beaker : Cylinder;
+}
+
+const VesselKindInfo* VesselInfoOf(ItemKind kind) {
+    for (const VesselKindInfo* info : {&Beaker, &Cylinder})
+        if (info->item == kind) return info;
+    return nullptr;
+}
