@@ -244,8 +244,12 @@ void BenchModel::Restore(const BenchSnapshot& snapshot) {
     }
     for (const BenchSnapshot::Item& item : snapshot.items) Tell(&BenchObserver::ItemAdded, item.state.id);
     for (const BenchSnapshot::Item& item : snapshot.items) {
+        // A pour's sound plays again, as its mode started it; one begun without a timer had it too.
+        Entry& entry = *Find(item.state.id);
+        if (entry.vessel && item.state.pourPartner != NoItem && item.state.tilt == Tilt::Upright)
+            entry.vessel->SetPourMode(entry.vessel->PourMode);
         if (!item.state.pourTimer) continue;
-        BenchItemState& s = State(item.state.id);
+        BenchItemState& s = entry.state;
         s.pourTimer = !effects_ || effects_->StartPourTimer(s.id);
     }
 }

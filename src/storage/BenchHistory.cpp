@@ -35,9 +35,12 @@ void BenchHistory::Clear() {
 namespace {
 
 // The bench without what ticks change: contents, readings, the stream's frame, a stirring rod's
-// place in its swing.
+// place in its swing. Scrolling moves every item on the screen but none on the bench, so places
+// are compared on the unscrolled bench.
 SavedBench Arrangement(SavedBench bench) {
     for (SavedItem& item : bench.items) {
+        item.left += bench.scrollX;
+        item.top += bench.scrollY;
         item.streamFrame = 1;
         if (auto& v = item.vessel) {
             SavedVessel engaged;
@@ -59,6 +62,7 @@ SavedBench Arrangement(SavedBench bench) {
             item.left = item.top = 0;
         }
     }
+    bench.scrollX = bench.scrollY = 0;
     return bench;
 }
 

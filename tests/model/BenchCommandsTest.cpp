@@ -273,6 +273,7 @@ TEST_F(BenchCommandsTest, ASnapshotRebuildsTheBenchAndItsPourGoesOn) {
     copy.Restore(saved);
     EXPECT_EQ(copy.Snapshot(), saved);
     EXPECT_TRUE(copyRecorder.Saw("timer " + std::to_string(beaker)));
+    EXPECT_TRUE(copyRecorder.Saw("play poursol.wav")) << "the pour goes on silent";
     EXPECT_EQ(copy.Item(box)->place, (Place{30, 40, 50, 60}));
     // Both go on alike, and new items get new ids and numbers in both.
     bench.PourTick(beaker);

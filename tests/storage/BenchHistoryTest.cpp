@@ -47,6 +47,15 @@ TEST(BenchHistory, WhatTicksChangeIsNoStepOfTheUser) {
     ticked.items[4].rod->step += 1;
     ticked.items[5].balance->reading += 0.2L;
     EXPECT_FALSE(ArrangementChanged(before, ticked));
+    // Scrolling moves every item on the screen and none on the bench.
+    SavedBench scrolled = before;
+    scrolled.scrollX += 40;
+    scrolled.scrollY += 8;
+    for (SavedItem& item : scrolled.items) {
+        item.left -= 40;
+        item.top -= 8;
+    }
+    EXPECT_FALSE(ArrangementChanged(before, scrolled));
 
     struct Case {
         const char* name;
@@ -59,6 +68,7 @@ TEST(BenchHistory, WhatTicksChangeIsNoStepOfTheUser) {
         {"pour ended", [](SavedBench& b) { b.items[1].vessel->pourPartner = 0; }},
         {"item gone", [](SavedBench& b) { b.items.pop_back(); }},
         {"free rod moved", [](SavedBench& b) { b.items[12].top += 1; }},
+        {"scrolled, one item left behind", [](SavedBench& b) { b.scrollX += 5; }},
     };
     for (const Case& step : steps) {
         SavedBench after = before;

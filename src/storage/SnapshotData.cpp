@@ -1,0 +1,184 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "SnapshotData.h"
+
+#include <algorithm>
+#include <array>
+#include <utility>
+
+namespace {
+
+constexpr std::array<std::pair<ItemKind, SavedKind>, ItemKindCount> kKinds{{
+    {ItemKind::Beaker, SavedKind::Beaker},
+    {ItemKind::Cylinder, SavedKind::Cylinder},
+    {ItemKind::Balance, SavedKind::Balance},
+    {ItemKind::Meter, SavedKind::Pycnometer},
+    {ItemKind::Rod, SavedKind::Rod},
+    {ItemKind::WaterBottle, SavedKind::WaterBottle},
+    {ItemKind::EthanolBottle, SavedKind::EthanolBottle},
+    {ItemKind::SaltBox, SavedKind::SaltBox},
+    {ItemKind::SugarBox, SavedKind::SugarBox},
+    {ItemKind::WasteBin, SavedKind::Bin},
+}};
+
+constexpr std::array<std::pair<ConcentrationUnit, const char*>, 3> kUnits{{
+    {ConcentrationUnit::None, ""},
+    {ConcentrationUnit::WeightPerVolume, "%w/v"},
+    {ConcentrationUnit::VolumePerVolume, "%v/v"},
+}};
+
+std::string UnitText(ConcentrationUnit unit) {
+    for (const auto& [u, text] : kUnits)
+        if (u == unit) return text;
+    return {};
+}
+
+ConcentrationUnit UnitNamed(const std::string& text) {
+    for (const auto& [u, name] : kUnits)
+        if (text == name) return u;
+    return ConcentrationUnit::None;
+}
+
+int Ref(ItemId id) {
+    return static_cast<int>(id);
+}
+
+ItemId IdOf(int ref) {
+    return ref > 0 ? static_cast<ItemId>(ref) : NoItem;
+}
+
+// Calls pair(contents field, saved field) for every field of a vessel's contents; either side may
+// be const, so one list serves both ways.
+template <class Contents, class Saved, class Pair>
+void PairContents(Contents& c, Saved& s, Pair pair) {
+    pair(c.volume, s.volume);
+    pair(c.liquidVolume, s.liquidVolume);
+    pair(c.solidVolume, s.solidVolume);
+    pair(c.solidAdded, s.solidAdded);
+    pair(c.ethanolVolume, s.ethanolVolume);
+    pair(c.mass, s.mass);
+    pair(c.density, s.density);
+    pair(c.concentration, s.concentration);
+    pair(c.matterial.Code, s.code);
+    pair(c.matterial.Phase, s.phase);
+    pair(c.matterial.Color, s.color);
+    pair(c.hint, s.hint);
+    pair(c.showHint, s.showHint);
+    pair(c.pourMode, s.pourMode);
+}
+
+SavedVessel SavedVesselOf(const BenchSnapshot::Item& item) {
+    const BenchItemState& st = item.state;
+    SavedVessel v;
+    PairContents(item.vessel, v, [](const auto& from, auto& to) { to = from; });
+    v.pourPartner = Ref(st.pourPartner);
+    v.pycnometer = Ref(st.meter);
+    v.rod = Ref(st.rod);
+    v.balance = Ref(st.balance);
+    v.timer = st.pourTimer;
+    return v;
+}
+
+SavedItem SavedItemOf(const BenchSnapshot::Item& item) {
+    const BenchItemState& st = item.state;
+    SavedItem s;
+    s.id = Ref(st.id);
+    s.kind = SavedKindOf(st.kind);
+    s.number = st.number;
+    s.left = st.place.left;
+    s.top = st.place.top;
+    s.homeLeft = st.place.homeLeft;
+    s.homeTop = st.place.homeTop;
+    switch (InfoOf(s.kind).role) {
+        case SavedRole::Vessel:
+            s.tilted = st.tilt == Tilt::Tilted ? 1 : 0;
+            s.vessel = SavedVesselOf(item);
+            break;
+        case SavedRole::Container:
+            s.tilted = st.tilt == Tilt::Tilted ? 1 : 0;
+            s.container = SavedContainer{item.amount, Ref(st.pourPartner)};
+            break;
+        case SavedRole::Balance:
+            s.balance = SavedBalance{st.power == Switch::On ? std::uint8_t{1} : std::uint8_t{0},
+                                     st.reading, Ref(st.load)};
+            break;
+        case SavedRole::Pycnometer:
+            s.pycnometer = SavedPycnometer{st.reading, UnitText(st.unit), Ref(st.vessel)};
+            break;
+        case SavedRole::Rod:
+            s.rod = SavedRod{st.stirring ? std::uint8_t{1} : std::uint8_t{0}, 1, st.stirring,
+                             Ref(st.vessel)};
+            break;
+        case SavedRole::Bin:
+            break;
+    }
+    return s;
+}
+
+BenchSnapshot::Item SnapshotItemOf(const SavedItem& s) {
+    BenchSnapshot::Item item;
+    BenchItemState& st = item.state;
+    st.id = IdOf(s.id);
+    st.kind = ItemKindOf(s.kind);
+    st.number = s.number;
+    st.place = Place{s.left, s.top, s.homeLeft, s.homeTop};
+    st.tilt = s.tilted ? Tilt::Tilted : Tilt::Upright;
+    if (const auto& v = s.vessel) {
+        PairContents(item.vessel, *v, [](auto& to, const auto& from) { to = from; });
+        st.pourPartner = IdOf(v->pourPartner);
+        st.meter = IdOf(v->pycnometer);
+        st.rod = IdOf(v->rod);
+        st.balance = IdOf(v->balance);
+        st.pourTimer = v->timer;
+    } else if (const auto& c = s.container) {
+        item.amount = c->amount;
+        st.pourPartner = IdOf(c->pourPartner);
+    } else if (const auto& b = s.balance) {
+        st.power = b->switchedOn ? Switch::On : Switch::Off;
+        st.reading = b->reading;
+        st.load = IdOf(b->load);
+    } else if (const auto& p = s.pycnometer) {
+        st.reading = p->reading;
+        st.unit = UnitNamed(p->unit);
+        st.vessel = IdOf(p->vessel);
+    } else if (const auto& r = s.rod) {
+        st.stirring = r->stirring != 0;
+        st.vessel = IdOf(r->vessel);
+    }
+    return item;
+}
+
+}  // namespace
+
+SavedKind SavedKindOf(ItemKind kind) {
+    for (const auto& [model, saved] : kKinds)
+        if (model == kind) return saved;
+    return SavedKind::Bin;
+}
+
+ItemKind ItemKindOf(SavedKind kind) {
+    for (const auto& [model, saved] : kKinds)
+        if (saved == kind) return model;
+    return ItemKind::WasteBin;
+}
+
+SavedBench SavedFromSnapshot(const BenchSnapshot& snapshot) {
+    SavedBench saved;
+    saved.items.reserve(snapshot.items.size());
+    for (const BenchSnapshot::Item& item : snapshot.items) saved.items.push_back(SavedItemOf(item));
+    return saved;
+}
+
+BenchSnapshot SnapshotFromSaved(const SavedBench& saved) {
+    BenchSnapshot snapshot;
+    snapshot.items.reserve(saved.items.size());
+    for (const SavedItem& s : saved.items) {
+        BenchSnapshot::Item item = SnapshotItemOf(s);
+        snapshot.nextId = std::max(snapshot.nextId, item.state.id + 1);
+        int& next = snapshot.nextNumber[static_cast<std::size_t>(item.state.kind)];
+        next = std::max(next, item.state.number + 1);
+        snapshot.items.push_back(std::move(item));
+    }
+    std::sort(snapshot.items.begin(), snapshot.items.end(),
+              [](const auto& a, const auto& b) { return a.state.id < b.state.id; });
+    return snapshot;
+}
