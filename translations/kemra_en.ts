@@ -720,11 +720,46 @@
     </message>
 </context>
 <context>
-    <name>TCommandLineTexts</name>
+    <name>TBenchKeeper</name>
     <message>
-        <source>Χρήση: kemra [επιλογές]</source>
-        <translation>Usage: kemra [options]</translation>
+        <source>Πάγκοι Κέμρα (*.kemra)</source>
+        <translation>Κέμρα benches (*.kemra)</translation>
     </message>
+    <message>
+        <source>Αποθήκευση πάγκου</source>
+        <translation>Save the bench</translation>
+    </message>
+    <message>
+        <source>Άνοιγμα πάγκου</source>
+        <translation>Open a bench</translation>
+    </message>
+    <message>
+        <source>Ο πάγκος της προηγούμενης φοράς δεν επανήλθε.</source>
+        <translation>The bench from last time could not be restored.</translation>
+    </message>
+    <message>
+        <source>Η αυτόματη αποθήκευση του πάγκου απέτυχε.</source>
+        <translation>The bench could not be saved automatically.</translation>
+    </message>
+    <message>
+        <source>Ο πάγκος δεν άνοιξε.</source>
+        <translation>The bench could not be opened.</translation>
+    </message>
+    <message>
+        <source>Ο πάγκος δεν αποθηκεύτηκε.</source>
+        <translation>The bench could not be saved.</translation>
+    </message>
+    <message>
+        <source>%1 — Κέμρα</source>
+        <translation>%1 — Κέμρα</translation>
+    </message>
+    <message>
+        <source>πάγκος</source>
+        <translation>bench</translation>
+    </message>
+</context>
+<context>
+    <name>TCommandLineTexts</name>
     <message>
         <source>Κέμρα: εικονικός πάγκος χημείας για μαθητές.</source>
         <translation>Κέμρα: a virtual chemistry bench for school students.</translation>
@@ -796,6 +831,14 @@
     <message>
         <source>μία μόνο άσκηση ανοίγει στην αρχή</source>
         <translation>only one exercise opens at start</translation>
+    </message>
+    <message>
+        <source>Χρήση: kemra [επιλογές] [αρχείο.kemra]</source>
+        <translation>Usage: kemra [options] [file.kemra]</translation>
+    </message>
+    <message>
+        <source>Ξεκινά με άδειο πάγκο, όχι με τον πάγκο της προηγούμενης φοράς.</source>
+        <translation>Starts with an empty bench, not the one from last time.</translation>
     </message>
 </context>
 <context>
@@ -927,6 +970,26 @@
     <message>
         <source>Ανοίγει το παράθυρο των ασκήσεων (Ctrl+E)</source>
         <translation>Opens the exercises window (Ctrl+E)</translation>
+    </message>
+    <message>
+        <source>Άνοιγμα πάγκου (Ctrl+O)</source>
+        <translation>Open a bench (Ctrl+O)</translation>
+    </message>
+    <message>
+        <source>Αποθήκευση πάγκου (Ctrl+S)</source>
+        <translation>Save the bench (Ctrl+S)</translation>
+    </message>
+    <message>
+        <source>Αποθήκευση πάγκου ως… (Ctrl+Shift+S)</source>
+        <translation>Save the bench as… (Ctrl+Shift+S)</translation>
+    </message>
+    <message>
+        <source>Αναίρεση (Ctrl+Z)</source>
+        <translation>Undo (Ctrl+Z)</translation>
+    </message>
+    <message>
+        <source>Επανάληψη (Ctrl+Shift+Z)</source>
+        <translation>Redo (Ctrl+Shift+Z)</translation>
     </message>
 </context>
 <context>

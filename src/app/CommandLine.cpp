@@ -35,7 +35,7 @@ constexpr TToolkitOption ToolkitOptions[] = {
 };
 
 QString Usage() {
-    return TCommandLineTexts::tr("Χρήση: kemra [επιλογές]");
+    return TCommandLineTexts::tr("Χρήση: kemra [επιλογές] [αρχείο.kemra]");
 }
 
 // The options the user is shown in the help, in the order shown, and the positional arguments.
@@ -111,6 +111,12 @@ QCommandLineOption ExerciseOption() {
         TCommandLineTexts::tr("όνομα"));
 }
 
+QCommandLineOption FreshOption() {
+    return QCommandLineOption(
+        QStringLiteral("fresh"),
+        TCommandLineTexts::tr("Ξεκινά με άδειο πάγκο, όχι με τον πάγκο της προηγούμενης φοράς."));
+}
+
 // Every option the program knows. A feature's own options go here too.
 void AddOptions(TOptions& options) {
     options.Add(HelpOption());
@@ -118,6 +124,7 @@ void AddOptions(TOptions& options) {
     options.Add(LanguageOption());
     options.Add(ExercisesOption());
     options.Add(ExerciseOption());
+    options.Add(FreshOption());
     for (const TToolkitOption& toolkit : ToolkitOptions) {
         QCommandLineOption option(QString::fromLatin1(toolkit.Name));
         if (toolkit.TakesValue) option.setValueName(QStringLiteral("value"));
@@ -129,9 +136,11 @@ void AddOptions(TOptions& options) {
 // Reads the parsed options into what the program follows; a value that cannot be followed is
 // an error, returned as its message.
 std::optional<QString> ReadOptions(const QCommandLineParser& parser, TCommandLine& options) {
-    if (!parser.positionalArguments().isEmpty())
-        return TCommandLineTexts::tr("περιττό όρισμα «%1»")
-            .arg(parser.positionalArguments().constFirst());
+    const QStringList files = parser.positionalArguments();
+    // One bench at a time: a second name is a mistake, not a second window.
+    if (files.size() > 1) return TCommandLineTexts::tr("περιττό όρισμα «%1»").arg(files.at(1));
+    if (!files.isEmpty()) options.File = files.constFirst();
+    options.Fresh = parser.isSet(FreshOption());
     for (const QString& folder : parser.values(ExercisesOption())) {
         if (!QFileInfo(folder).isDir())
             return TCommandLineTexts::tr("δεν υπάρχει φάκελος «%1»").arg(folder);

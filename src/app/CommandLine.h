@@ -16,6 +16,8 @@ struct TCommandLine {
     QString Language;  // --lang: the code of the language asked for; empty to follow the system
     QStringList ExerciseFolders;  // --exercises DIR, each an existing folder of exercise files
     QString Exercise;             // --exercise ID: the exercise to open at start
+    bool Fresh = false;           // --fresh: an empty bench, not the one the last run left
+    QString File;                 // a bench file to open at the start
 };
 
 // The outcome of reading the arguments: either run with these options, or end at once with an

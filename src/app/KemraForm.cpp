@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QMenu>
@@ -18,6 +19,8 @@
 #include "AccessibleItems.h"
 #include "Announcer.h"
 #include "Bench.h"
+#include "BenchCapture.h"
+#include "BenchKeeper.h"
 #include "Cylinder100ml.h"
 #include "ExercisesWindow.h"
 #include "Glass250ml.h"
@@ -91,6 +94,7 @@ TKemraForm::TKemraForm(QWidget* parent) : TChildForm(parent) {
     InstallAccessibleItems();
     WatchKeyboardUse();
     CreateBench();
+    Keeper = new TBenchKeeper(*this);
     CreateToolStrip();
     CreateMenu();
     CreateShortcuts();
@@ -110,16 +114,24 @@ void TKemraForm::CreateBench() {
 }
 
 void TKemraForm::CreateShortcuts() {
-    auto shortcut = [this](const QKeySequence& keys, void (TKemraForm::*handler)()) {
+    auto shortcut = [this](const QList<QKeySequence>& keys, auto* receiver, auto handler) {
         auto* action = new QAction(this);
-        action->setShortcut(keys);
+        action->setShortcuts(keys);
         action->setShortcutContext(Qt::WindowShortcut);
-        connect(action, &QAction::triggered, this, handler);
+        connect(action, &QAction::triggered, receiver, handler);
         addAction(action);
     };
-    shortcut(QKeySequence(Qt::CTRL | Qt::Key_M), &TKemraForm::OpenMaterialsByKeys);
-    shortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Delete), &TKemraForm::CleanByKeys);
-    shortcut(QKeySequence(Qt::CTRL | Qt::Key_E), &TKemraForm::ExercisesSBClick);
+    shortcut({QKeySequence(Qt::CTRL | Qt::Key_M)}, this, &TKemraForm::OpenMaterialsByKeys);
+    shortcut({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Delete)}, this,
+             &TKemraForm::CleanByKeys);
+    shortcut({QKeySequence(Qt::CTRL | Qt::Key_E)}, this, &TKemraForm::ExercisesSBClick);
+    shortcut({QKeySequence(Qt::CTRL | Qt::Key_O)}, Keeper, &TBenchKeeper::OpenClick);
+    shortcut({QKeySequence(Qt::CTRL | Qt::Key_S)}, Keeper, &TBenchKeeper::SaveClick);
+    shortcut({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)}, Keeper, &TBenchKeeper::SaveAsClick);
+    shortcut({QKeySequence(Qt::CTRL | Qt::Key_Z)}, Keeper, &TBenchKeeper::Undo);
+    // Redo has two customs; both are kept.
+    shortcut({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)},
+             Keeper, &TBenchKeeper::Redo);
     CleanSB->setAccessibleDescription(tr("Αδειάζει όλο τον πάγκο (Ctrl+Shift+Delete)"));
     SubstancesSB->setAccessibleDescription(tr("Ανοίγει το μενού των υλικών (Ctrl+M)"));
     ExercisesSB->setAccessibleDescription(tr("Ανοίγει το παράθυρο των ασκήσεων (Ctrl+E)"));
@@ -139,7 +151,8 @@ void TKemraForm::CleanByKeys() {
 }
 
 bool TKemraForm::focusNextPrevChild(bool next) {
-    QList<QWidget*> chain{CleanSB, SubstancesSB, ExercisesSB, HelpSB};
+    QList<QWidget*> chain{CleanSB, SubstancesSB, ExercisesSB, OpenSB, SaveSB,
+                          SaveAsSB, UndoSB, RedoSB, HelpSB};
     if (ScrollBox) {
         for (TBenchItem* item : ScrollBox->ItemsInOrder()) chain.append(item);
     }
@@ -172,6 +185,7 @@ void TKemraForm::CreateToolStrip() {
     ExercisesSB = SpeedButton(ScrollBoxPanel, "ExercisesSB", QRect(1, 75, 34, 34), "EXERCISESSB",
                               QSize(32, 32), tr("Ασκήσεις (Ctrl+E)"));
     connect(ExercisesSB, &QToolButton::clicked, this, &TKemraForm::ExercisesSBClick);
+    CreateFileButtons();
     // Help sits at the foot of the strip, under a groove of its own (placed by LayoutChildren).
     HelpBevel = Groove(ScrollBoxPanel, "HelpBevel", QRect(0, 0, 57, 9));
     HelpSB = SpeedButton(ScrollBoxPanel, "HelpSB", QRect(1, 0, 34, 34), "HELPSB", QSize(32, 32),
@@ -186,6 +200,26 @@ void TKemraForm::CreateToolStrip() {
     connect(HelpSB, &QToolButton::clicked, this, &TKemraForm::HelpSBClick);
     auto* f1 = new QShortcut(QKeySequence::HelpContents, this);
     connect(f1, &QShortcut::activated, this, &TKemraForm::HelpSBClick);
+}
+
+void TKemraForm::CreateFileButtons() {
+    Bevel3 = Groove(ScrollBoxPanel, "Bevel3", QRect(0, 111, 57, 9));
+    OpenSB = SpeedButton(ScrollBoxPanel, "OpenSB", QRect(1, 113, 34, 34), "OPENSB", QSize(32, 32),
+                         tr("Άνοιγμα πάγκου (Ctrl+O)"));
+    SaveSB = SpeedButton(ScrollBoxPanel, "SaveSB", QRect(1, 147, 34, 34), "SAVESB", QSize(32, 32),
+                         tr("Αποθήκευση πάγκου (Ctrl+S)"));
+    SaveAsSB = SpeedButton(ScrollBoxPanel, "SaveAsSB", QRect(1, 181, 34, 34), "SAVEASSB",
+                           QSize(32, 32), tr("Αποθήκευση πάγκου ως… (Ctrl+Shift+S)"));
+    Bevel4 = Groove(ScrollBoxPanel, "Bevel4", QRect(0, 215, 57, 9));
+    UndoSB = SpeedButton(ScrollBoxPanel, "UndoSB", QRect(1, 217, 34, 34), "UNDOSB", QSize(32, 32),
+                         tr("Αναίρεση (Ctrl+Z)"));
+    RedoSB = SpeedButton(ScrollBoxPanel, "RedoSB", QRect(1, 251, 34, 34), "REDOSB", QSize(32, 32),
+                         tr("Επανάληψη (Ctrl+Shift+Z)"));
+    connect(OpenSB, &QToolButton::clicked, Keeper, &TBenchKeeper::OpenClick);
+    connect(SaveSB, &QToolButton::clicked, Keeper, &TBenchKeeper::SaveClick);
+    connect(SaveAsSB, &QToolButton::clicked, Keeper, &TBenchKeeper::SaveAsClick);
+    connect(UndoSB, &QToolButton::clicked, Keeper, &TBenchKeeper::Undo);
+    connect(RedoSB, &QToolButton::clicked, Keeper, &TBenchKeeper::Redo);
 }
 
 void TKemraForm::CreateMenu() {
@@ -232,7 +266,7 @@ void TKemraForm::LayoutChildren() {
     // The strip stays 36 px wide on the left; the bench takes the rest of the client area.
     ScrollBoxPanel->setGeometry(0, 0, 36, height());
     // At the foot, but never over the buttons above it in a low window.
-    const int helpTop = std::max(height() - 35, ExercisesSB->geometry().bottom() + 3);
+    const int helpTop = std::max(height() - 35, RedoSB->geometry().bottom() + 3);
     HelpSB->move(1, helpTop);
     HelpBevel->move(0, helpTop - 2);
     if (ScrollBox) ScrollBox->setGeometry(36, 0, width() - 36, height());
@@ -284,6 +318,11 @@ bool TKemraForm::StartUpPending() const {
     return startUp_ == StartUp::Painted;
 }
 
+void TKemraForm::closeEvent(QCloseEvent* event) {
+    Keeper->AutosaveNow();
+    TChildForm::closeEvent(event);
+}
+
 void TKemraForm::FormShow() {
     SetupBench();
     PlaceBin();
@@ -300,6 +339,7 @@ void TKemraForm::PlaceBin() {
 }
 
 void TKemraForm::CleanSBClick() {
+    Keeper->UserStep();
     Sound().StopAll();
     // Every item, its timers and pictures go with the bench.
     delete ScrollBox;
@@ -309,6 +349,17 @@ void TKemraForm::CleanSBClick() {
     SetupBench();
     ScrollBox->show();
     PlaceBin();
+}
+
+SavedBench TKemraForm::Snapshot() const {
+    return CaptureBench(*ScrollBox);
+}
+
+void TKemraForm::ShowBench(const SavedBench& saved) {
+    ShowSavedBench(*ScrollBox, saved);
+    bin_ = nullptr;
+    for (TBenchItem* item : ScrollBox->Items())
+        if (auto* bin = qobject_cast<TWastesBox*>(item)) bin_ = bin;
 }
 
 void TKemraForm::SubstancesSBClick() {
@@ -324,6 +375,7 @@ void TKemraForm::HelpSBClick() {
 
 template <class Item>
 Item* TKemraForm::Place() {
+    Keeper->UserStep();
     auto* item = new Item(ScrollBox->Surface());
     item->SetPosition(1, 1);
     // A new item takes the focus, so the keyboard goes on with what was just fetched.

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "BenchModel.h"
+#include "SavedBench.h"
 
 #include "ChildForm.h"
 #include "WastesBox.h"
@@ -19,6 +20,7 @@ class QTimer;
 class QToolButton;
 class TBench;
 class TBenchItem;
+class TBenchKeeper;
 class THelpWindow;
 
 class TKemraForm : public TChildForm {
@@ -38,9 +40,19 @@ public:
     QFrame* Bevel2 = nullptr;
     QToolButton* SubstancesSB = nullptr;
     QToolButton* ExercisesSB = nullptr;
+    // Bench files and undo.
+    QFrame* Bevel3 = nullptr;
+    QToolButton* OpenSB = nullptr;
+    QToolButton* SaveSB = nullptr;
+    QToolButton* SaveAsSB = nullptr;
+    QFrame* Bevel4 = nullptr;
+    QToolButton* UndoSB = nullptr;
+    QToolButton* RedoSB = nullptr;
     QFrame* HelpBevel = nullptr;
     QToolButton* HelpSB = nullptr;
     QMenu* Substancespopup = nullptr;
+    // Undo, files and autosave.
+    TBenchKeeper* Keeper = nullptr;
 
     // Handlers.
     void FormShow();
@@ -81,6 +93,10 @@ public:
     // The help window, once it has been opened.
     THelpWindow* Help() const { return help_; }
 
+    // The bench as data, and a bench shown from data in place of the one there.
+    SavedBench Snapshot() const;
+    void ShowBench(const SavedBench& saved);
+
     // The keyboard's ways to the two buttons: the menu opens with its first entry active.
     void OpenMaterialsByKeys();
     void CleanByKeys();
@@ -92,12 +108,15 @@ signals:
 protected:
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // The bench is kept for the next start.
+    void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     // Tab goes over the two buttons and then the items, in the order they were made.
     bool focusNextPrevChild(bool next) override;
 
 private:
     void CreateToolStrip();
+    void CreateFileButtons();
     void CreateMenu();
     void CreateShortcuts();
     void CreateBench();

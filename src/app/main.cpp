@@ -2,9 +2,11 @@
 #include <QApplication>
 #include <QIcon>
 #include <QPixmap>
+#include <QStandardPaths>
 #include <cstdio>
 #include <optional>
 
+#include "BenchKeeper.h"
 #include "CommandLine.h"
 #include "DisplayGuard.h"
 #include "KemraForm.h"
@@ -76,6 +78,10 @@ int main(int argc, char* argv[]) {
             QApplication::setWindowIcon(icon);
         });
         form.show();
+        // The bench is kept in the user's data folder, and comes back from there.
+        form.Keeper->AutosaveInto(
+            QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+        form.Keeper->StartWith(options.File, options.Fresh);
         if (!options.Exercise.isEmpty()) form.OpenExercise(options.Exercise);
         result = QApplication::exec();
     }

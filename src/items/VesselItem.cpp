@@ -146,6 +146,20 @@ void TVessel::DrawContents() {
     if (Compose()) UpdateChangedRows(*this, before, *Buffer);
 }
 
+QImage TVessel::Residue() const {
+    if (Tilted || !Image || !Buffer || DrawingKeyOf(LookOf(*this)).fromWhite) return {};
+    return *Buffer;
+}
+
+bool TVessel::ShowResidue(const QImage& residue) {
+    if (Tilted || !Image || !Buffer || residue.size() != Buffer->size()) return false;
+    *Buffer = residue.convertToFormat(Buffer->format());
+    // It stands for the drawing of the contents as they are, so a repaint keeps it.
+    NoteComposed(DrawingKeyOf(LookOf(*this)));
+    update();
+    return true;
+}
+
 void TVessel::Paint(QPainter& painter) {
     if (!Image || !Buffer) {
         PaintMissing(painter);

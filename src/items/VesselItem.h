@@ -56,6 +56,12 @@ public:
     void SetTilted(std::uint8_t value);
     // Composes the contents under the picture and shows them.
     void DrawContents();
+    // What an upright vessel shows when its drawing lays the picture over whatever was drawn
+    // before (one poured empty keeps the traces of its last pour): its contents alone would not
+    // give it back. Null for a drawing that starts from white.
+    QImage Residue() const;
+    // Shows such a picture kept from before; false when it does not fit this vessel's picture.
+    bool ShowResidue(const QImage& residue);
 
     // Puts the meter or the rod standing in it where they belong, in front or behind.
     void PlacePycnometer(bool toBack = true);

@@ -35,7 +35,7 @@ TEST_P(CommandLineTest, EndsOrRunsWithTheRightTexts) {
     }
 }
 
-const QString usage = "Χρήση: kemra [επιλογές]";
+const QString usage = "Χρήση: kemra [επιλογές] [αρχείο.kemra]";
 
 INSTANTIATE_TEST_SUITE_P(
     Arguments, CommandLineTest,
@@ -49,7 +49,9 @@ INSTANTIATE_TEST_SUITE_P(
         TArgumentsCase{"unknown_long", {"--frobnicate"}, 2, "", "«--frobnicate»"},
         TArgumentsCase{"unknown_short", {"-x"}, 2, "", usage},
         TArgumentsCase{"unknown_after_a_good_one", {"--version", "--nope"}, 2, "", "«--nope»"},
-        TArgumentsCase{"stray_argument", {"beaker"}, 2, "", "«beaker»"},
+        TArgumentsCase{"a_file", {"bench.kemra"}, std::nullopt, "", ""},
+        TArgumentsCase{"fresh", {"--fresh"}, std::nullopt, "", ""},
+        TArgumentsCase{"stray_argument_after_a_file", {"bench.kemra", "beaker"}, 2, "", "«beaker»"},
         TArgumentsCase{"value_for_a_flag", {"--help=yes"}, 2, "", usage},
         TArgumentsCase{"language", {"--lang", "en"}, std::nullopt, "", ""},
         TArgumentsCase{"language_with_equals", {"--lang=el"}, std::nullopt, "", ""},
@@ -78,6 +80,16 @@ TEST(CommandLineLanguageTest, TheLanguageAskedForIsKept) {
     EXPECT_EQ(ParseCommandLine({"kemra", "--lang", "EL"}).Options.Language, "el");
     EXPECT_EQ(ParseCommandLine({"kemra"}).Options.Language, "");
     EXPECT_TRUE(ParseCommandLine({"kemra", "--help"}).Output.contains("--lang <"));
+}
+
+TEST(CommandLineOptionsTest, AFileToOpenAndAFreshStart) {
+    const TCommandLine none = ParseCommandLine({"kemra"}).Options;
+    EXPECT_FALSE(none.Fresh);
+    EXPECT_TRUE(none.File.isEmpty());
+    const TCommandLine both = ParseCommandLine({"kemra", "--fresh", "lab 1.kemra"}).Options;
+    EXPECT_TRUE(both.Fresh);
+    EXPECT_EQ(both.File, "lab 1.kemra");
+    EXPECT_TRUE(ParseCommandLine({"kemra", "--help"}).Output.contains("--fresh"));
 }
 
 // The real program, run as a user runs it from a terminal.
@@ -127,9 +139,9 @@ TEST(ProgramCommandLineTest, HelpInTheLanguageAskedForOrTheSystems) {
         TSettings set;
         QString usage;
     } cases[] = {
-        {"by hand", {"--lang", "en", "--help"}, {}, "Usage: kemra [options]"},
-        {"by hand, after the help", {"--help", "--lang", "en"}, {}, "Usage: kemra [options]"},
-        {"from the locale", {"--help"}, {{"LANG", "en_GB.UTF-8"}}, "Usage: kemra [options]"},
+        {"by hand", {"--lang", "en", "--help"}, {}, "Usage: kemra [options] [file.kemra]"},
+        {"by hand, after the help", {"--help", "--lang", "en"}, {}, "Usage: kemra [options] [file.kemra]"},
+        {"from the locale", {"--help"}, {{"LANG", "en_GB.UTF-8"}}, "Usage: kemra [options] [file.kemra]"},
         {"by hand over the locale", {"--lang", "el", "-h"}, {{"LANG", "en_US.UTF-8"}}, usage},
         {"an unmatched locale", {"--help"}, {{"LANG", "de_DE.UTF-8"}}, usage},
     };

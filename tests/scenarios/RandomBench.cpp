@@ -54,6 +54,10 @@ RandomBench::~RandomBench() {
     ResetFakes();
 }
 
+TKemraForm& RandomBench::Form() const {
+    return *d_->form;
+}
+
 std::optional<Broken> RandomBench::Play(const Action& a) {
     Impl& d = *d_;
     d.done.str({});

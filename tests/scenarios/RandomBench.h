@@ -54,6 +54,8 @@ public:
     std::optional<Broken> Play(const Action& action);
     // What the last action did, with the items it acted on.
     const std::string& Done() const { return done_; }
+    // The window it plays on.
+    TKemraForm& Form() const;
 
 private:
     struct Impl;

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The tool strip's two glyphs, the nine menu pictures and the application icon.
+// The tool strip's glyphs, the nine menu pictures and the application icon.
 // Glyphs and menu pictures are pixel drawings on white (white is transparent);
 // the icon is drawn smooth on a transparent background.
 #include <QLinearGradient>
@@ -22,6 +22,11 @@ const QColor kHandle{0xe6, 0xc0, 0x5c};
 const QColor kHandleTop{0x8b, 0x1a, 0x1a};
 const QColor kMenuYellow{0xff, 0xe0, 0x40};
 const QColor kMenuCyan{0x3c, 0xc8, 0xd8};
+const QColor kFolder{0xf2, 0xc2, 0x5a};
+const QColor kFolderBack{0xd9, 0xa2, 0x3a};
+const QColor kDisk{0x3f, 0x5f, 0x9a};
+const QColor kPencil{0xe8, 0x6a, 0x2c};
+const QColor kArrow{0x3a, 0x9a, 0x4a};
 
 void Line(QImage& image, QPoint p, QPoint q, QColor colour) {
     PixelSet line(image.width(), image.height());
@@ -129,6 +134,73 @@ QImage ExercisesGlyph() {
         }
     }
     return image;
+}
+
+// A small beaker of blue liquid, the bench's own mark on the file glyphs.
+void LittleBeaker(QImage& image, int x, int y) {
+    Glassware(image, QPolygon({{x, y}, {x + 7, y}, {x + 7, y + 8}, {x, y + 8}}), y + 4, kLiquid);
+}
+
+QImage OpenGlyph() {
+    QImage image = BlankPicture(32, 32);
+    // The folder's back with its tab, a beaker standing in it, the front flap tipped open.
+    Shape(image, QPolygon({{2, 7}, {11, 7}, {13, 10}, {27, 10}, {27, 27}, {2, 27}}), kFolderBack,
+          ink::kOutline);
+    LittleBeaker(image, 12, 6);
+    Shape(image, QPolygon({{7, 15}, {31, 15}, {26, 27}, {2, 27}}), kFolder, ink::kOutline);
+    Line(image, {8, 17}, {28, 17}, Lighter(kFolder, 40));
+    return image;
+}
+
+// A diskette: its body, the metal shutter above and the paper label below.
+void Diskette(QImage& image, int x1, int y1, int x2, int y2) {
+    Shape(image, QPolygon({{x1, y1}, {x2 - 3, y1}, {x2, y1 + 3}, {x2, y2}, {x1, y2}}), kDisk,
+          ink::kOutline);
+    const int w = x2 - x1;
+    FillRect(image, x1 + w / 4, y1 + 1, x2 - w / 4 - 1, y1 + 8, ink::kSteel);
+    FillRect(image, x2 - w / 4 - 5, y1 + 2, x2 - w / 4 - 3, y1 + 7, ink::kSteelDark);
+    RoundBox(image, x1 + 3, y2 - 12, x2 - 3, y2 - 1, 0, ink::kNearWhite, ink::kLabelEdge);
+}
+
+QImage SaveGlyph() {
+    QImage image = BlankPicture(32, 32);
+    Diskette(image, 3, 3, 28, 28);
+    LittleBeaker(image, 12, 17);
+    return image;
+}
+
+QImage SaveAsGlyph() {
+    QImage image = BlankPicture(32, 32);
+    Diskette(image, 1, 1, 24, 24);
+    LittleBeaker(image, 9, 14);
+    // A pencil across the corner: a new name.
+    Shape(image, QPolygon({{29, 13}, {31, 15}, {19, 27}, {17, 25}}), kPencil, ink::kOutline);
+    Shape(image, QPolygon({{17, 25}, {19, 27}, {15, 29}}), kAmber, ink::kOutline);
+    SetPixel(image, 15, 29, ink::kOutline);
+    return image;
+}
+
+// A green arrow that bends back over the top to the left: a step taken back. Redo is its mirror.
+QImage UndoGlyph() {
+    QImage image = BlankPicture(32, 32);
+    const double cx = 17, cy = 18;
+    PixelSet arrow(32, 32);
+    for (int y = 0; y < 32; ++y) {
+        for (int x = 0; x < 32; ++x) {
+            const double dx = x + 0.5 - cx, dy = y + 0.5 - cy;
+            const double r2 = dx * dx + dy * dy;
+            // The upper half of a ring, and its right side a little way down.
+            const bool ring = r2 <= 11.5 * 11.5 && r2 >= 6.5 * 6.5;
+            if (ring && (dy <= 0 || (dx > 0 && dy < dx))) arrow.Add(x, y);
+        }
+    }
+    arrow.AddPolygon(QPolygon({{0, 17}, {15, 17}, {8, 26}}));  // the head, pointing down
+    PaintShape(image, arrow, kArrow, ink::kOutline);
+    return image;
+}
+
+QImage RedoGlyph() {
+    return UndoGlyph().mirrored(true, false);
 }
 
 // ---- Menu pictures -------------------------------------------------------------
@@ -253,6 +325,11 @@ std::vector<Picture> GlyphPictures() {
             {"SUBSTANCESSB", SubstancesGlyph()},
             {"HELPSB", HelpGlyph()},
             {"EXERCISESSB", ExercisesGlyph()},
+            {"OPENSB", OpenGlyph()},
+            {"SAVESB", SaveGlyph()},
+            {"SAVEASSB", SaveAsGlyph()},
+            {"UNDOSB", UndoGlyph()},
+            {"REDOSB", RedoGlyph()},
             {"CMGLASS250ML", MenuBeaker()},
             {"CMCYLINDER", MenuCylinder()},
             {"CMBALANCE", MenuBalance()},
