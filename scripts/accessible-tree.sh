@@ -24,13 +24,16 @@ done
 bus_pid=$!
 cleanup() {
     kill ${app_pid:-} ${bus_pid:-} 2>/dev/null || true
+    [ -z "${data:-}" ] || rm -rf "$data"
     x_session_stop
 }
 trap cleanup EXIT
 sleep 1
 
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1
-(cd "$build" && exec ./kemra) >/dev/null 2>&1 &
+# An empty bench, kept in a folder of its own: the user's own autosave is neither shown nor replaced.
+data=$(mktemp -d)
+(cd "$build" && XDG_DATA_HOME="$data" exec ./kemra --fresh) >/dev/null 2>&1 &
 app_pid=$!
 for _ in $(seq 100); do
     window=$(xdotool search --name '^Κέμρα$' 2>/dev/null | head -1) && [ -n "$window" ] && break

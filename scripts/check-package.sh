@@ -29,9 +29,11 @@ export DEBIAN_FRONTEND=noninteractive
 apt-get install -y -qq --reinstall "$deb" >/dev/null
 
 ppid=
+data=
 source "$root/scripts/xsession.sh"
 cleanup() {
     kill $ppid 2>/dev/null || true
+    [ -z "$data" ] || rm -rf "$data"
     x_session_stop
     rm -f "${messages:-}"
     apt-get remove -y -qq kemra >/dev/null
@@ -40,9 +42,12 @@ trap cleanup EXIT
 x_session_start
 
 entry=/usr/share/applications/kemra.desktop
-command=$(sed -n 's/^Exec=//p' "$entry" | head -n1)
+# The entry's command without its file argument, as a menu starts it; its autosave goes to a
+# folder of its own.
+command=$(sed -n 's/^Exec=//p' "$entry" | head -n1 | sed 's/ %[fFuU]//g')
+data=$(mktemp -d)
 messages=$(mktemp)
-(cd "$HOME" && exec $command) >/dev/null 2>"$messages" & ppid=$!
+(cd "$HOME" && XDG_DATA_HOME="$data" exec $command) >/dev/null 2>"$messages" & ppid=$!
 
 # The main window: the one of class kemra that the window manager has framed.
 window=
