@@ -21,7 +21,10 @@ started=$(date -u '+%Y-%m-%d %H:%M UTC')
 for n in $(seq 90 120); do [ -e /tmp/.X11-unix/X$n ] || [ -e /tmp/.X$n-lock ] || break; done
 export DISPLAY=:$n
 Xvfb "$DISPLAY" -screen 0 1920x1200x24 -nolisten tcp >/dev/null 2>&1 & xpid=$!
-trap 'kill $xpid 2>/dev/null || true' EXIT
+# The program keeps its bench in a data folder of its own here: it starts empty, as at a first
+# start, and the user's own autosave is neither read nor replaced.
+export XDG_DATA_HOME=$(mktemp -d)
+trap 'kill $xpid 2>/dev/null || true; rm -rf "$XDG_DATA_HOME"' EXIT
 for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 unset QT_QPA_PLATFORM
 cd "$KEMRA_BUILD_DIR"
