@@ -28,7 +28,7 @@ protected:
         });
     }
     void TearDown() override {
-        SetFileChooser({});
+        ResetFakes();
         BenchTest::TearDown();
     }
 

@@ -203,8 +203,11 @@ TEST_F(KeyboardTest, TabGoesOverTheButtonsThenTheItemsInTheOrderTheyWereMade) {
     auto* balance = Create<TBalance>("CMBalance", {250, 200});
     // Stacking changes nothing: the order is the order of making.
     LeftClick(beaker);
-    const QList<QWidget*> expected{
-        form->CleanSB, form->SubstancesSB, form->ExercisesSB, form->HelpSB, form->Bin(), beaker, water, balance};
+    const QList<QWidget*> expected{form->CleanSB, form->SubstancesSB, form->ExercisesSB,
+                                   form->OpenSB,  form->SaveSB,       form->SaveAsSB,
+                                   form->UndoSB,  form->RedoSB,       form->HelpSB,
+                                   form->Bin(),   beaker,             water,
+                                   balance};
     form->CleanSB->setFocus();
     QList<QWidget*> forward{QApplication::focusWidget()};
     for (int i = 1; i < expected.size(); ++i) {

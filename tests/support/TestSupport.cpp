@@ -11,6 +11,7 @@
 
 #include "Announcer.h"
 #include "Bench.h"
+#include "BenchKeeper.h"
 #include "BenchItem.h"
 #include "KemraForm.h"
 #include "KeyboardUse.h"
@@ -35,6 +36,8 @@ void ResetFakes() {
     SetSoundChannel(std::move(fake));
     SetSoundModuleFolders({QStringLiteral(KEMRA_SOUND_MODULE_DIR)});
     SetMessageSink([](const QString& text) { Messages() << text; });
+    // A file dialog would wait for a user: a press on open or save is cancelled at once.
+    SetFileChooser([](bool, const QString&) { return QString(); });
     SetMissingPictures({});
     SetTimersAvailable(true);
     // Each test starts as a mouse user would, with nothing said yet.

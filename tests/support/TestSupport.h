@@ -61,7 +61,7 @@ public:
 // The fake channel and the messages shown since the last Reset.
 FakeSound& Sounds();
 QStringList& Messages();
-// Clears sounds, messages, missing pictures and failing timers.
+// Clears sounds, messages, missing pictures and failing timers; file dialogs are cancelled.
 void ResetFakes();
 
 // The tooltip an item shows when the pointer rests on it; empty when it shows none.
