@@ -25,16 +25,35 @@ QRect ChangedRows(const QImage& before, const QImage& after) {
     return QRect(0, top, after.width(), bottom - top + 1);
 }
 
-void UpdateChangedRows(QWidget& item, const QImage& before, const QImage& after) {
-    // A buffer of device pixels covers the item at another scale: all of it is repainted.
-    if (after.devicePixelRatio() != 1.0) {
+namespace {
+// Repaints `rows` of `buffer` on `item`. A buffer of device pixels covers the item at another
+// scale: all of it is repainted.
+void UpdateBand(QWidget& item, const QImage& buffer, const QRect& rows) {
+    if (buffer.devicePixelRatio() != 1.0) {
         item.update();
-        return;
+    } else if (!rows.isEmpty()) {
+        item.update(rows);
     }
-    const QRect changed = ChangedRows(before, after);
-    if (!changed.isEmpty()) item.update(changed);
+}
+}  // namespace
+
+void UpdateChangedRows(QWidget& item, const QImage& before, const QImage& after) {
+    UpdateBand(item, after,
+               after.devicePixelRatio() != 1.0 ? after.rect() : ChangedRows(before, after));
 }
 
-void UpdateUnlessSame(QWidget& item, const QImage& before, const QImage& after) {
-    if (before.constBits() != after.constBits() || before.size() != after.size()) item.update();
+void UpdateChangedRowsIn(QWidget& item, const QImage& bandBefore, int top, const QImage& after) {
+    const QImage bandAfter = after.copy(0, top, after.width(), bandBefore.height());
+    UpdateBand(item, after, ChangedRows(bandBefore, bandAfter).translated(0, top));
+}
+
+void UpdateUnlessSame(QWidget& item, const QImage& before, const QImage& after,
+                      const std::optional<QRect>& within) {
+    const bool sameSize = before.size() == after.size();
+    if (sameSize && before.constBits() == after.constBits()) return;
+    if (within && sameSize) {
+        UpdateBand(item, after, *within);
+    } else {
+        item.update();
+    }
 }

@@ -133,13 +133,23 @@ PixelCanvas::PixelCanvas(QImage& image) : image_(image) {
     stride_ = image_.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb));
     width_ = image_.width();
     height_ = image_.height();
+    bottom_ = height_;
+}
+
+void PixelCanvas::LimitToRows(int top, int bottom) {
+    top_ = std::clamp(top, 0, height_);
+    bottom_ = std::clamp(bottom + 1, top_, height_);
 }
 
 void PixelCanvas::Fill(std::uint32_t color) {
     const QRgb rgb = RgbOfColor(color);
-    // Qt's own fill writes several pixels an instruction; the image is not shared, so its pixels
-    // stay where bits_ points.
-    image_.fill(rgb);
+    if (top_ == 0 && bottom_ == height_) {
+        // Qt's own fill writes several pixels an instruction; the image is not shared, so its
+        // pixels stay where bits_ points.
+        image_.fill(rgb);
+    } else {
+        for (int y = top_; y < bottom_; ++y) std::fill_n(bits_ + y * stride_, width_, rgb);
+    }
     allOf_ = rgb;
 }
 
@@ -156,7 +166,7 @@ void PixelCanvas::VerticalRun(int x, int top, int bottom, std::uint32_t color) {
 }
 
 void PixelCanvas::Row(int left, int right, int y, QRgb rgb) {
-    if (y < 0 || y >= height_) return;
+    if (y < top_ || y >= bottom_) return;
     left = std::max(left, 0);
     right = std::min(right, width_ - 1);
     if (left > right) return;
@@ -165,8 +175,8 @@ void PixelCanvas::Row(int left, int right, int y, QRgb rgb) {
 
 void PixelCanvas::Column(int x, int top, int bottom, QRgb rgb) {
     if (x < 0 || x >= width_) return;
-    top = std::max(top, 0);
-    bottom = std::min(bottom, height_ - 1);
+    top = std::max(top, top_);
+    bottom = std::min(bottom, bottom_ - 1);
     for (int y = top; y <= bottom; ++y) bits_[y * stride_ + x] = rgb;
 }
 
@@ -177,7 +187,7 @@ void PixelCanvas::Line(PixelPoint from, PixelPoint to, std::uint32_t color) {
     const int adx = std::abs(dx), ady = std::abs(dy);
     // Every painted pixel lies between the two ends.
     const bool inside = std::min(from.x, to.x) >= 0 && std::max(from.x, to.x) < width_ &&
-                        std::min(from.y, to.y) >= 0 && std::max(from.y, to.y) < height_;
+                        std::min(from.y, to.y) >= top_ && std::max(from.y, to.y) < bottom_;
     QRgb* const start = inside ? bits_ + from.y * stride_ + from.x : nullptr;
     if (adx >= ady) {
         // One pixel per column; for a diagonal the true line meets every pixel centre.
@@ -247,10 +257,15 @@ void PixelCanvas::Overlay(const QImage& picture) {
     allOf_.reset();
     const std::shared_ptr<const OverlayMask> mask = MaskOf(picture);
     const int w = std::min(mask->opaque.width(), width_);
-    const int h = std::min(mask->opaque.height(), height_);
+    const int h = std::min(mask->opaque.height(), bottom_);
     const auto* picturePixels = reinterpret_cast<const QRgb*>(mask->opaque.constBits());
     const qsizetype pictureStride = mask->opaque.bytesPerLine() / qsizetype(sizeof(QRgb));
-    for (const OverlayMask::Span& span : mask->spans) {
+    // The spans run down the rows: those above the limit are skipped in one search.
+    const auto first = std::lower_bound(
+        mask->spans.begin(), mask->spans.end(), top_,
+        [](const OverlayMask::Span& span, int top) { return span.y < top; });
+    for (auto it = first; it != mask->spans.end(); ++it) {
+        const OverlayMask::Span& span = *it;
         if (span.y >= h) break;
         const int right = std::min(span.right, w);
         if (span.left >= right) continue;

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Pixel-exact drawing on an off-screen image, the way the classic Windows canvas draws: no
 // antialiasing, inclusive runs, lines that leave their end point unpainted, polygons filled and
-// then outlined by the pen. Everything is clipped to the image.
+// then outlined by the pen. Everything is clipped to the image, and to a band of its rows when the
+// canvas is limited to one.
 #pragma once
 
 #include <QImage>
@@ -23,6 +24,10 @@ public:
     // Draws into `image`, which is converted to 32-bit RGB first if it has another format.
     explicit PixelCanvas(QImage& image);
 
+    // From now on paints only rows `top` … `bottom` (inclusive): every pixel in them comes out as
+    // it would without the limit, and every other pixel is left as it is.
+    void LimitToRows(int top, int bottom);
+
     void Fill(std::uint32_t color);
     void Pixel(int x, int y, std::uint32_t color);
     // Inclusive runs.
@@ -42,7 +47,7 @@ public:
 
 private:
     void Put(int x, int y, QRgb rgb) {
-        if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+        if (x < 0 || y < top_ || x >= width_ || y >= bottom_) return;
         bits_[y * stride_ + x] = rgb;
     }
     // Inclusive runs, clipped.
@@ -61,7 +66,10 @@ private:
     QRgb* bits_ = nullptr;
     qsizetype stride_ = 0;  // in pixels
     int width_ = 0, height_ = 0;
-    // The one colour of the whole image since the last fill, while nothing else has been painted:
+    // The rows painted: all of them unless limited (bottom_ excluded).
+    int top_ = 0, bottom_ = 0;
+    // The one colour of the whole image (of its rows painted) since the last fill, while nothing
+    // else has been painted:
     // rows of contents in the colour of the background they start on cost nothing.
     std::optional<QRgb> allOf_;
 };

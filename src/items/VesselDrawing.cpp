@@ -239,9 +239,10 @@ Routine CylinderRoutine(const VesselLook& look) {
 }
 
 void Draw(QImage& buffer, const QImage& picture, const VesselLook& look, int& frame,
-          Routine routine) {
+          Routine routine, std::optional<RowBand> rows = std::nullopt) {
     if (routine == Routine::None || buffer.isNull() || picture.isNull()) return;
     Contents c(buffer, look);
+    if (rows) c.Canvas().LimitToRows(rows->top, rows->bottom);
     if (routine == Routine::PictureOnly) {
         // Whatever was composed last stays under the picture.
         c.Canvas().Overlay(picture);
@@ -286,6 +287,14 @@ void DrawVesselContents(QImage& buffer, const QImage& picture, const VesselLook&
     const Routine routine =
         look.kind == VesselKind::Beaker ? BeakerRoutine(look) : CylinderRoutine(look);
     Draw(buffer, picture, look, streamFrame, routine);
+}
+
+void DrawVesselContentsInRows(QImage& buffer, const QImage& picture, const VesselLook& look,
+                              RowBand rows) {
+    int unchanged = 1;  // upright: no stream
+    const Routine routine =
+        look.kind == VesselKind::Beaker ? BeakerRoutine(look) : CylinderRoutine(look);
+    Draw(buffer, picture, look, unchanged, routine, rows);
 }
 
 void DrawBeakerMixture(QImage& buffer, const QImage& picture, const VesselLook& look) {
@@ -333,4 +342,31 @@ VesselDrawingKey MixtureDrawingKeyOf(const VesselLook& look) {
     VesselLook beaker = look;
     beaker.kind = VesselKind::Beaker;
     return KeyOf(beaker, Routine::Mixture);
+}
+
+std::optional<RowBand> RowsToRedraw(const VesselDrawingKey& held, const VesselDrawingKey& wanted) {
+    VesselDrawingKey sameLevel = held;
+    sameLevel.rows = wanted.rows;
+    const bool levelAlone = sameLevel == wanted && held.rows != wanted.rows;
+    if (!levelAlone || wanted.tilted != 0 || wanted.routine != static_cast<int>(Routine::Liquid))
+        return std::nullopt;
+    // Rows below the lower level less one are liquid in both drawings (the beaker shows no
+    // liquid below two rows: from there on everything is drawn again), rows above the higher
+    // level are in neither; the marks the liquid reaches on the way come with their rows.
+    const std::span<const RowRun> runs = RowsOf(wanted.kind, false).runs;
+    const int last = static_cast<int>(runs.size()) - 1;
+    const int low = std::clamp(std::min(held.rows, wanted.rows) - 2, 0, last);
+    const int high = std::clamp(std::max(held.rows, wanted.rows) - 1, 0, last);
+    RowBand band{runs[low].y, runs[low].y};
+    auto take = [&band](int y) {
+        band.top = std::min(band.top, y);
+        band.bottom = std::max(band.bottom, y);
+    };
+    for (int k = low; k <= high; ++k) take(runs[k].y);
+    if (wanted.kind == VesselKind::Beaker) {
+        for (const Mark& m : LiquidMarks) {
+            if (m.row >= low && m.row <= high + 1) take(m.run.y);
+        }
+    }
+    return band;
 }

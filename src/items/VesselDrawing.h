@@ -6,6 +6,7 @@
 
 #include <QImage>
 #include <cstdint>
+#include <optional>
 
 #include "Vessel.h"  // the model: VesselKind, Real
 
@@ -45,3 +46,15 @@ void DrawBeakerMixture(QImage& buffer, const QImage& picture, const VesselLook& 
 // The keys of what DrawVesselContents and DrawBeakerMixture draw for `look`.
 VesselDrawingKey DrawingKeyOf(const VesselLook& look);
 VesselDrawingKey MixtureDrawingKeyOf(const VesselLook& look);
+
+// Rows `top` … `bottom` of a buffer, inclusive.
+struct RowBand {
+    int top = 0, bottom = 0;
+};
+// Where a buffer that holds the drawing keyed `held` must be drawn again to hold the one keyed
+// `wanted`: for upright liquid whose level alone moved, the rows between the two levels (every row
+// outside them is the same in both drawings); nothing when the whole drawing must be made again.
+std::optional<RowBand> RowsToRedraw(const VesselDrawingKey& held, const VesselDrawingKey& wanted);
+// DrawVesselContents limited to `rows`, every other row of `buffer` left as it is.
+void DrawVesselContentsInRows(QImage& buffer, const QImage& picture, const VesselLook& look,
+                              RowBand rows);

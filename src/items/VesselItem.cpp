@@ -141,7 +141,30 @@ void TVessel::NoteComposed(const VesselDrawingKey& key) {
     composed_ = Composed{key, Image->cacheKey(), Buffer->cacheKey()};
 }
 
+std::optional<RowBand> TVessel::RowsToRedrawFor(const VesselDrawingKey& key) const {
+    if (Tilted || !composed_ || !Image || !Buffer || composed_->image != Image->cacheKey() ||
+        composed_->buffer != Buffer->cacheKey()) {
+        return std::nullopt;
+    }
+    return RowsToRedraw(composed_->key, key);
+}
+
 void TVessel::DrawContents() {
+    // A level that moved is drawn again in the rows between the old level and the new one only:
+    // the rest of the tall picture and its marks stay as they are, and only those rows are
+    // compared with what they held.
+    if (Image && Buffer) {
+        const VesselLook look = LookOf(*this);
+        const VesselDrawingKey key = DrawingKeyOf(look);
+        if (const std::optional<RowBand> rows = RowsToRedrawFor(key)) {
+            const QImage band =
+                Buffer->copy(0, rows->top, Buffer->width(), rows->bottom - rows->top + 1);
+            DrawVesselContentsInRows(*Buffer, *Image, look, *rows);
+            NoteComposed(key);
+            UpdateChangedRowsIn(*this, band, rows->top, *Buffer);
+            return;
+        }
+    }
     const QImage before = Buffer ? *Buffer : QImage();
     if (Compose()) UpdateChangedRows(*this, before, *Buffer);
 }

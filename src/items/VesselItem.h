@@ -89,6 +89,9 @@ private:
     bool Compose();
     // Whether Buffer still holds a drawing with this key, untouched since.
     bool Holds(const VesselDrawingKey& key) const;
+    // The rows to draw again for `key`, when Buffer holds an upright drawing that differs from
+    // it in those rows alone.
+    std::optional<RowBand> RowsToRedrawFor(const VesselDrawingKey& key) const;
     void NoteComposed(const VesselDrawingKey& key);
 
     const Traits& traits_;

@@ -196,4 +196,48 @@ TEST(PixelCanvasTest, OverlayKeepsTheImageWhereThePictureIsTransparent) {
     EXPECT_EQ(image.pixel(2, 0), qRgb(0, 255, 0));
 }
 
+// A canvas limited to a band of rows paints in it exactly what it paints unlimited, and leaves
+// every other row as it was: fills, runs, lines and polygons that cross the band's edges, and a
+// picture laid over.
+TEST(PixelCanvasTest, ALimitedCanvasPaintsItsRowsAsAnUnlimitedOneAndNothingElse) {
+    QImage picture(20, 16, QImage::Format_ARGB32);
+    picture.fill(0);
+    for (int y = 0; y < 16; y += 3) picture.setPixel(y % 7, y, qRgba(0, 0, 255, 255));
+    const auto paint = [&picture](PixelCanvas& canvas) {
+        canvas.Fill(White);
+        canvas.HorizontalRun(2, 17, 5, Red);
+        canvas.VerticalRun(4, 1, 14, Black);
+        canvas.Line({0, 0}, {19, 15}, Black);
+        canvas.Line({18, 1}, {3, 14}, Red);
+        canvas.Line({1, 10}, {19, 6}, Black);
+        const PixelPoint triangle[] = {{2, 2}, {17, 8}, {6, 15}};
+        canvas.Polygon(triangle, Black, Red);
+        canvas.Pixel(9, 7, Black);
+        canvas.Overlay(picture);
+    };
+    QImage whole = WhiteImage(20, 16);
+    PixelCanvas unlimited(whole);
+    paint(unlimited);
+    struct Band {
+        int top, bottom;
+    };
+    const Band bands[] = {{0, 0}, {3, 7}, {6, 6}, {12, 15}, {-4, 2}, {14, 40}, {0, 15}};
+    for (const Band& band : bands) {
+        SCOPED_TRACE(testing::Message() << band.top << ".." << band.bottom);
+        QImage before(20, 16, QImage::Format_RGB32);
+        before.fill(qRgb(0, 128, 0));
+        QImage image = before;
+        PixelCanvas limited(image);
+        limited.LimitToRows(band.top, band.bottom);
+        paint(limited);
+        for (int y = 0; y < 16; ++y) {
+            const bool inside = y >= band.top && y <= band.bottom;
+            for (int x = 0; x < 20; ++x) {
+                ASSERT_EQ(image.pixel(x, y), (inside ? whole : before).pixel(x, y))
+                    << x << ',' << y;
+            }
+        }
+    }
+}
+
 }  // namespace

@@ -288,4 +288,64 @@ TEST(VesselDrawingTest, ContentsShowThroughTheRealPictures) {
     }
 }
 
+// A level that moves is drawn again in the rows between the two levels only: the buffer must come
+// out exactly as a drawing made from white, whichever way the level goes, across the beaker's
+// marks, from and to an empty vessel and past the top row.
+TEST(VesselDrawingTest, RedrawingTheRowsOfANewLevelGivesTheWholeDrawing) {
+    struct Case {
+        const char* picture;
+        VesselLook held, wanted;
+    };
+    const Case cases[] = {
+        {"Cylinder100ml_Up7", Cylinder(PourMode::InLiquid, 0), Cylinder(PourMode::InLiquid, 0.5)},
+        {"Cylinder100ml_Up7", Cylinder(PourMode::InLiquid, 10), Cylinder(PourMode::InLiquid, 12)},
+        {"Cylinder100ml_Up7", Cylinder(PourMode::InLiquid, 60), Cylinder(PourMode::InLiquid, 20)},
+        {"Cylinder100ml_Up7", Cylinder(PourMode::InLiquid, 99), Cylinder(PourMode::InLiquid, 140)},
+        {"Cylinder100ml_Up7", Cylinder(PourMode::InLiquid, 100), Cylinder(PourMode::InLiquid, 0)},
+        {"Glass250ml_Up7", Beaker(PourMode::InLiquid, 3), Beaker(PourMode::InLiquid, 15)},
+        {"Glass250ml_Up7", Beaker(PourMode::InLiquid, 15), Beaker(PourMode::InLiquid, 3)},
+        {"Glass250ml_Up7", Beaker(PourMode::InLiquid, 44), Beaker(PourMode::InLiquid, 50)},
+        {"Glass250ml_Up7", Beaker(PourMode::InLiquid, 140), Beaker(PourMode::InLiquid, 120)},
+        {"Glass250ml_Up7", Beaker(PourMode::InLiquid, 240), Beaker(PourMode::InLiquid, 1000)},
+        {"Glass250ml_Up7", Beaker(PourMode::InLiquid, 250), Beaker(PourMode::InLiquid, 0)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.picture << ' ' << static_cast<double>(c.held.volume)
+                                        << " to " << static_cast<double>(c.wanted.volume));
+        const std::optional<QImage> picture = LoadPicture(c.picture);
+        if (!picture) GTEST_SKIP() << "pictures not built in";
+        QImage buffer(picture->size(), QImage::Format_RGB32);
+        int frame = 1;
+        DrawVesselContents(buffer, *picture, c.held, frame);
+        const std::optional<RowBand> rows =
+            RowsToRedraw(DrawingKeyOf(c.held), DrawingKeyOf(c.wanted));
+        ASSERT_TRUE(rows.has_value());
+        DrawVesselContentsInRows(buffer, *picture, c.wanted, *rows);
+        QImage whole(picture->size(), QImage::Format_RGB32);
+        whole.fill(Qt::white);
+        DrawVesselContents(whole, *picture, c.wanted, frame);
+        EXPECT_EQ(buffer, whole);
+    }
+}
+
+// Anything but a moved level of upright liquid is drawn whole: the same drawing, another colour,
+// another routine, a tilted vessel.
+TEST(VesselDrawingTest, OnlyAMovedLevelOfUprightLiquidIsRedrawnInRows) {
+    VesselLook blue = Beaker(PourMode::InLiquid, 60);
+    blue.color = Blue;
+    const std::pair<VesselLook, VesselLook> cases[] = {
+        {Beaker(PourMode::InLiquid, 50), Beaker(PourMode::InLiquid, 50)},
+        {Beaker(PourMode::InLiquid, 50), blue},
+        {Beaker(PourMode::InLiquid, 50), Beaker(PourMode::InSolid, 60)},
+        {Beaker(PourMode::InLiquid, 50), Mixture(PourMode::InMixture, 10, 50)},
+        {Beaker(PourMode::OutLiquid, 50, 1), Beaker(PourMode::OutLiquid, 40, 1)},
+        {Cylinder(PourMode::OutLiquid, 50, 1), Cylinder(PourMode::OutLiquid, 40, 1)},
+        {Cylinder(PourMode::InLiquid, 50), Beaker(PourMode::InLiquid, 60)},
+    };
+    for (const auto& [held, wanted] : cases) {
+        SCOPED_TRACE(static_cast<double>(wanted.volume));
+        EXPECT_FALSE(RowsToRedraw(DrawingKeyOf(held), DrawingKeyOf(wanted)).has_value());
+    }
+}
+
 }  // namespace
