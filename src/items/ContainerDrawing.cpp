@@ -195,3 +195,17 @@ void DrawContainerRows(QImage& buffer, ContainerShape shape, bool tilted, Real a
         streamFrame = streamFrame + 1 > 2 ? 1 : streamFrame + 1;
     }
 }
+
+QRect StreamBounds(ContainerShape shape) {
+    QRect bounds;
+    auto take = [&bounds](Pt p) { bounds |= QRect(p.x, p.y, 1, 1); };
+    for (int frame : {1, 2}) {
+        const StreamShape stream = StreamOf(shape, frame);
+        for (Pt p : stream.polygon) take(p);
+        for (const Stroke& stroke : stream.strokes) {
+            take(stroke.from);
+            take(stroke.to);
+        }
+    }
+    return bounds;
+}

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QImage>
+#include <QRect>
 #include <cstdint>
 
 #include "Matter.h"
@@ -33,3 +34,5 @@ ContainerDrawingKey ContainerDrawingKeyOf(ContainerShape shape, bool tilted, Rea
 // it, so successive drawings alternate. The caller lays the picture over the result.
 void DrawContainerRows(QImage& buffer, ContainerShape shape, bool tilted, Real amount,
                        std::uint32_t color, int& streamFrame);
+// Where the stream of either frame is drawn: two drawings with the same key differ nowhere else.
+QRect StreamBounds(ContainerShape shape);

@@ -86,6 +86,7 @@ void TReagentContainer::SetTilted(std::uint8_t value) {
     } else {
         Buffer.reset();
     }
+    held_.reset();
     PaintOpaquelyWhileBuffered(*this, Buffer);
     DrawContents();
 }
@@ -107,8 +108,13 @@ void TReagentContainer::DrawContents() {
         PixelCanvas(*Buffer).Overlay(*Image);
         if (tilted) compositions_.Store(key, frameBefore, *Image, *Buffer, StreamFrame);
     }
-    // A pouring container's stream moves at every step: all of it is painted again.
-    UpdateUnlessSame(*this, before, *Buffer);
+    // A pouring container's stream moves at every step: while its rows stay, only the stream is
+    // painted again, otherwise all of it.
+    const std::pair<ContainerDrawingKey, qint64> drawn{key, Image->cacheKey()};
+    const bool streamAlone = tilted && held_ == drawn;
+    held_ = drawn;
+    UpdateUnlessSame(*this, before, *Buffer,
+                     streamAlone ? std::optional(StreamBounds(look_.shape)) : std::nullopt);
 }
 
 void TReagentContainer::Paint(QPainter& painter) {

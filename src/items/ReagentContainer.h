@@ -3,6 +3,8 @@
 // one implementation and differ only by their data (pictures, hint, message, drawing tables).
 #pragma once
 
+#include <utility>
+
 #include "BenchItem.h"
 #include "CompositionCache.h"
 #include "Container.h"
@@ -46,6 +48,8 @@ protected:
 private:
     const ContainerLook& look_;
     CompositionCache<ContainerDrawingKey> compositions_;  // while tilted
+    // The key of the drawing the buffer holds and the cache key of the picture laid over it.
+    std::optional<std::pair<ContainerDrawingKey, qint64>> held_;
 };
 
 class TWaterBottle final : public TReagentContainer {

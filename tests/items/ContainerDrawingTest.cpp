@@ -255,6 +255,29 @@ TEST(ContainerDrawingTest, StreamAlternatesBetweenItsTwoFrames) {
     }
 }
 
+// A pouring container whose rows stay repaints only where its stream is drawn: its two frames must
+// differ nowhere else, at any level, and the place must hold every pixel in which they differ.
+TEST(ContainerDrawingTest, TheTwoStreamFramesDifferOnlyWhereTheStreamIsDrawn) {
+    for (ContainerShape shape : {ContainerShape::Bottle, ContainerShape::Box}) {
+        const QRect stream = StreamBounds(shape);
+        for (Real amount : {0.0L, 1.0L, 7.5L, 30.0L, 60.0L, 250.0L}) {
+            SCOPED_TRACE(testing::Message() << static_cast<int>(shape) << ' '
+                                            << static_cast<double>(amount));
+            const QImage frame1 = Draw(shape, true, amount, 1).image;
+            const QImage frame2 = Draw(shape, true, amount, 2).image;
+            QRect differ;
+            for (int y = 0; y < frame1.height(); ++y) {
+                for (int x = 0; x < frame1.width(); ++x) {
+                    if (frame1.pixel(x, y) != frame2.pixel(x, y)) differ |= QRect(x, y, 1, 1);
+                }
+            }
+            EXPECT_FALSE(differ.isEmpty());
+            EXPECT_TRUE(stream.contains(differ)) << differ.x() << ',' << differ.y() << ' '
+                                                 << differ.width() << 'x' << differ.height();
+        }
+    }
+}
+
 TEST(ContainerDrawingTest, UprightDrawingLeavesTheStreamFrameAlone) {
     EXPECT_EQ(Draw(ContainerShape::Bottle, false, 100, 2).frameAfter, 2);
     EXPECT_EQ(Draw(ContainerShape::Box, false, 30, 1).frameAfter, 1);
