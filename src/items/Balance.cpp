@@ -68,19 +68,10 @@ void TBalance::Paint(QPainter& painter) {
 }
 
 void TBalance::PutOnPan(TVessel& vessel) {
-    const bool beaker = vessel.Contents.Kind() == VesselKind::Beaker;
-    // The beaker sits a little left of the middle, where its picture looks centred on the pan.
-    const int left = Left() + (width() - vessel.width()) / 2 - (beaker ? 7 : 0);
-    const int top = Top() - vessel.height();
-    vessel.SetPosition(left, top);
-    const int bottom = top + vessel.height();
-    if (TPycnometer* meter = vessel.Pycnometer()) {
-        meter->SetPosition(left + (vessel.width() - meter->width()) / 2,
-                           bottom - meter->height() - (beaker ? 5 : 60));
-    }
-    if (TRod* rod = vessel.Rod()) {
-        rod->SetPosition(left + (vessel.width() - rod->width()) / 2, bottom - rod->height() - 5);
-    }
+    vessel.SetPosition(Left() + (width() - vessel.width()) / 2 - vessel.Description().panShift,
+                       Top() - vessel.height());
+    vessel.PlacePycnometer(false);
+    vessel.PlaceRodOnPan();
 }
 
 void TBalance::MouseDown(Qt::MouseButton button, QPoint pos) {

@@ -2,13 +2,22 @@
 #include "Cylinder100ml.h"
 
 namespace {
+// 5 px to the left and back.
+constexpr StirRun CylinderRuns[] = {
+    {1, {-1, -1}}, {3, {-1, 0}}, {1, {-1, +1}}, {1, {+1, +1}}, {3, {+1, 0}}, {1, {+1, -1}},
+};
+constexpr auto CylinderStirPath = ExpandStirRuns<10>(CylinderRuns);
+static_assert(EndsWhereItBegan(CylinderStirPath));
+
 const TVessel::Traits CylinderTraits{
-    ItemKind::Cylinder,
-    "CYLINDER100ML_UP7",
-    "CYLINDER100ML_DOWN7",
-    "Cylinder100ml image not loaded",
-    60,  // the meter's probe stays above the narrow foot
-    3,
+    .kind = ItemKind::Cylinder,
+    .upright = "CYLINDER100ML_UP7",
+    .tilted = "CYLINDER100ML_DOWN7",
+    .missingMessage = "Cylinder100ml image not loaded",
+    .meterLift = 60,  // the meter's probe stays above the narrow foot
+    .rodShift = 3,
+    .panShift = 0,
+    .stirPath = CylinderStirPath,
 };
 }  // namespace
 

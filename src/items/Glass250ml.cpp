@@ -6,13 +6,22 @@
 #include "Services.h"
 
 namespace {
+// 25 px to the left, rising 3 and sinking 2, and back, sinking 2 and rising 1.
+constexpr StirRun BeakerRuns[] = {
+    {3, {-1, -1}}, {20, {-1, 0}}, {2, {-1, +1}}, {2, {+1, +1}}, {22, {+1, 0}}, {1, {+1, -1}},
+};
+constexpr auto BeakerStirPath = ExpandStirRuns<50>(BeakerRuns);
+static_assert(EndsWhereItBegan(BeakerStirPath));
+
 const TVessel::Traits BeakerTraits{
-    ItemKind::Beaker,
-    "GLASS250ML_UP7",
-    "GLASS250ML_DOWN7",
-    "Glass250ml image not loaded",
-    5,   // the meter stands on the bottom
-    12,  // the rod leans to the right
+    .kind = ItemKind::Beaker,
+    .upright = "GLASS250ML_UP7",
+    .tilted = "GLASS250ML_DOWN7",
+    .missingMessage = "Glass250ml image not loaded",
+    .meterLift = 5,  // the meter stands on the bottom
+    .rodShift = 12,  // the rod leans to the right
+    .panShift = 7,   // a little left of the middle, where the picture looks centred on the pan
+    .stirPath = BeakerStirPath,
 };
 }  // namespace
 

@@ -11,13 +11,30 @@ using namespace VesselTables;
 
 namespace {
 
-// One painted row per 10/3 ml in the beaker, per 0.5 ml in the cylinder. Counts past a table's
-// length paint nothing new, so they are capped there (which also keeps the loops short for any
-// nonsense volume).
+class Contents;
+
+enum class Routine { None, PictureOnly, Liquid, Solid, Mixture, LiquidOut, SolidOut, MixtureOut };
+
+// How one kind of vessel shows its contents: its rows, its tables, and the routines that differ.
+struct DrawingKind {
+    // Rows painted per ml, as a fraction.
+    Real rowsPerMl, rowsPerMlOver;
+    std::span<const RowRun> upright;      // inclusive runs
+    std::span<const PixelPoint> tilted;   // fan line ends
+    PixelPoint pivot;                     // where the fan lines start
+    Routine (*routine)(const VesselLook& look);
+    void (*liquid)(Contents& c, const VesselLook& look);
+    void (*liquidOut)(Contents& c, const VesselLook& look, int& frame);
+};
+
+const DrawingKind& DrawingOf(VesselKind kind);
+
+// Counts past a table's length paint nothing new, so they are capped there (which also keeps the
+// loops short for any nonsense volume).
 int RowCount(Real volume, VesselKind kind) {
-    const Real rows = kind == VesselKind::Beaker ? volume * 3 / 10 : volume * 2;
-    const int tableSize = static_cast<int>(kind == VesselKind::Beaker ? BeakerUprightRows.size()
-                                                                      : CylinderUprightRows.size());
+    const DrawingKind& drawing = DrawingOf(kind);
+    const Real rows = volume * drawing.rowsPerMl / drawing.rowsPerMlOver;
+    const int tableSize = static_cast<int>(drawing.upright.size());
     if (!(rows > 0)) return 0;
     if (rows >= tableSize) return tableSize;
     return static_cast<int>(RoundHalfEven(rows));
@@ -31,12 +48,8 @@ struct RowSet {
 };
 
 RowSet RowsOf(VesselKind kind, bool tilted) {
-    if (kind == VesselKind::Beaker) {
-        return tilted ? RowSet{{}, BeakerTiltedRows, BeakerPivot}
-                      : RowSet{BeakerUprightRows, {}, {}};
-    }
-    return tilted ? RowSet{{}, CylinderTiltedRows, CylinderPivot}
-                  : RowSet{CylinderUprightRows, {}, {}};
+    const DrawingKind& drawing = DrawingOf(kind);
+    return tilted ? RowSet{{}, drawing.tilted, drawing.pivot} : RowSet{drawing.upright, {}, {}};
 }
 
 class Contents {
@@ -147,6 +160,8 @@ void BeakerMixture(Contents& c, const VesselLook& look) {
 }
 
 void BeakerLiquidPourOut(Contents& c, const VesselLook& look, int& frame) {
+    // Turned upright at the end of a pour, it shows nothing until it is drawn again.
+    if (look.tilted == 0) return;
     const int a = RowCount(look.volume, look.kind);
     for (int i = 1; i <= a - 1; ++i) c.Row(i - 1, look.color);
     if (a < 1) return;
@@ -192,8 +207,6 @@ void CylinderLiquidPourOut(Contents& c, const VesselLook& look, int& frame) {
 
 // --- Choosing the routine --------------------------------------------------------------------
 
-enum class Routine { None, PictureOnly, Liquid, Solid, Mixture, LiquidOut, SolidOut, MixtureOut };
-
 Routine BeakerRoutine(const VesselLook& look) {
     switch (look.pourMode) {
         case PourMode::None:
@@ -238,6 +251,35 @@ Routine CylinderRoutine(const VesselLook& look) {
     }
 }
 
+// One painted row per 10/3 ml in the beaker, per 0.5 ml in the cylinder.
+constexpr DrawingKind Drawings[] = {
+    {
+        .rowsPerMl = 3,
+        .rowsPerMlOver = 10,
+        .upright = BeakerUprightRows,
+        .tilted = BeakerTiltedRows,
+        .pivot = BeakerPivot,
+        .routine = BeakerRoutine,
+        .liquid = BeakerLiquid,
+        .liquidOut = BeakerLiquidPourOut,
+    },
+    {
+        .rowsPerMl = 2,
+        .rowsPerMlOver = 1,
+        .upright = CylinderUprightRows,
+        .tilted = CylinderTiltedRows,
+        .pivot = CylinderPivot,
+        .routine = CylinderRoutine,
+        .liquid = CylinderLiquid,
+        .liquidOut = CylinderLiquidPourOut,
+    },
+};
+
+// By VesselKind: the beaker, then the cylinder.
+const DrawingKind& DrawingOf(VesselKind kind) {
+    return Drawings[static_cast<std::size_t>(kind)];
+}
+
 void Draw(QImage& buffer, const QImage& picture, const VesselLook& look, int& frame,
           Routine routine, std::optional<RowBand> rows = std::nullopt) {
     if (routine == Routine::None || buffer.isNull() || picture.isNull()) return;
@@ -249,11 +291,12 @@ void Draw(QImage& buffer, const QImage& picture, const VesselLook& look, int& fr
         return;
     }
     c.Canvas().Fill(White);
-    const bool beaker = look.kind == VesselKind::Beaker;
+    // Solid and mixtures come only to a vessel that holds solid; poured out, they show while it
+    // is tilted.
     const bool tilted = look.tilted != 0;
     switch (routine) {
         case Routine::Liquid:
-            beaker ? BeakerLiquid(c, look) : CylinderLiquid(c, look);
+            DrawingOf(look.kind).liquid(c, look);
             break;
         case Routine::Solid:
             BeakerSolid(c, look);
@@ -262,11 +305,7 @@ void Draw(QImage& buffer, const QImage& picture, const VesselLook& look, int& fr
             BeakerMixture(c, look);
             break;
         case Routine::LiquidOut:
-            if (!beaker) {
-                CylinderLiquidPourOut(c, look, frame);
-            } else if (tilted) {
-                BeakerLiquidPourOut(c, look, frame);
-            }
+            DrawingOf(look.kind).liquidOut(c, look, frame);
             break;
         case Routine::SolidOut:
             if (tilted) BeakerSolidPourOut(c, look, frame);
@@ -284,24 +323,17 @@ void Draw(QImage& buffer, const QImage& picture, const VesselLook& look, int& fr
 
 void DrawVesselContents(QImage& buffer, const QImage& picture, const VesselLook& look,
                         int& streamFrame) {
-    const Routine routine =
-        look.kind == VesselKind::Beaker ? BeakerRoutine(look) : CylinderRoutine(look);
-    Draw(buffer, picture, look, streamFrame, routine);
+    Draw(buffer, picture, look, streamFrame, DrawingOf(look.kind).routine(look));
 }
 
 void DrawVesselContentsInRows(QImage& buffer, const QImage& picture, const VesselLook& look,
                               RowBand rows) {
     int unchanged = 1;  // upright: no stream
-    const Routine routine =
-        look.kind == VesselKind::Beaker ? BeakerRoutine(look) : CylinderRoutine(look);
-    Draw(buffer, picture, look, unchanged, routine, rows);
+    Draw(buffer, picture, look, unchanged, DrawingOf(look.kind).routine(look), rows);
 }
 
-void DrawBeakerMixture(QImage& buffer, const QImage& picture, const VesselLook& look) {
-    int unused = 1;
-    VesselLook beaker = look;
-    beaker.kind = VesselKind::Beaker;
-    Draw(buffer, picture, beaker, unused, Routine::Mixture);
+void DrawMixture(QImage& buffer, const QImage& picture, const VesselLook& look) {    int unused = 1;
+    Draw(buffer, picture, look, unused, Routine::Mixture);
 }
 
 namespace {
@@ -334,14 +366,11 @@ VesselDrawingKey KeyOf(const VesselLook& look, Routine routine) {
 }  // namespace
 
 VesselDrawingKey DrawingKeyOf(const VesselLook& look) {
-    return KeyOf(look,
-                 look.kind == VesselKind::Beaker ? BeakerRoutine(look) : CylinderRoutine(look));
+    return KeyOf(look, DrawingOf(look.kind).routine(look));
 }
 
 VesselDrawingKey MixtureDrawingKeyOf(const VesselLook& look) {
-    VesselLook beaker = look;
-    beaker.kind = VesselKind::Beaker;
-    return KeyOf(beaker, Routine::Mixture);
+    return KeyOf(look, Routine::Mixture);
 }
 
 std::optional<RowBand> RowsToRedraw(const VesselDrawingKey& held, const VesselDrawingKey& wanted) {

@@ -41,9 +41,9 @@ struct VesselDrawingKey {
 // nothing for modes that draw nothing, or without a buffer or a picture.
 void DrawVesselContents(QImage& buffer, const QImage& picture, const VesselLook& look,
                         int& streamFrame);
-// The beaker's mixture routine, called directly by dissolving.
-void DrawBeakerMixture(QImage& buffer, const QImage& picture, const VesselLook& look);
-// The keys of what DrawVesselContents and DrawBeakerMixture draw for `look`.
+// The mixture routine, called directly by dissolving.
+void DrawMixture(QImage& buffer, const QImage& picture, const VesselLook& look);
+// The keys of what DrawVesselContents and DrawMixture draw for `look`.
 VesselDrawingKey DrawingKeyOf(const VesselLook& look);
 VesselDrawingKey MixtureDrawingKeyOf(const VesselLook& look);
 

@@ -200,13 +200,13 @@ QString TVessel::HintText() const {
 }
 
 void TVessel::ShowMixture() {
-    if (!Image || !Buffer || Contents.Kind() != VesselKind::Beaker) return;
+    if (!Image || !Buffer || !Contents.Info().holdsSolid) return;
     const VesselLook look = LookOf(*this);
     const VesselDrawingKey key = MixtureDrawingKeyOf(look);
     if (Holds(key)) return;
     const QImage before = *Buffer;
     UnshareForFreshDrawing(*Buffer);  // painted from white
-    DrawBeakerMixture(*Buffer, *Image, look);
+    DrawMixture(*Buffer, *Image, look);
     NoteComposed(key);
     UpdateChangedRows(*this, before, *Buffer);
 }
@@ -222,10 +222,10 @@ void TVessel::PlacePycnometer(bool toBack) {
     if (toBack) meter->SendToBack();
 }
 
-void TVessel::PlaceRod(bool toBack) {
+void TVessel::PlaceRodAt(int shift, bool toBack) {
     TRod* rod = Rod();
     if (!rod) return;
-    rod->SetPosition(Left() + (width() - rod->width()) / 2 + traits_.rodShift,
+    rod->SetPosition(Left() + (width() - rod->width()) / 2 + shift,
                      Top() + height() - rod->height() - 5);
     if (toBack) rod->SendToBack();
 }

@@ -9,6 +9,7 @@
 
 #include "BenchItem.h"
 #include "CompositionCache.h"
+#include "StirPath.h"
 #include "Vessel.h"  // the model
 #include "VesselDrawing.h"
 
@@ -19,17 +20,22 @@ class TRod;
 class TVessel : public TBenchItem {
     Q_OBJECT
 public:
-    // What differs between the beaker and the cylinder.
+    // What differs between the beaker's and the cylinder's views (their rules are the model's
+    // VesselKindInfo, their contents' drawing VesselDrawing's).
     struct Traits {
         ItemKind kind;
         const char* upright;  // picture names
         const char* tilted;
         const char* missingMessage;  // shown when a picture cannot be loaded
         int meterLift;               // px between the meter's bottom and the vessel's
-        int rodShift;                // px the rod stands right of the middle
+        int rodShift;                // px the rod stands right of the middle, off the balance
+        int panShift;                // px left of the pan's middle it stands on a balance
+        StirPath stirPath;           // the rod's swing in it
     };
 
     ~TVessel() override;
+
+    const Traits& Description() const { return traits_; }
 
     // The contents, held by the bench model; Contents.Volume, Contents.Matterial.Code and so on.
     VesselModel& Contents;
@@ -65,7 +71,9 @@ public:
 
     // Puts the meter or the rod standing in it where they belong, in front or behind.
     void PlacePycnometer(bool toBack = true);
-    void PlaceRod(bool toBack = true);
+    void PlaceRod(bool toBack = true) { PlaceRodAt(traits_.rodShift, toBack); }
+    // On a balance the rod stands in the middle.
+    void PlaceRodOnPan() { PlaceRodAt(0, false); }
     // A meter or rod has just gone in.
     void PlaceProbe(TBenchItem* probe);
 
@@ -85,6 +93,7 @@ protected:
     QString HintText() const override;
 
 private:
+    void PlaceRodAt(int shift, bool toBack);
     // Fills Buffer by the pour mode; false while the pictures are missing.
     bool Compose();
     // Whether Buffer still holds a drawing with this key, untouched since.

@@ -26,42 +26,45 @@ const char* CylinderSound(std::uint8_t mode, const PourPartnerRef&) {
     return mode == PourMode::InLiquid ? LiquidSound : nullptr;
 }
 
-constexpr VesselKindInfo Beaker{
-    .kind = VesselKind::Beaker,
-    .item = ItemKind::Beaker,
-    .source = SourceKind::Beaker,
-    .capacity = BeakerCapacity,
-    .holdsSolid = true,
-    .hint = HintRule::AnyQuantity,
-    .density = DensityRule::LiquidLessSolid,
-    .combination = BeakerCombination,
-    .sound = BeakerSound,
-    .bottleMass = MassOrder::BeforeLiquid,
-    .fillFromVessel = RoomOrder::ReceiverFirst,
+constexpr VesselKindInfo Kinds[] = {
+    {
+        .kind = VesselKind::Beaker,
+        .item = ItemKind::Beaker,
+        .source = SourceKind::Beaker,
+        .capacity = BeakerCapacity,
+        .holdsSolid = true,
+        .hint = HintRule::AnyQuantity,
+        .density = DensityRule::LiquidLessSolid,
+        .combination = BeakerCombination,
+        .sound = BeakerSound,
+        .bottleMass = MassOrder::BeforeLiquid,
+        .fillFromVessel = RoomOrder::ReceiverFirst,
+    },
+    {
+        .kind = VesselKind::Cylinder,
+        .item = ItemKind::Cylinder,
+        .source = SourceKind::Cylinder,
+        .capacity = CylinderCapacity,
+        .holdsSolid = false,
+        .hint = HintRule::VolumeOnly,
+        .density = DensityRule::ByCode,
+        .combination = CylinderCombination,
+        .sound = CylinderSound,
+        .bottleMass = MassOrder::AfterLiquid,
+        .fillFromVessel = RoomOrder::SourceFirst,
+    },
 };
-
-constexpr VesselKindInfo Cylinder{
-    .kind = VesselKind::Cylinder,
-    .item = ItemKind::Cylinder,
-    .source = SourceKind::Cylinder,
-    .capacity = CylinderCapacity,
-    .holdsSolid = false,
-    .hint = HintRule::VolumeOnly,
-    .density = DensityRule::ByCode,
-    .combination = CylinderCombination,
-    .sound = CylinderSound,
-    .bottleMass = MassOrder::AfterLiquid,
-    .fillFromVessel = RoomOrder::SourceFirst,
-};
+// Read by VesselKind.
+static_assert(Kinds[0].kind == VesselKind::Beaker && Kinds[1].kind == VesselKind::Cylinder);
 
 }  // namespace
 
 const VesselKindInfo& InfoOf(VesselKind kind) {
-    return kind == VesselKind::Beaker ? Beaker : Cylinder;
+    return Kinds[static_cast<std::size_t>(kind)];
 }
 
 const VesselKindInfo* VesselInfoOf(ItemKind kind) {
-    for (const VesselKindInfo* info : {&Beaker, &Cylinder})
-        if (info->item == kind) return info;
+    for (const VesselKindInfo& info : Kinds)
+        if (info.item == kind) return &info;
     return nullptr;
 }

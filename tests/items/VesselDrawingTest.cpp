@@ -147,7 +147,7 @@ TEST(BeakerDrawingTest, HeapUnderLiquidRaisesTheMarks) {
         SCOPED_TRACE(static_cast<double>(c.liquid));
         const VesselLook look = Mixture(PourMode::InMixture, c.solid, c.liquid);
         QImage direct(PictureSize(look), QImage::Format_RGB32);
-        DrawBeakerMixture(direct, Picture(look), look);
+        DrawMixture(direct, Picture(look), look);
         const QImage image = Draw(look);
         EXPECT_EQ(direct, image);
 
