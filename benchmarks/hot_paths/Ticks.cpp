@@ -191,7 +191,7 @@ void BM_DrawBottleContents(benchmark::State& state) {
 }
 
 // Each vessel routine, on a beaker or cylinder holding `volume` ml in `mode`.
-void DrawVessel(benchmark::State& state, VesselKind kind, std::uint8_t mode, std::uint8_t tilted,
+void DrawVessel(benchmark::State& state, VesselKind kind, PourMode mode, std::uint8_t tilted,
                 std::uint8_t phase, Real liquid, Real solid) {
     const bool beaker = kind == VesselKind::Beaker;
     const char* picture = beaker ? (tilted ? "GLASS250ML_DOWN7" : "GLASS250ML_UP7")

@@ -29,5 +29,5 @@ TGlass250ml::TGlass250ml(QWidget* bench) : TVessel(bench, BeakerTraits) {}
 
 void TGlass250ml::DblClick() {
     // General format, up to 15 significant digits, the decimal separator of the bench's language.
-    ShowMessage(QLocale().toString(static_cast<double>(Contents.Density), 'g', 15));
+    ShowMessage(QLocale().toString(static_cast<double>(Contents.Density()), 'g', 15));
 }

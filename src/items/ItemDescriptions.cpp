@@ -28,12 +28,12 @@ QString Engaged(const char* what, const TBenchItem* other) {
 
 QString VesselContentsText(const TVessel& vessel) {
     const VesselModel& c = vessel.Contents;
-    if (c.Volume <= 0) return QCoreApplication::translate("ItemDescriptions", "άδειο");
+    if (c.Volume() <= 0) return QCoreApplication::translate("ItemDescriptions", "άδειο");
     QString text = QCoreApplication::translate("ItemDescriptions", "%1: %2")
-                       .arg(ModelText(HintOfCode(c.Matterial.Code)), Ml(c.Volume));
-    if (c.SolidVolume > 0 && c.LiquidVolume > 0)
+                       .arg(ModelText(HintOfCode(c.Matterial().Code)), Ml(c.Volume()));
+    if (c.SolidVolume() > 0 && c.LiquidVolume() > 0)
         text += QCoreApplication::translate("ItemDescriptions", ", αδιάλυτο στερεό %1")
-                    .arg(Ml(c.SolidVolume));
+                    .arg(Ml(c.SolidVolume()));
     return text;
 }
 

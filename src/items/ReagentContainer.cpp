@@ -147,5 +147,5 @@ void TReagentContainer::MouseUp(Qt::MouseButton button, QPoint pos) {
 
 QString TReagentContainer::HintText() const {
     // An empty container shows no hint.
-    return Contents.ShowHint ? TBenchItem::HintText() : QString();
+    return Contents.ShowHint() ? TBenchItem::HintText() : QString();
 }

@@ -25,7 +25,7 @@ public:
 
     // The contents, held by the bench model and changed by the vessel that pours from it.
     ContainerModel& Contents;
-    Real Amount() const { return Contents.Amount; }
+    Real Amount() const { return Contents.Amount(); }
     void SetAmount(Real value) { Contents.SetAmount(value); }
     SourceKind Kind() const { return Contents.Kind(); }
 

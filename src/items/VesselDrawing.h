@@ -15,7 +15,7 @@
 struct VesselLook {
     VesselKind kind = VesselKind::Beaker;
     std::uint8_t tilted = 0;
-    std::uint8_t pourMode = 0;
+    PourMode pourMode = PourMode::None;
     std::uint8_t code = 0;
     std::uint8_t phase = 0;
     std::uint32_t color = 0xFFFFFF;  // 0x00BBGGRR

@@ -15,13 +15,13 @@ VesselLook LookOf(const TVessel& v) {
     VesselLook look;
     look.kind = v.Contents.Kind();
     look.tilted = v.Tilted;
-    look.pourMode = v.Contents.PourMode;
-    look.code = v.Contents.Matterial.Code;
-    look.phase = v.Contents.Matterial.Phase;
-    look.color = v.Contents.Matterial.Color;
-    look.volume = v.Contents.Volume;
-    look.liquidVolume = v.Contents.LiquidVolume;
-    look.solidVolume = v.Contents.SolidVolume;
+    look.pourMode = v.Contents.Mode();
+    look.code = v.Contents.Matterial().Code;
+    look.phase = v.Contents.Matterial().Phase;
+    look.color = v.Contents.Matterial().Color;
+    look.volume = v.Contents.Volume();
+    look.liquidVolume = v.Contents.LiquidVolume();
+    look.solidVolume = v.Contents.SolidVolume();
     return look;
 }
 
@@ -196,7 +196,7 @@ void TVessel::Paint(QPainter& painter) {
 }
 
 QString TVessel::HintText() const {
-    return Contents.ShowHint ? ModelText(Contents.Hint) : QString();
+    return Contents.ShowHint() ? ModelText(Contents.Hint()) : QString();
 }
 
 void TVessel::ShowMixture() {

@@ -37,7 +37,7 @@ public:
 
     const Traits& Description() const { return traits_; }
 
-    // The contents, held by the bench model; Contents.Volume, Contents.Matterial.Code and so on.
+    // The contents, held by the bench model; Contents.Volume(), Contents.Matterial().Code and so on.
     VesselModel& Contents;
 
     std::uint8_t Tilted = 0;

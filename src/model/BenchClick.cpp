@@ -7,7 +7,7 @@ void BenchModel::DipMeter(Entry& meter, Entry& vessel) {
     vessel.state.meter = meter.state.id;
     Tell(&BenchObserver::DippedIn, meter.state.id, vessel.state.id);
     meter.state.vessel = vessel.state.id;
-    SetMeterReading(meter.state.id, vessel.vessel->Concentration);
+    SetMeterReading(meter.state.id, vessel.vessel->Concentration());
 }
 
 void BenchModel::Stir(Entry& rod, Entry& vessel) {
@@ -22,7 +22,7 @@ void BenchModel::StandOnPan(Entry& vessel, Entry& balance) {
     balance.state.load = vessel.state.id;
     Tell(&BenchObserver::StoodOnPan, vessel.state.id, balance.state.id);
     vessel.state.balance = balance.state.id;
-    SetBalanceReading(balance.state.id, vessel.vessel->Mass);
+    SetBalanceReading(balance.state.id, vessel.vessel->Mass());
 }
 
 void BenchModel::SetMeterReading(ItemId meter, Real value) {
@@ -30,7 +30,7 @@ void BenchModel::SetMeterReading(ItemId meter, Real value) {
     s.reading = value;
     // Contents the meter has no unit for leave the last one shown.
     if (const VesselModel* v = Vessel(s.vessel)) {
-        const ConcentrationUnit unit = UnitOfCode(v->Matterial.Code);
+        const ConcentrationUnit unit = UnitOfCode(v->Matterial().Code);
         if (unit != ConcentrationUnit::None) s.unit = unit;
     }
     Tell(&BenchObserver::DisplayChanged, meter);
@@ -56,7 +56,7 @@ void BenchModel::ReturnHome(ItemId id) {
         case ItemKind::Cylinder:
             s.tilt = Tilt::Upright;
             Tell(&BenchObserver::TiltChanged, id);
-            entry.vessel->PourMode = PourMode::None;
+            entry.vessel->ClearPourMode();
             Tell(&BenchObserver::MovedHome, id);
             if (effects_) effects_->StopSound();
             s.pourPartner = NoItem;

@@ -178,42 +178,6 @@ void BenchModel::SetHome(ItemId id, int left, int top) {
 
 // --- Saving and undo ---------------------------------------------------------------------------
 
-namespace {
-
-VesselContents ContentsOf(const VesselModel& v) {
-    VesselContents c;
-    c.volume = v.Volume;
-    c.liquidVolume = v.LiquidVolume;
-    c.solidVolume = v.SolidVolume;
-    c.solidAdded = v.SolidAdded;
-    c.ethanolVolume = v.EthanolVolume;
-    c.mass = v.Mass;
-    c.density = v.Density;
-    c.concentration = v.Concentration;
-    c.matterial = v.Matterial;
-    c.hint = v.Hint;
-    c.showHint = v.ShowHint;
-    c.pourMode = v.PourMode;
-    return c;
-}
-
-void Load(VesselModel& v, const VesselContents& c) {
-    v.Volume = c.volume;
-    v.LiquidVolume = c.liquidVolume;
-    v.SolidVolume = c.solidVolume;
-    v.SolidAdded = c.solidAdded;
-    v.EthanolVolume = c.ethanolVolume;
-    v.Mass = c.mass;
-    v.Density = c.density;
-    v.Concentration = c.concentration;
-    v.Matterial = c.matterial;
-    v.Hint = c.hint;
-    v.ShowHint = c.showHint;
-    v.PourMode = c.pourMode;
-}
-
-}  // namespace
-
 BenchSnapshot BenchModel::Snapshot() const {
     BenchSnapshot snapshot;
     snapshot.nextId = nextId_;
@@ -221,8 +185,8 @@ BenchSnapshot BenchModel::Snapshot() const {
     for (const auto& [id, entry] : items_) {
         BenchSnapshot::Item item;
         item.state = entry->state;
-        if (entry->vessel) item.vessel = ContentsOf(*entry->vessel);
-        if (entry->container) item.amount = entry->container->Amount;
+        if (entry->vessel) item.vessel = entry->vessel->Contents();
+        if (entry->container) item.amount = entry->container->Amount();
         snapshot.items.push_back(std::move(item));
     }
     return snapshot;
@@ -237,9 +201,8 @@ void BenchModel::Restore(const BenchSnapshot& snapshot) {
         Entry& entry = Create(item.state.id, item.state.kind);
         entry.state = item.state;
         entry.state.pourTimer = false;
-        if (entry.vessel) Load(*entry.vessel, item.vessel);
-        if (entry.container) entry.container->Amount = item.amount;
-        if (entry.container) entry.container->ShowHint = item.amount > 0;
+        if (entry.vessel) entry.vessel->Load(item.vessel);
+        if (entry.container) entry.container->Load(item.amount);
         nextId_ = std::max(nextId_, item.state.id + 1);
     }
     for (const BenchSnapshot::Item& item : snapshot.items) Tell(&BenchObserver::ItemAdded, item.state.id);
@@ -265,14 +228,14 @@ VesselReading BenchModel::ReadVessel(ItemId id) const {
     r.id = id;
     r.kind = s.kind;
     r.number = s.number;
-    r.code = v.Matterial.Code;
-    r.volume = v.Volume;
-    r.liquidVolume = v.LiquidVolume;
-    r.solidVolume = v.SolidVolume;
-    r.ethanolVolume = v.EthanolVolume;
-    r.mass = v.Mass;
-    r.density = v.Density;
-    r.concentration = v.Concentration;
+    r.code = v.Matterial().Code;
+    r.volume = v.Volume();
+    r.liquidVolume = v.LiquidVolume();
+    r.solidVolume = v.SolidVolume();
+    r.ethanolVolume = v.EthanolVolume();
+    r.mass = v.Mass();
+    r.density = v.Density();
+    r.concentration = v.Concentration();
     r.unit = UnitOfCode(r.code);
     r.standsOn = s.balance;
     r.meter = s.meter;

@@ -36,18 +36,6 @@ struct BenchItemState {
     bool operator==(const BenchItemState&) const = default;
 };
 
-// What a vessel holds, as plain values.
-struct VesselContents {
-    Real volume = 0, liquidVolume = 0, solidVolume = 0, solidAdded = 0, ethanolVolume = 0;
-    Real mass = EmptyVesselMass, density = 0, concentration = 0;
-    TMatterial matterial;
-    std::string hint;
-    bool showHint = false;
-    std::uint8_t pourMode = PourMode::None;
-
-    bool operator==(const VesselContents&) const = default;
-};
-
 // Everything needed to rebuild a bench exactly: items in creation order with their contents.
 struct BenchSnapshot {
     struct Item {

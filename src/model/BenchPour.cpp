@@ -61,7 +61,7 @@ void BenchModel::VesselLink::ConcentrationChanged(Real value) {
 
 void BenchModel::VesselLink::UpdateBalance() {
     if (const ItemId balance = bench_.State(id_).balance)
-        bench_.SetBalanceReading(balance, bench_.Vessel(id_)->Mass);
+        bench_.SetBalanceReading(balance, bench_.Vessel(id_)->Mass());
 }
 
 PourPartnerRef BenchModel::VesselLink::PourPartner() const {

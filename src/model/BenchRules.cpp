@@ -6,26 +6,26 @@ bool BenchModel::MayPourFrom(const Entry& source, const Entry& target) const {
     const BenchItemState& s = source.state;
     const VesselModel& receiver = *target.vessel;
     if (source.container) {
-        return !s.pourPartner && source.container->Amount > 0 &&
+        return !s.pourPartner && source.container->Amount() > 0 &&
                receiver.AcceptsPourFrom(SourceKindOf(s.kind));
     }
     // A vessel with a meter in it cannot be poured from.
-    return !s.pourPartner && source.vessel->Volume > 0 && !s.meter &&
-           receiver.AcceptsPourFrom(SourceKindOf(s.kind), source.vessel->Matterial.Code);
+    return !s.pourPartner && source.vessel->Volume() > 0 && !s.meter &&
+           receiver.AcceptsPourFrom(SourceKindOf(s.kind), source.vessel->Matterial().Code);
 }
 
 DropAction BenchModel::DecideForVessel(const Entry& source, const Entry& target) const {
     const VesselModel& v = *target.vessel;
     if (target.state.pourPartner) return DropAction::Refuse;
     // A full vessel takes nothing, not even the meter or the rod.
-    if (v.Volume >= v.Capacity()) return DropAction::Refuse;
+    if (v.Volume() >= v.Capacity()) return DropAction::Refuse;
     const BenchItemState& s = source.state;
     switch (s.kind) {
         case ItemKind::Meter:
-            return !s.vessel && !target.state.meter && v.LiquidVolume > 0 ? DropAction::DipMeter
+            return !s.vessel && !target.state.meter && v.LiquidVolume() > 0 ? DropAction::DipMeter
                                                                           : DropAction::Refuse;
         case ItemKind::Rod:
-            return !s.vessel && !target.state.rod && v.Volume > 0 ? DropAction::Stir
+            return !s.vessel && !target.state.rod && v.Volume() > 0 ? DropAction::Stir
                                                                   : DropAction::Refuse;
         default:
             break;

@@ -86,7 +86,7 @@ int ContainerColumn(SourceKind source) {
 
 // The beaker's phase, mode and hint follow from the new code alone, but for the ethanol bottle's
 // own wording of ethanol with salt.
-std::optional<Combination> BeakerResult(std::uint8_t code, std::uint8_t sourceMode,
+std::optional<Combination> BeakerResult(std::uint8_t code, PourMode sourceMode,
                                         SourceKind source) {
     if (code == No) return std::nullopt;
     const char* hint = code == Code::EthanolSalt && source == SourceKind::EthanolBottle
@@ -112,36 +112,36 @@ struct CylinderRow {
 
 using SK = SourceKind;
 constexpr CylinderRow kCylinderRows[] = {
-    {SK::WaterBottle, 0, Codes({0, 1}), {1, 2, 2, 0, HintText::Water}},
-    {SK::WaterBottle, 0, Codes({2, 12}), {12, 2, 2, 0, HintText::WaterEthanol}},
-    {SK::WaterBottle, 0, Codes({8}), {8, 2, 7, 0, HintText::WaterSalt}},
-    {SK::WaterBottle, 0, Codes({13}), {13, 2, 7, 0, HintText::WaterSugar}},
+    {SK::WaterBottle, 0, Codes({0, 1}), {1, 2, PourMode(2), PourMode(0), HintText::Water}},
+    {SK::WaterBottle, 0, Codes({2, 12}), {12, 2, PourMode(2), PourMode(0), HintText::WaterEthanol}},
+    {SK::WaterBottle, 0, Codes({8}), {8, 2, PourMode(7), PourMode(0), HintText::WaterSalt}},
+    {SK::WaterBottle, 0, Codes({13}), {13, 2, PourMode(7), PourMode(0), HintText::WaterSugar}},
 
-    {SK::EthanolBottle, 0, Codes({0, 2}), {2, 2, 2, 0, HintText::Ethanol}},
-    {SK::EthanolBottle, 0, Codes({1, 12}), {12, 2, 2, 0, HintText::WaterEthanol}},
+    {SK::EthanolBottle, 0, Codes({0, 2}), {2, 2, PourMode(2), PourMode(0), HintText::Ethanol}},
+    {SK::EthanolBottle, 0, Codes({1, 12}), {12, 2, PourMode(2), PourMode(0), HintText::WaterEthanol}},
 
-    {SK::Beaker, 1, Codes({0, 1}), {1, 2, 2, 5, HintText::Water}},
-    {SK::Beaker, 1, Codes({2, 12}), {12, 2, 2, 5, HintText::WaterEthanol}},
-    {SK::Beaker, 1, Codes({8}), {8, 4, 7, 5, HintText::WaterSalt}},
-    {SK::Beaker, 1, Codes({13}), {13, 4, 7, 5, HintText::WaterSugar}},
-    {SK::Beaker, 2, Codes({0, 2}), {2, 2, 2, 5, HintText::Ethanol}},
-    {SK::Beaker, 2, Codes({1, 12}), {12, 2, 2, 5, HintText::WaterEthanol}},
-    {SK::Beaker, 12, Codes({0, 1, 2, 12}), {12, 2, 2, 5, HintText::WaterEthanol}},
-    {SK::Beaker, 8, Codes({0, 1, 8}), {8, 4, 7, 8, HintText::WaterSalt}},
-    {SK::Beaker, 13, Codes({0, 1, 13}), {13, 4, 7, 8, HintText::WaterSugar}},
+    {SK::Beaker, 1, Codes({0, 1}), {1, 2, PourMode(2), PourMode(5), HintText::Water}},
+    {SK::Beaker, 1, Codes({2, 12}), {12, 2, PourMode(2), PourMode(5), HintText::WaterEthanol}},
+    {SK::Beaker, 1, Codes({8}), {8, 4, PourMode(7), PourMode(5), HintText::WaterSalt}},
+    {SK::Beaker, 1, Codes({13}), {13, 4, PourMode(7), PourMode(5), HintText::WaterSugar}},
+    {SK::Beaker, 2, Codes({0, 2}), {2, 2, PourMode(2), PourMode(5), HintText::Ethanol}},
+    {SK::Beaker, 2, Codes({1, 12}), {12, 2, PourMode(2), PourMode(5), HintText::WaterEthanol}},
+    {SK::Beaker, 12, Codes({0, 1, 2, 12}), {12, 2, PourMode(2), PourMode(5), HintText::WaterEthanol}},
+    {SK::Beaker, 8, Codes({0, 1, 8}), {8, 4, PourMode(7), PourMode(8), HintText::WaterSalt}},
+    {SK::Beaker, 13, Codes({0, 1, 13}), {13, 4, PourMode(7), PourMode(8), HintText::WaterSugar}},
     // Undissolved solid stays in the beaker: only the ethanol comes over.
-    {SK::Beaker, 9, Codes({0, 2}), {2, 2, 2, 8, HintText::Ethanol}},
-    {SK::Beaker, 14, Codes({0, 2}), {2, 2, 2, 8, HintText::Ethanol}},
+    {SK::Beaker, 9, Codes({0, 2}), {2, 2, PourMode(2), PourMode(8), HintText::Ethanol}},
+    {SK::Beaker, 14, Codes({0, 2}), {2, 2, PourMode(2), PourMode(8), HintText::Ethanol}},
 
-    {SK::Cylinder, 1, Codes({0, 1}), {1, 2, 2, 5, HintText::Water}},
-    {SK::Cylinder, 1, Codes({2, 12}), {12, 2, 2, 5, HintText::WaterEthanol}},
-    {SK::Cylinder, 1, Codes({8}), {8, 4, 7, 5, HintText::WaterSalt}},
-    {SK::Cylinder, 1, Codes({13}), {13, 4, 7, 5, HintText::WaterSugar}},
-    {SK::Cylinder, 2, Codes({0, 2}), {2, 2, 2, 5, HintText::Ethanol}},
-    {SK::Cylinder, 2, Codes({1, 12}), {12, 2, 2, 5, HintText::WaterEthanol}},
-    {SK::Cylinder, 12, Codes({0, 1, 2, 12}), {12, 2, 2, 5, HintText::WaterEthanol}},
-    {SK::Cylinder, 8, Codes({0, 1, 8}), {8, 4, 7, 5, HintText::WaterSalt}},
-    {SK::Cylinder, 13, Codes({0, 1, 13}), {13, 4, 7, 5, HintText::WaterSugar}},
+    {SK::Cylinder, 1, Codes({0, 1}), {1, 2, PourMode(2), PourMode(5), HintText::Water}},
+    {SK::Cylinder, 1, Codes({2, 12}), {12, 2, PourMode(2), PourMode(5), HintText::WaterEthanol}},
+    {SK::Cylinder, 1, Codes({8}), {8, 4, PourMode(7), PourMode(5), HintText::WaterSalt}},
+    {SK::Cylinder, 1, Codes({13}), {13, 4, PourMode(7), PourMode(5), HintText::WaterSugar}},
+    {SK::Cylinder, 2, Codes({0, 2}), {2, 2, PourMode(2), PourMode(5), HintText::Ethanol}},
+    {SK::Cylinder, 2, Codes({1, 12}), {12, 2, PourMode(2), PourMode(5), HintText::WaterEthanol}},
+    {SK::Cylinder, 12, Codes({0, 1, 2, 12}), {12, 2, PourMode(2), PourMode(5), HintText::WaterEthanol}},
+    {SK::Cylinder, 8, Codes({0, 1, 8}), {8, 4, PourMode(7), PourMode(5), HintText::WaterSalt}},
+    {SK::Cylinder, 13, Codes({0, 1, 13}), {13, 4, PourMode(7), PourMode(5), HintText::WaterSugar}},
 };
 
 }  // namespace
@@ -155,7 +155,7 @@ std::optional<Combination> BeakerCombination(std::uint8_t current, SourceKind so
             const int column = IndexOf(kBeakerSourceColumns, sourceCode);
             if (column < 0) return std::nullopt;
             const CodeAndMode cell = kFromBeaker[row][column];
-            return BeakerResult(cell.Code, cell.SourceMode, source);
+            return BeakerResult(cell.Code, PourMode(cell.SourceMode), source);
         }
         case SourceKind::Cylinder: {
             const int column = IndexOf(kCylinderSourceColumns, sourceCode);

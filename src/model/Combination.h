@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "Matter.h"
+
 // What is dragged onto a vessel, by kind.
 enum class SourceKind : std::uint8_t {
     WaterBottle,
@@ -19,8 +21,8 @@ enum class SourceKind : std::uint8_t {
 struct Combination {
     std::uint8_t Code;        // new content code of the receiving vessel
     std::uint8_t Phase;       // new phase of the receiving vessel
-    std::uint8_t Mode;        // new pour mode of the receiving vessel
-    std::uint8_t SourceMode;  // pour mode for a vessel source (0 for containers)
+    PourMode Mode;            // new pour mode of the receiving vessel
+    PourMode SourceMode;      // pour mode for a vessel source (0 for containers)
     const char* Hint;         // new hint text of the receiving vessel
 };
 

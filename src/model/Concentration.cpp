@@ -14,21 +14,21 @@ Real SolidRule(Real solidAdded, Real solidDensity, Real liquidVolume, Real satur
 }  // namespace
 
 Real VesselModel::SaltRule() const {
-    return SolidRule(SolidAdded, Density::Salt, LiquidVolume, Saturation::Salt);
+    return SolidRule(solidAdded_, Densities::Salt, liquidVolume_, Saturation::Salt);
 }
 
 Real VesselModel::SugarRule() const {
-    return SolidRule(SolidAdded, Density::Sugar, LiquidVolume, Saturation::Sugar);
+    return SolidRule(solidAdded_, Densities::Sugar, liquidVolume_, Saturation::Sugar);
 }
 
 Real VesselModel::EthanolRule() const {
     // Pure ethanol; with no liquid there is no ethanol either, so this also covers 0 / 0.
-    if (LiquidVolume == EthanolVolume) return 100;
-    return EthanolVolume / LiquidVolume * 100;
+    if (liquidVolume_ == ethanolVolume_) return 100;
+    return ethanolVolume_ / liquidVolume_ * 100;
 }
 
 void VesselModel::ApplyConcentrationRule() {
-    switch (Matterial.Code) {
+    switch (matterial_.Code) {
         case Code::Salt:
         case Code::WaterSalt:
             SetConcentration(SaltRule());

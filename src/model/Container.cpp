@@ -11,7 +11,7 @@ public:
 }  // namespace
 
 ContainerModel::ContainerModel(SourceKind kind, ContainerHost* host)
-    : Amount(kind == SourceKind::SaltBox || kind == SourceKind::SugarBox ? BoxInitialAmount
+    : amount_(kind == SourceKind::SaltBox || kind == SourceKind::SugarBox ? BoxInitialAmount
                                                                          : BottleInitialAmount),
       kind_(kind),
       host_(host) {
@@ -20,9 +20,8 @@ ContainerModel::ContainerModel(SourceKind kind, ContainerHost* host)
 }
 
 void ContainerModel::SetAmount(Real value) {
-    if (value != Amount) {
-        Amount = value;
+    if (value != amount_) {
+        amount_ = value;
         host_->DrawContents();
     }
-    ShowHint = Amount > 0;
 }

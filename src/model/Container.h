@@ -19,13 +19,16 @@ public:
     SourceKind Kind() const { return kind_; }
     bool IsSolid() const { return kind_ == SourceKind::SaltBox || kind_ == SourceKind::SugarBox; }
 
-    Real Amount;           // ml left
-    bool ShowHint = true;  // an empty container hides its hint
+    Real Amount() const { return amount_; }  // ml left
+    bool ShowHint() const { return amount_ > 0; }  // an empty container hides its hint
 
     // Stores the value and redraws when it changed; the hint shows only while something is left.
     void SetAmount(Real value);
+    // Takes `value` as it was saved, saying nothing.
+    void Load(Real value) { amount_ = value; }
 
 private:
+    Real amount_;
     SourceKind kind_;
     ContainerHost* host_;
 };

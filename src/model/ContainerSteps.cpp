@@ -13,37 +13,37 @@ bool IsEthanolMixture(std::uint8_t code) {
 void ApplyBottleRule(VesselModel& v, bool ethanol) {
     if (!ethanol)
         v.ApplyConcentrationRule();
-    else if (IsEthanolMixture(v.Matterial.Code))
+    else if (IsEthanolMixture(v.Matterial().Code))
         v.SetConcentration(v.EthanolRule());
 }
 
 }  // namespace
 
 void PourSteps::FromBottle(VesselModel& v, ContainerModel& bottle, bool ethanol) {
-    const Real rho = ethanol ? Density::Ethanol : Density::Water;
-    const Real L = v.LiquidVolume;
+    const Real rho = ethanol ? Densities::Ethanol : Densities::Water;
+    const Real L = v.liquidVolume_;
     // With the mass after the liquid, the density lags one step (nothing shows a cylinder's
     // density, and a step out of it sets the density from its mass again).
     const bool massFirst = v.Info().bottleMass == MassOrder::BeforeLiquid;
     const auto add = [&](Real ml) {
-        if (massFirst) v.Mass += ml * rho;
+        if (massFirst) v.mass_ += ml * rho;
         v.SetLiquidVolume(L + ml);
-        if (!massFirst) v.Mass += ml * rho;
-        if (ethanol) v.EthanolVolume += ml;
+        if (!massFirst) v.mass_ += ml * rho;
+        if (ethanol) v.ethanolVolume_ += ml;
     };
     Move(
-        v, Step::Liquid, bottle.Amount, false, [&](Real left) { bottle.SetAmount(left); }, add,
+        v, Step::Liquid, bottle.Amount(), false, [&](Real left) { bottle.SetAmount(left); }, add,
         [&] { bottle.SetAmount(0); });
     ApplyBottleRule(v, ethanol);
 }
 
 void PourSteps::FromBox(VesselModel& v, ContainerModel& box, bool sugar) {
-    const Real rho = sugar ? Density::Sugar : Density::Salt;
+    const Real rho = sugar ? Densities::Sugar : Densities::Salt;
     Move(
-        v, Step::BoxSolid, box.Amount, false, [&](Real left) { box.SetAmount(left); },
+        v, Step::BoxSolid, box.Amount(), false, [&](Real left) { box.SetAmount(left); },
         SolidInto(v, rho), [&] { box.SetAmount(0); });
     // A solid in ethanol reads 0 until the next ethanol step.
-    const std::uint8_t code = v.Matterial.Code;
+    const std::uint8_t code = v.matterial_.Code;
     if (!sugar && (code == Code::Salt || code == Code::WaterSalt))
         v.SetConcentration(v.SaltRule());
     else if (sugar && (code == Code::Sugar || code == Code::WaterSugar))

@@ -3,36 +3,36 @@
 
 void VesselModel::Dissolve() {
     Real saturation, solidDensity;
-    if (Matterial.Code == Code::WaterSalt) {
+    if (matterial_.Code == Code::WaterSalt) {
         saturation = Saturation::Salt;
-        solidDensity = Density::Salt;
-    } else if (Matterial.Code == Code::WaterSugar) {
+        solidDensity = Densities::Salt;
+    } else if (matterial_.Code == Code::WaterSugar) {
         saturation = Saturation::Sugar;
-        solidDensity = Density::Sugar;
+        solidDensity = Densities::Sugar;
     } else {
         return;  // nothing dissolves in ethanol, and other codes hold no solid in water
     }
-    if (SolidVolume <= 0) return;
+    if (solidVolume_ <= 0) return;
 
-    const Real m = LiquidVolume * saturation / 100;  // grams the liquid can hold
-    const Real k = SolidAdded * solidDensity;        // grams of all the solid put in
+    const Real m = liquidVolume_ * saturation / 100;  // grams the liquid can hold
+    const Real k = solidAdded_ * solidDensity;        // grams of all the solid put in
     const bool pourEnded = !host_->PourPartner().IsSet();
     if (m >= k) {
-        if (SolidVolume - Step::Dissolve >= 0) {
-            SetSolidVolume(SolidVolume - Step::Dissolve);
-            SetVolume(Volume - Step::Dissolve);
+        if (solidVolume_ - Step::Dissolve >= 0) {
+            SetSolidVolume(solidVolume_ - Step::Dissolve);
+            SetVolume(volume_ - Step::Dissolve);
         } else {
-            SetVolume(Volume - SolidVolume);
+            SetVolume(volume_ - solidVolume_);
             SetSolidVolume(0);
             if (pourEnded) host_->StopPourTimer();
         }
     } else {
-        const Real r = SolidAdded - m / solidDensity;  // must stay undissolved
-        if (SolidVolume - Step::Dissolve >= r) {
-            SetSolidVolume(SolidVolume - Step::Dissolve);
-            SetVolume(Volume - Step::Dissolve);
+        const Real r = solidAdded_ - m / solidDensity;  // must stay undissolved
+        if (solidVolume_ - Step::Dissolve >= r) {
+            SetSolidVolume(solidVolume_ - Step::Dissolve);
+            SetVolume(volume_ - Step::Dissolve);
         } else {
-            if (SolidVolume > r) SetVolume(Volume - (SolidVolume - r));
+            if (solidVolume_ > r) SetVolume(volume_ - (solidVolume_ - r));
             SetSolidVolume(r);
             if (pourEnded) host_->StopPourTimer();
         }

@@ -8,7 +8,7 @@ namespace {
 struct CodeEntry {
     std::uint8_t Code;
     std::uint8_t Phase;
-    std::uint8_t ReceivingMode;
+    PourMode ReceivingMode;
     Real SolidDensity;
     const char* Hint;
 };
@@ -18,15 +18,15 @@ constexpr std::array<CodeEntry, 10> kCodes{{
     {Code::Empty, Phase::None, PourMode::None, 0.0L, ""},
     {Code::Water, Phase::Liquid, PourMode::InLiquid, 0.0L, HintText::Water},
     {Code::Ethanol, Phase::Liquid, PourMode::InLiquid, 0.0L, HintText::Ethanol},
-    {Code::Salt, Phase::Solid, PourMode::InSolid, Density::Salt, HintText::Salt},
-    {Code::Sugar, Phase::Solid, PourMode::InSolid, Density::Sugar, HintText::Sugar},
-    {Code::WaterSalt, Phase::LiquidSolid, PourMode::InMixture, Density::Salt, HintText::WaterSalt},
-    {Code::EthanolSalt, Phase::LiquidSolid, PourMode::InMixture, Density::Salt,
+    {Code::Salt, Phase::Solid, PourMode::InSolid, Densities::Salt, HintText::Salt},
+    {Code::Sugar, Phase::Solid, PourMode::InSolid, Densities::Sugar, HintText::Sugar},
+    {Code::WaterSalt, Phase::LiquidSolid, PourMode::InMixture, Densities::Salt, HintText::WaterSalt},
+    {Code::EthanolSalt, Phase::LiquidSolid, PourMode::InMixture, Densities::Salt,
      HintText::EthanolSalt},
     {Code::WaterEthanol, Phase::Liquid, PourMode::InLiquid, 0.0L, HintText::WaterEthanol},
-    {Code::WaterSugar, Phase::LiquidSolid, PourMode::InMixture, Density::Sugar,
+    {Code::WaterSugar, Phase::LiquidSolid, PourMode::InMixture, Densities::Sugar,
      HintText::WaterSugar},
-    {Code::EthanolSugar, Phase::LiquidSolid, PourMode::InMixture, Density::Sugar,
+    {Code::EthanolSugar, Phase::LiquidSolid, PourMode::InMixture, Densities::Sugar,
      HintText::EthanolSugar},
 }};
 
@@ -52,7 +52,7 @@ const char* HintOfCode(std::uint8_t code) {
     return entry ? entry->Hint : "";
 }
 
-std::uint8_t ReceivingModeOfCode(std::uint8_t code) {
+PourMode ReceivingModeOfCode(std::uint8_t code) {
     const CodeEntry* entry = Find(code);
     return entry ? entry->ReceivingMode : PourMode::None;
 }

@@ -14,12 +14,11 @@ inline long RoundHalfEven(Real x) {
     return std::lrint(x);
 }
 
+// What a vessel holds, by code, and the colour it is drawn in.
 struct TMatterial {
     std::uint8_t Code = 0;    // content code, below
     std::uint8_t Phase = 0;   // 0 nothing, 2 liquid, 3 solid, 4 liquid with solid
-    std::string Name;         // English name (reagent containers only)
     std::uint32_t Color = 0;  // 0x00BBGGRR
-    std::string LocalName;    // Greek name (reagent containers only)
 
     bool operator==(const TMatterial&) const = default;
 };
@@ -34,13 +33,18 @@ namespace Phase {
 inline constexpr std::uint8_t None = 0, Liquid = 2, Solid = 3, LiquidSolid = 4;
 }
 
-namespace PourMode {
-inline constexpr std::uint8_t None = 0;
-// receiving
-inline constexpr std::uint8_t InSolid = 1, InLiquid = 2, InMixture = 7;
-// pouring out
-inline constexpr std::uint8_t OutSolid = 4, OutLiquid = 5, OutMixture = 8;
-}  // namespace PourMode
+// What a vessel is doing in a pour, which also chooses how its contents are drawn.
+enum class PourMode : std::uint8_t {
+    None = 0,
+    // receiving
+    InSolid = 1,
+    InLiquid = 2,
+    InMixture = 7,
+    // pouring out
+    OutSolid = 4,
+    OutLiquid = 5,
+    OutMixture = 8,
+};
 
 inline constexpr std::uint32_t White = 0xFFFFFF;
 
@@ -52,7 +56,7 @@ std::uint8_t PhaseOfCode(std::uint8_t code);
 const char* HintOfCode(std::uint8_t code);
 // Mode of a vessel that has just been given `code` by a pour: 2 for liquid only, 1 for solid
 // only, 7 for liquid with solid; 0 for code 0 and unknown codes.
-std::uint8_t ReceivingModeOfCode(std::uint8_t code);
+PourMode ReceivingModeOfCode(std::uint8_t code);
 // Density of the solid a vessel holding `code` can contain (salt or sugar); 0 for none.
 Real SolidDensityOfCode(std::uint8_t code);
 
@@ -71,8 +75,8 @@ inline constexpr const char* EthanolSugar = "Αιθανόλη, Ζάχαρη";
 // The code-9 wording used when ethanol from the bottle meets salt.
 inline constexpr const char* EthanolSaltBottleHint = "Αιθανόλη, Χλωριούχο νάτριο";
 
-// Substance constants.
-namespace Density {
+// Substance constants, g/ml.
+namespace Densities {
 inline constexpr Real Water = 1.0L, Ethanol = 0.79L, Salt = 2.16L, Sugar = 1.58L;
 }
 namespace Step {

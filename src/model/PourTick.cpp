@@ -29,7 +29,7 @@ StepCase CaseOfStep(Real volume, Real capacity, Real step, Real rest, bool stric
 }
 
 void PourSteps::Tick(VesselModel& v, const PourPartnerRef& partner) {
-    const std::uint8_t mode = v.PourMode;
+    const PourMode mode = v.mode_;
     const bool takesSolid = v.Info().holdsSolid;
     const bool liquidMode = mode == PourMode::InLiquid || mode == PourMode::InMixture;
     if (partner.kind == PourPartnerRef::Kind::Container && partner.container) {
@@ -57,9 +57,9 @@ void PourSteps::Tick(VesselModel& v, const PourPartnerRef& partner) {
             break;
         case PourMode::InMixture:
             // Liquid first; what solid stays behind follows once the liquid is gone.
-            if (src.LiquidVolume > 0)
+            if (src.liquidVolume_ > 0)
                 LiquidFromVessel(v, src);
-            else if (src.SolidVolume > 0)
+            else if (src.solidVolume_ > 0)
                 SolidFromVessel(v, src);
             break;
         default:
@@ -69,7 +69,7 @@ void PourSteps::Tick(VesselModel& v, const PourPartnerRef& partner) {
 
 void VesselModel::PourTick() {
     // Dissolving follows the mode the tick began with, also when its step ended the pour.
-    const bool mixing = PourMode == PourMode::InMixture;
+    const bool mixing = mode_ == PourMode::InMixture;
     PourSteps::Tick(*this, host_->PourPartner());
     if (mixing && info_.holdsSolid) Dissolve();
     host_->UpdateBalance();

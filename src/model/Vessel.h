@@ -14,6 +14,18 @@
 
 class VesselModel;
 
+// What a vessel holds, as plain values.
+struct VesselContents {
+    Real volume = 0, liquidVolume = 0, solidVolume = 0, solidAdded = 0, ethanolVolume = 0;
+    Real mass = EmptyVesselMass, density = 0, concentration = 0;
+    TMatterial matterial;
+    std::string hint;
+    bool showHint = false;
+    PourMode pourMode = PourMode::None;
+
+    bool operator==(const VesselContents&) const = default;
+};
+
 // The item at the other end of a transfer, as the model sees it.
 struct PourPartnerRef {
     enum class Kind : std::uint8_t { None, Container, Vessel, Other } kind = Kind::None;
@@ -50,15 +62,29 @@ public:
     const VesselKindInfo& Info() const { return info_; }
     Real Capacity() const { return info_.capacity; }
 
-    // Quantities, ml / g / g/ml / %.
-    Real Volume = 0, LiquidVolume = 0, SolidVolume = 0, SolidAdded = 0, EthanolVolume = 0;
-    Real Mass = EmptyVesselMass;
-    Real Density = 0, Concentration = 0;
+    // Quantities, ml / g / g/ml / %. They change only through the setters below, the pour
+    // steps, Fill and Load.
+    Real Volume() const { return volume_; }
+    Real LiquidVolume() const { return liquidVolume_; }
+    Real SolidVolume() const { return solidVolume_; }
+    Real SolidAdded() const { return solidAdded_; }
+    Real EthanolVolume() const { return ethanolVolume_; }
+    Real Mass() const { return mass_; }
+    Real Density() const { return density_; }
+    Real Concentration() const { return concentration_; }
+    const TMatterial& Matterial() const { return matterial_; }
+    const std::string& Hint() const { return hint_; }  // the hint text naming the contents
+    bool ShowHint() const { return showHint_; }        // whether the hint is shown
+    PourMode Mode() const { return mode_; }
 
-    TMatterial Matterial;
-    std::string Hint;       // the hint text naming the contents
-    bool ShowHint = false;  // whether the hint is shown
-    std::uint8_t PourMode = PourMode::None;
+    // The contents as plain values, and back exactly as they were (a snapshot, undo).
+    VesselContents Contents() const;
+    void Load(const VesselContents& contents);
+    // Contents standing in the vessel, consistent by its own rules: `liquid` ml of which
+    // `ethanol` is ethanol and the rest water, `solidAdded` ml of solid put in of which
+    // `solidVolume` stays undissolved. Mass, density and hint follow; nothing is told but the
+    // setters' own news.
+    void Fill(std::uint8_t code, Real liquid, Real ethanol = 0, Real solidAdded = 0, Real solidVolume = 0);
 
     // Setters; the kinds differ in hint visibility and density rule.
     void SetVolume(Real x);
@@ -67,7 +93,9 @@ public:
     void SetMass(Real x);
     void SetConcentration(Real x);
     // Sets the mode, then starts the sound that goes with it when a partner is set.
-    void SetPourMode(std::uint8_t mode);
+    void SetPourMode(PourMode mode);
+    // The pour is over: mode 0, nothing played.
+    void ClearPourMode() { mode_ = PourMode::None; }
 
     // Concentration rules; each returns the value without storing it.
     Real SaltRule() const;
@@ -93,6 +121,14 @@ private:
     friend struct PourSteps;
     const VesselKindInfo& info_;
     VesselHost* host_;
+    Real volume_ = 0, liquidVolume_ = 0, solidVolume_ = 0, solidAdded_ = 0, ethanolVolume_ = 0;
+    Real mass_ = EmptyVesselMass;
+    Real density_ = 0, concentration_ = 0;
+    TMatterial matterial_;
+    std::string hint_;
+    bool showHint_ = false;
+    PourMode mode_ = PourMode::None;
+
     void UpdateHint();
     void UpdateDensity();
     // The code the tables are read with: an empty vessel counts as code 0, whatever code a pour

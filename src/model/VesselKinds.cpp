@@ -6,7 +6,7 @@
 namespace {
 
 // The beaker sounds like whatever is being poured in; a mixture like its source.
-const char* BeakerSound(std::uint8_t mode, const PourPartnerRef& partner) {
+const char* BeakerSound(PourMode mode, const PourPartnerRef& partner) {
     if (mode == PourMode::InSolid) return SolidSound;
     if (mode == PourMode::InLiquid) return LiquidSound;
     if (mode != PourMode::InMixture) return nullptr;
@@ -22,7 +22,7 @@ const char* BeakerSound(std::uint8_t mode, const PourPartnerRef& partner) {
 }
 
 // The cylinder sounds only while it takes plain liquid.
-const char* CylinderSound(std::uint8_t mode, const PourPartnerRef&) {
+const char* CylinderSound(PourMode mode, const PourPartnerRef&) {
     return mode == PourMode::InLiquid ? LiquidSound : nullptr;
 }
 

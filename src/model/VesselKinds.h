@@ -42,7 +42,7 @@ enum class RoomOrder : std::uint8_t { ReceiverFirst, SourceFirst };
 using CombinationTable = std::optional<Combination> (*)(std::uint8_t current, SourceKind source,
                                                          std::uint8_t sourceCode);
 // The sound a receiving vessel starts for a mode, or null for silence.
-using PourSound = const char* (*)(std::uint8_t mode, const PourPartnerRef& partner);
+using PourSound = const char* (*)(PourMode mode, const PourPartnerRef& partner);
 
 struct VesselKindInfo {
     VesselKind kind;

@@ -4,62 +4,62 @@
 #include "PourSteps.h"
 
 void PourSteps::CarryShares(VesselModel& v, VesselModel& src, Real liquid) {
-    const Real srcL = src.LiquidVolume;
-    if (src.SolidAdded > 0) {
-        const Real undissolved = src.SolidVolume > 0 ? src.SolidVolume : 0;
-        const Real d = (src.SolidAdded - undissolved) / srcL * liquid;
-        if (src.SolidAdded - undissolved - d > 0) {
-            v.SolidAdded += d;
-            src.SolidAdded -= d;
+    const Real srcL = src.liquidVolume_;
+    if (src.solidAdded_ > 0) {
+        const Real undissolved = src.solidVolume_ > 0 ? src.solidVolume_ : 0;
+        const Real d = (src.solidAdded_ - undissolved) / srcL * liquid;
+        if (src.solidAdded_ - undissolved - d > 0) {
+            v.solidAdded_ += d;
+            src.solidAdded_ -= d;
         } else {
-            v.SolidAdded += src.SolidAdded - undissolved;
-            src.SolidAdded = undissolved;
+            v.solidAdded_ += src.solidAdded_ - undissolved;
+            src.solidAdded_ = undissolved;
         }
     }
-    if (src.EthanolVolume > 0) {
-        const Real e = src.EthanolVolume / srcL * liquid;
-        if (src.EthanolVolume - e > 0) {
-            v.EthanolVolume += e;
-            src.EthanolVolume -= e;
+    if (src.ethanolVolume_ > 0) {
+        const Real e = src.ethanolVolume_ / srcL * liquid;
+        if (src.ethanolVolume_ - e > 0) {
+            v.ethanolVolume_ += e;
+            src.ethanolVolume_ -= e;
         } else {
-            v.EthanolVolume += src.EthanolVolume;
-            src.EthanolVolume = 0;
+            v.ethanolVolume_ += src.ethanolVolume_;
+            src.ethanolVolume_ = 0;
         }
     }
 }
 
 void PourSteps::TurnToSolid(VesselModel& src) {
     const char* hint;
-    switch (src.Matterial.Code) {
+    switch (src.matterial_.Code) {
         case Code::WaterSalt:
         case Code::EthanolSalt:
-            src.Matterial.Code = Code::Salt;
+            src.matterial_.Code = Code::Salt;
             hint = HintText::Salt;
             break;
         case Code::WaterSugar:
         case Code::EthanolSugar:
-            src.Matterial.Code = Code::Sugar;
+            src.matterial_.Code = Code::Sugar;
             hint = HintText::Sugar;
             break;
         default:
             return;
     }
-    src.Matterial.Phase = Phase::Solid;
-    src.Hint = hint;
+    src.matterial_.Phase = Phase::Solid;
+    src.hint_ = hint;
     src.host_->HintChanged();
 }
 
 void PourSteps::LiquidFromVessel(VesselModel& v, VesselModel& src) {
     const bool receiverFirst = v.Info().fillFromVessel == RoomOrder::ReceiverFirst;
     const Real s = Step::Liquid, cap = v.Capacity();
-    const Real V = v.Volume, L = v.LiquidVolume;
-    const Real srcV = src.Volume, srcL = src.LiquidVolume, srcS = src.SolidVolume;
-    const Real srcM = src.Mass, srcD = src.Density;
+    const Real V = v.volume_, L = v.liquidVolume_;
+    const Real srcV = src.volume_, srcL = src.liquidVolume_, srcS = src.solidVolume_;
+    const Real srcM = src.mass_, srcD = src.density_;
     const StepCase step = CaseOfStep(V, cap, s, srcL, true);
 
     if (step == StepCase::Full) {
         CarryShares(v, src, s);
-        v.Mass += srcD * s;
+        v.mass_ += srcD * s;
         src.SetMass(srcM - srcD * s);
         src.SetLiquidVolume(srcL - s);
         src.SetVolume(srcV - s);
@@ -72,7 +72,7 @@ void PourSteps::LiquidFromVessel(VesselModel& v, VesselModel& src) {
         // Only the room's worth moves, and with it only its share of ethanol and dissolved solid.
         const Real room = cap - V;
         CarryShares(v, src, room);
-        v.Mass += room * srcD;
+        v.mass_ += room * srcD;
         src.SetMass(srcM - room * srcD);
         if (receiverFirst) {
             v.SetLiquidVolume(L + room);
@@ -90,11 +90,11 @@ void PourSteps::LiquidFromVessel(VesselModel& v, VesselModel& src) {
     }
 
     // All of the source's liquid moves.
-    if (src.EthanolVolume > 0) {
-        v.EthanolVolume += src.EthanolVolume;
-        src.EthanolVolume = 0;
+    if (src.ethanolVolume_ > 0) {
+        v.ethanolVolume_ += src.ethanolVolume_;
+        src.ethanolVolume_ = 0;
     }
-    v.Mass += srcL * srcD;
+    v.mass_ += srcL * srcD;
     src.SetMass(srcM - srcL * srcD);
     v.SetVolume(V + srcL);
     v.SetLiquidVolume(L + srcL);
@@ -102,18 +102,18 @@ void PourSteps::LiquidFromVessel(VesselModel& v, VesselModel& src) {
 
     if (srcS <= 0) {
         src.SetVolume(0);
-        if (src.SolidAdded > 0) v.SolidAdded += src.SolidAdded;
-        src.SolidAdded = 0;
-        src.Matterial.Code = Code::Empty;
-        src.Matterial.Phase = Phase::None;
+        if (src.solidAdded_ > 0) v.solidAdded_ += src.solidAdded_;
+        src.solidAdded_ = 0;
+        src.matterial_.Code = Code::Empty;
+        src.matterial_.Phase = Phase::None;
         // Nothing is left to measure; water poured in next keeps whatever this reads.
         src.SetConcentration(0);
         EndOfPour(v);
     } else {
         // Undissolved solid stays: its dissolved part has gone with the liquid.
-        v.SolidAdded += src.SolidAdded - srcS;
+        v.solidAdded_ += src.solidAdded_ - srcS;
         src.SetVolume(srcS);
-        src.SolidAdded = srcS;
+        src.solidAdded_ = srcS;
         TurnToSolid(src);
         if (!v.Info().holdsSolid) {
             // The solid cannot follow: the pour ends here.
@@ -128,20 +128,20 @@ void PourSteps::LiquidFromVessel(VesselModel& v, VesselModel& src) {
 }
 
 void PourSteps::SolidFromVessel(VesselModel& v, VesselModel& src) {
-    const Real rho = SolidDensityOfCode(src.Matterial.Code);
+    const Real rho = SolidDensityOfCode(src.matterial_.Code);
     // The source holds solid only: its solid, total solid and mass follow its Volume.
     const auto leaveInSource = [&](Real volume) {
         src.SetVolume(volume);
         src.SetSolidVolume(volume);
-        src.SolidAdded = src.SolidVolume;
-        src.SetMass(EmptyVesselMass + src.Volume * rho);
+        src.solidAdded_ = src.solidVolume_;
+        src.SetMass(EmptyVesselMass + src.volume_ * rho);
     };
     const auto emptySource = [&] {
         leaveInSource(0);
-        src.Matterial.Code = Code::Empty;
-        src.Matterial.Phase = Phase::None;
+        src.matterial_.Code = Code::Empty;
+        src.matterial_.Phase = Phase::None;
         src.SetConcentration(0);
     };
-    Move(v, Step::VesselSolid, src.Volume, true, leaveInSource, SolidInto(v, rho), emptySource);
+    Move(v, Step::VesselSolid, src.volume_, true, leaveInSource, SolidInto(v, rho), emptySource);
     v.ApplyConcentrationRule();
 }

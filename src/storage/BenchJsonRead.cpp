@@ -179,7 +179,7 @@ SavedVessel ReadContents(const Fields& item, Real capacity) {
     v.solidVolume = f.Quantity("solidVolume", parts);
     v.solidAdded = f.Quantity("solidAdded", 4 * capacity);
     v.ethanolVolume = f.Quantity("ethanolVolume", 2 * parts);
-    v.mass = f.Quantity("mass", EmptyVesselMass + 4 * capacity * Density::Salt);
+    v.mass = f.Quantity("mass", EmptyVesselMass + 4 * capacity * Densities::Salt);
     if (v.mass < EmptyVesselMass)
         Fail(BenchProblem::OutOfRange, f.Path("mass"),
              Number(v.mass) + " < " + Number(EmptyVesselMass));
@@ -198,7 +198,7 @@ SavedVessel ReadContents(const Fields& item, Real capacity) {
     if (!KnownHint(v.hint))
         Fail(BenchProblem::UnknownValue, f.Path("hint"), QString::fromStdString(v.hint));
     v.showHint = f.Bool("showHint");
-    static const std::uint8_t modes[] = {
+    static const PourMode modes[] = {
         PourMode::None,     PourMode::InSolid,   PourMode::InLiquid,  PourMode::InMixture,
         PourMode::OutSolid, PourMode::OutLiquid, PourMode::OutMixture};
     v.pourMode = OneOf(f, "pourMode", modes);

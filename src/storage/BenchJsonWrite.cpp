@@ -35,7 +35,7 @@ QJsonObject Contents(const SavedVessel& v) {
         {"color", qint64(v.color)},
         {"hint", QString::fromStdString(v.hint)},
         {"showHint", v.showHint},
-        {"pourMode", v.pourMode},
+        {"pourMode", int(v.pourMode)},
         {"residue", QString::fromLatin1(v.residue.toBase64())},
     };
 }

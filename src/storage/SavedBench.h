@@ -46,7 +46,7 @@ struct SavedVessel {
     std::uint32_t color = 0;
     std::string hint;
     bool showHint = false;
-    std::uint8_t pourMode = 0;
+    PourMode pourMode = PourMode::None;
     int pourPartner = 0;  // ids; 0 for none
     int pycnometer = 0;
     int rod = 0;

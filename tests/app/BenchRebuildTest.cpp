@@ -3,6 +3,7 @@
 // showing what it showed, and a pour under way goes on.
 #include <QTimer>
 
+#include "AlterContents.h"
 #include "Bench.h"
 #include "Glass250ml.h"
 #include "Instruments.h"
@@ -69,16 +70,16 @@ TEST_F(BenchRebuildTest, ASnapshotGetsEveryItemBackWithItsWidget) {
 
     // The pour goes on by its own timer.
     ASSERT_NE(rebuilt->Timer, nullptr);
-    const Real before = rebuilt->Contents.Volume;
+    const Real before = rebuilt->Contents.Volume();
     ASSERT_TRUE(QMetaObject::invokeMethod(rebuilt->Timer, "timeout", Qt::DirectConnection));
-    EXPECT_EQ(rebuilt->Contents.Volume, before + Step::Liquid);
-    EXPECT_EQ(scale->Reading, rebuilt->Contents.Mass);
+    EXPECT_EQ(rebuilt->Contents.Volume(), before + Step::Liquid);
+    EXPECT_EQ(scale->Reading, rebuilt->Contents.Mass());
 }
 
 TEST_F(BenchRebuildTest, AMeterInAVesselComesBackBehindIt) {
     auto* beaker = Put<TGlass250ml>(60, 150);
     auto* meter = Put<TPycnometer>(300, 20);
-    beaker->Contents.Matterial.Code = Code::Water;
+    SetCode(beaker->Contents, Code::Water);
     beaker->Contents.SetLiquidVolume(40);
     beaker->Contents.SetVolume(40);
     RightDragOnto(meter, beaker);

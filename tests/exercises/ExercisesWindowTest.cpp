@@ -33,7 +33,7 @@ TEST_F(ExerciseBench, TheButtonAndCtrlEOpenTheWindowBesideAWorkingBench) {
     EXPECT_TRUE(window->isVisible());
     // The bench still takes gestures while the window is open.
     Run({Pour(T::Water, T::Beaker, 10)});
-    EXPECT_EQ(static_cast<TVessel*>(Get(T::Beaker))->Contents.Volume, 5);
+    EXPECT_EQ(static_cast<TVessel*>(Get(T::Beaker))->Contents.Volume(), 5);
 }
 
 TEST(ExercisesWindowPlacementTest, BesideTheBenchSlidingItLeftAndNarrowingOnlyAsFarAsItMust) {

@@ -197,7 +197,7 @@ TEST_F(BalanceTest, CarriesTheMeterAndTheRodStandingInTheVessel) {
                   QPoint(at.x() + (vessel->width() - 32) / 2, bottom - 200 - c.meterLift));
         // The rod stands in the middle here, not where the vessel itself puts it.
         EXPECT_EQ(rod->pos(), QPoint(at.x() + (vessel->width() - 7) / 2, bottom - 250 - 5));
-        EXPECT_EQ(balance->Reading, vessel->Contents.Mass);
+        EXPECT_EQ(balance->Reading, vessel->Contents.Mass());
 
         LeftClick(balance, QPoint(20, 85));
         EXPECT_TRUE((balance->Load() == nullptr));
@@ -273,7 +273,7 @@ TEST_F(BalanceTest, AClickDuringAPourSendsSourceAndVesselHomeAndReadsZero) {
     EXPECT_EQ(bottle->pos(), QPoint(350, 10));
     EXPECT_TRUE(Sounds().playing.isEmpty());
     // What was poured stays in the beaker.
-    EXPECT_EQ(beaker->Contents.Volume, 5);
+    EXPECT_EQ(beaker->Contents.Volume(), 5);
 }
 
 TEST_F(BalanceTest, WhileLoadedItNeitherMovesNorDrags) {

@@ -59,7 +59,7 @@ TEST(FormatFixedTest, TiesLeftByRealPourSumsRoundUp) {
          [] {
              Steps s;
              s.From(SourceKind::EthanolBottle, 1);
-             return s.vessel.Mass;
+             return s.vessel.Mass();
          },
          2, "100.40"},
         {"ethanol poured out of a beaker down to its last half millilitre",
@@ -67,7 +67,7 @@ TEST(FormatFixedTest, TiesLeftByRealPourSumsRoundUp) {
              Steps s;
              s.From(SourceKind::EthanolBottle, 401);
              s.Out(400);
-             return s.vessel.Mass;
+             return s.vessel.Mass();
          },
          2, "100.40"},
         {"13 ethanol steps onto 79 of water",
@@ -75,7 +75,7 @@ TEST(FormatFixedTest, TiesLeftByRealPourSumsRoundUp) {
              Steps s;
              s.From(SourceKind::WaterBottle, 79);
              s.From(SourceKind::EthanolBottle, 13);
-             return s.vessel.Mass;
+             return s.vessel.Mass();
          },
          2, "144.64"},
         {"ethanol poured out of a beaker down to 56.5 ml",
@@ -83,7 +83,7 @@ TEST(FormatFixedTest, TiesLeftByRealPourSumsRoundUp) {
              Steps s;
              s.From(SourceKind::EthanolBottle, 401);
              s.Out(288);
-             return s.vessel.Mass;
+             return s.vessel.Mass();
          },
          2, "144.64"},
         {"salt from the box, 175 steps onto 40 ml of water",
@@ -91,7 +91,7 @@ TEST(FormatFixedTest, TiesLeftByRealPourSumsRoundUp) {
              Steps s;
              s.From(SourceKind::WaterBottle, 80);
              s.From(SourceKind::SaltBox, 175);
-             return s.vessel.Concentration;
+             return s.vessel.Concentration();
          },
          1, "9.5"},
         {"ethanol, 47 steps onto 16.5 ml of water",
@@ -99,7 +99,7 @@ TEST(FormatFixedTest, TiesLeftByRealPourSumsRoundUp) {
              Steps s;
              s.From(SourceKind::WaterBottle, 33);
              s.From(SourceKind::EthanolBottle, 47);
-             return s.vessel.Concentration;
+             return s.vessel.Concentration();
          },
          1, "58.8"},
     };

@@ -50,7 +50,7 @@ inline bool AllOf(const QImage& image, std::uint32_t color) {
 
 // Contents are drawn in red so that the rows painted in the contents' colour can be told from
 // the white background.
-inline VesselLook Beaker(std::uint8_t mode, Real volume, std::uint8_t tilted = 0) {
+inline VesselLook Beaker(PourMode mode, Real volume, std::uint8_t tilted = 0) {
     VesselLook look;
     look.kind = VesselKind::Beaker;
     look.pourMode = mode;
@@ -60,7 +60,7 @@ inline VesselLook Beaker(std::uint8_t mode, Real volume, std::uint8_t tilted = 0
     return look;
 }
 
-inline VesselLook Mixture(std::uint8_t mode, Real solid, Real liquid, std::uint8_t tilted = 0) {
+inline VesselLook Mixture(PourMode mode, Real solid, Real liquid, std::uint8_t tilted = 0) {
     VesselLook look = Beaker(mode, solid + liquid, tilted);
     look.phase = Phase::LiquidSolid;
     look.solidVolume = solid;
@@ -68,7 +68,7 @@ inline VesselLook Mixture(std::uint8_t mode, Real solid, Real liquid, std::uint8
     return look;
 }
 
-inline VesselLook Cylinder(std::uint8_t mode, Real volume, std::uint8_t tilted = 0) {
+inline VesselLook Cylinder(PourMode mode, Real volume, std::uint8_t tilted = 0) {
     VesselLook look = Beaker(mode, volume, tilted);
     look.kind = VesselKind::Cylinder;
     return look;

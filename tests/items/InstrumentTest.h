@@ -67,11 +67,7 @@ protected:
 
     // Gives a vessel `ml` of water, as a finished pour would have left it.
     static void FillWithWater(TVessel* vessel, Real ml) {
-        vessel->Contents.Matterial.Code = Code::Water;
-        vessel->Contents.Matterial.Phase = Phase::Liquid;
-        vessel->Contents.SetLiquidVolume(ml);
-        vessel->Contents.SetVolume(ml);
-        vessel->Contents.SetMass(EmptyVesselMass + ml);
+        vessel->Contents.Fill(Code::Water, ml);
     }
 
     static QImage Shot(QWidget* widget) { return widget->grab().toImage(); }

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "AlterContents.h"
 #include "Cylinder100ml.h"
 #include "InstrumentTest.h"
 #include "Instruments.h"
@@ -47,11 +48,10 @@ TEST_F(PycnometerTest, TheUnitFollowsTheVesselsContents) {
     for (const char* before : {"%w/v", "%v/v"}) {
         for (const Case& c : cases) {
             SCOPED_TRACE(testing::Message() << int(c.code) << " after " << before);
-            beaker->Contents.Matterial.Code =
-                QString(before) == "%w/v" ? Code::Water : Code::Ethanol;
+            SetCode(beaker->Contents, QString(before) == "%w/v" ? Code::Water : Code::Ethanol);
             beaker->Contents.SetConcentration(1);
             ASSERT_EQ(meter->UnitText, before);
-            beaker->Contents.Matterial.Code = c.code;
+            SetCode(beaker->Contents, c.code);
             beaker->Contents.SetConcentration(12.5L);
             EXPECT_EQ(meter->UnitText, c.unit ? c.unit : before);
             EXPECT_EQ(meter->Reading, 12.5L);
@@ -61,7 +61,7 @@ TEST_F(PycnometerTest, TheUnitFollowsTheVesselsContents) {
     LeftClick(beaker, QPoint(40, 60));
     ASSERT_EQ(meter->Vessel(), nullptr);
     meter->UnitText = "%v/v";
-    beaker->Contents.Matterial.Code = Code::Water;
+    SetCode(beaker->Contents, Code::Water);
     meter->SetReading(3);
     EXPECT_EQ(meter->UnitText, "%v/v");
 }
@@ -108,7 +108,7 @@ TEST_F(PycnometerTest, InAVesselItShowsItsConcentrationAndAtHomeZero) {
         EXPECT_FALSE(InkBounds(dipped, UnitLine, AquaPixel).isEmpty());
 
         // Each new concentration reaches the display.
-        vessel->Contents.Matterial.Code = Code::WaterSalt;
+        SetCode(vessel->Contents, Code::WaterSalt);
         vessel->Contents.SetConcentration(26.4L);
         EXPECT_EQ(meter->ReadingText(), "26.4");
         EXPECT_NE(Shot(meter), dipped);
@@ -155,7 +155,7 @@ TEST_F(PycnometerTest, AMissingPictureLeavesAPlainSquareThatStillKeepsItsReading
     TGlass250ml* beaker = Make<TGlass250ml>("CMGlass250ml", 10, 10);
     FillWithWater(beaker, 40);
     beaker->DragDrop(meter, {5, 5});
-    beaker->Contents.Matterial.Code = Code::WaterEthanol;
+    SetCode(beaker->Contents, Code::WaterEthanol);
     beaker->Contents.SetConcentration(40);
     EXPECT_EQ(meter->ReadingText(), "40.0");
     EXPECT_EQ(meter->UnitText, "%v/v");

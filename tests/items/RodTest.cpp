@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "AlterContents.h"
 #include "Cylinder100ml.h"
 #include "InstrumentTest.h"
 #include "Instruments.h"
@@ -51,7 +52,7 @@ TEST_F(RodTest, StirringChangesNothingInTheVessel) {
     TRod* rod = NewRod();
     TVessel* vessel = Make<TVessel>("CMGlass250ml", 100, 5);
     FillWithWater(vessel, 80);
-    vessel->Contents.Matterial.Code = Code::WaterSalt;
+    SetCode(vessel->Contents, Code::WaterSalt);
     vessel->Contents.SetSolidVolume(3);
     vessel->Contents.SetVolume(83);
     vessel->Contents.SetMass(100 + 80 + 3 * 2.16L);
@@ -59,13 +60,13 @@ TEST_F(RodTest, StirringChangesNothingInTheVessel) {
     RightDragOnto(rod, vessel);
     ASSERT_EQ(rod->Vessel(), vessel);
     const VesselModel& m = vessel->Contents;
-    const Real before[] = {m.Volume,        m.LiquidVolume, m.SolidVolume, m.SolidAdded,
-                           m.EthanolVolume, m.Mass,         m.Density,     m.Concentration};
+    const Real before[] = {m.Volume(),        m.LiquidVolume(), m.SolidVolume(), m.SolidAdded(),
+                           m.EthanolVolume(), m.Mass(),         m.Density(),     m.Concentration()};
     for (int i = 0; i < 137; ++i) rod->StirTick();
-    const Real after[] = {m.Volume,        m.LiquidVolume, m.SolidVolume, m.SolidAdded,
-                          m.EthanolVolume, m.Mass,         m.Density,     m.Concentration};
+    const Real after[] = {m.Volume(),        m.LiquidVolume(), m.SolidVolume(), m.SolidAdded(),
+                          m.EthanolVolume(), m.Mass(),         m.Density(),     m.Concentration()};
     for (std::size_t i = 0; i < std::size(before); ++i) EXPECT_EQ(after[i], before[i]) << i;
-    EXPECT_EQ(m.Matterial.Code, Code::WaterSalt);
+    EXPECT_EQ(m.Matterial().Code, Code::WaterSalt);
 }
 
 TEST_F(RodTest, BackHomeItKeepsItsTimerButStandsStillAndStartsAfreshNextTime) {

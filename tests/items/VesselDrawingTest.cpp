@@ -171,7 +171,7 @@ TEST(BeakerDrawingTest, HeapUnderLiquidRaisesTheMarks) {
 TEST(BeakerDrawingTest, LevelBeyondTheTopRowStaysOnTheTopRow) {
     for (std::uint8_t tilted : {0, 1}) {
         SCOPED_TRACE(tilted);
-        const std::uint8_t mode = tilted ? PourMode::OutMixture : PourMode::InMixture;
+        const PourMode mode = tilted ? PourMode::OutMixture : PourMode::InMixture;
         const QImage over = Draw(Mixture(mode, 5, 245, tilted));
         const QImage full = Draw(Mixture(mode, 5, 242, tilted));  // 2 + 73 rows
         EXPECT_EQ(over, full);

@@ -5,6 +5,7 @@
 
 #include <QPoint>
 
+#include "AlterContents.h"
 #include "Cylinder100ml.h"
 #include "Glass250ml.h"
 #include "KemraForm.h"
@@ -30,15 +31,9 @@ Item* PutOn(QWidget* bench, QPoint at = {10, 10}) {
     return item;
 }
 
-// Contents standing in a vessel, set directly.
+// Contents standing in a vessel, consistent by its kind's rules.
 inline TVessel* Holding(TVessel* v, std::uint8_t code, Real liquid, Real solid = 0) {
-    v->Contents.Matterial.Code = code;
-    v->Contents.Matterial.Phase = solid > 0 ? (liquid > 0 ? 4 : 3) : 2;
-    v->Contents.Matterial.Color = White;
-    v->Contents.Volume = liquid + solid;
-    v->Contents.LiquidVolume = liquid;
-    v->Contents.SolidVolume = solid;
-    v->Contents.SolidAdded = solid;
+    v->Contents.Fill(code, liquid, 0, solid, solid);
     return v;
 }
 

@@ -5,6 +5,7 @@
 #include <QHelpEvent>
 #include <QToolTip>
 
+#include "AlterContents.h"
 #include "Instruments.h"
 #include "ReagentContainer.h"
 #include "VesselItemFixture.h"
@@ -43,7 +44,7 @@ TEST_F(VesselItemTest, TakesItsPicturesSizeAndTiltsBackAndForth) {
         EXPECT_EQ(v->size(), c.upright);
         ASSERT_TRUE(v->Buffer.has_value());
         EXPECT_EQ(v->Buffer->size(), c.upright);
-        EXPECT_FALSE(v->Contents.ShowHint);
+        EXPECT_FALSE(v->Contents.ShowHint());
         v->SetTilted(1);
         EXPECT_EQ(v->size(), c.tilted);
         EXPECT_EQ(v->Buffer->size(), c.tilted);
@@ -74,7 +75,7 @@ TEST_F(VesselItemTest, MissingPictureLeavesAPlainSquareThatStillWorks) {
         auto* bottle = Put<TWaterBottle>();
         v->DragDrop(bottle, {});
         Ticks(v, 4);
-        EXPECT_EQ(v->Contents.Volume, 2);
+        EXPECT_EQ(v->Contents.Volume(), 2);
         const QImage shot = v->grab().toImage();
         EXPECT_EQ(shot.pixel(0, 0), qRgb(0, 0, 0));
         EXPECT_EQ(shot.pixel(30, 30), qRgb(255, 255, 255));
@@ -133,8 +134,8 @@ TEST_F(VesselItemTest, BottleDropTiltsItOnTheRimAndStartsThePour) {
         EXPECT_EQ(bottle->PourPartner(), v);
         EXPECT_NE(v->Timer, nullptr);
         EXPECT_EQ(Sounds().playing, "pourliq.wav");
-        EXPECT_EQ(v->Contents.Matterial.Code, Code::Water);
-        EXPECT_EQ(v->Contents.PourMode, PourMode::InLiquid);
+        EXPECT_EQ(v->Contents.Matterial().Code, Code::Water);
+        EXPECT_EQ(v->Contents.Mode(), PourMode::InLiquid);
         // The hint names the contents once something has arrived.
         EXPECT_EQ(TooltipOf(v), QString());
         v->PourTick();
@@ -170,8 +171,8 @@ TEST_F(VesselItemTest, VesselDropTiltsTheSourceAndSetsBothModes) {
         v->DragDrop(src, {5, 5});
         EXPECT_EQ(src->Tilted, 1);
         EXPECT_EQ(src->pos(), QPoint(200 + v->width() / 2 - 5, 240 - src->height() - 1));
-        EXPECT_EQ(src->Contents.PourMode, c.sourceMode);
-        EXPECT_EQ(v->Contents.Matterial.Code, c.targetCode);
+        EXPECT_EQ(src->Contents.Mode(), c.sourceMode);
+        EXPECT_EQ(v->Contents.Matterial().Code, c.targetCode);
         EXPECT_EQ(v->PourPartner(), src);
         EXPECT_EQ(src->PourPartner(), v);
         EXPECT_NE(v->Timer, nullptr);
@@ -183,7 +184,7 @@ TEST_F(VesselItemTest, MeterAndRodStandInsideBehindTheGlass) {
     for (const PlaceCase& c : kPlaces) {
         SCOPED_TRACE(Name(c.kind));
         TVessel* v = Holding(Make(c.kind, {200, 240}), Code::WaterSalt, 40);
-        v->Contents.Concentration = 12.5L;
+        Alter(v->Contents, [](VesselContents& c) { c.concentration = 12.5L; });
         auto* meter = Put<TPycnometer>();
         auto* rod = Put<TRod>({60, 10});
         v->DragDrop(meter, {5, 5});

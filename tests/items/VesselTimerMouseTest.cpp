@@ -5,6 +5,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "AlterContents.h"
 #include "DragManager.h"
 #include "Instruments.h"
 #include "ReagentContainer.h"
@@ -50,7 +51,7 @@ TEST_F(VesselItemTest, WithoutTimersThePourWaitsForAClick) {
     EXPECT_EQ(bottle->PourPartner(), nullptr);
     EXPECT_EQ(bottle->Amount(), BottleInitialAmount);
     EXPECT_EQ(v->PourPartner(), nullptr);
-    EXPECT_EQ(v->Contents.Volume, 0);
+    EXPECT_EQ(v->Contents.Volume(), 0);
 }
 
 TEST_F(VesselItemTest, ThePourCanEndInsideItsOwnTick) {
@@ -65,7 +66,7 @@ TEST_F(VesselItemTest, ThePourCanEndInsideItsOwnTick) {
     // As the event loop would deliver it.
     ASSERT_TRUE(QMetaObject::invokeMethod(timer, "timeout", Qt::DirectConnection));
     EXPECT_EQ(v->Timer, nullptr);
-    EXPECT_EQ(v->Contents.Volume, 0.3L);
+    EXPECT_EQ(v->Contents.Volume(), 0.3L);
     EXPECT_EQ(bottle->pos(), QPoint(20, 30));
     EXPECT_EQ(Sounds().playing, QString());
     Settle();
@@ -97,8 +98,8 @@ TEST_F(VesselItemTest, LeftClickEndsAPourWhereItIs) {
     EXPECT_EQ(box->pos(), QPoint(20, 30));
     EXPECT_EQ(box->Tilted, 0);
     EXPECT_NEAR(double(box->Amount()), double(BoxInitialAmount - 0.3L), 1e-12);
-    EXPECT_NEAR(double(v->Contents.SolidVolume), 0.3, 1e-12);
-    EXPECT_EQ(v->Contents.PourMode, PourMode::InSolid);
+    EXPECT_NEAR(double(v->Contents.SolidVolume()), 0.3, 1e-12);
+    EXPECT_EQ(v->Contents.Mode(), PourMode::InSolid);
     EXPECT_EQ(v->Timer, nullptr);
     EXPECT_EQ(v->PourPartner(), nullptr);
     EXPECT_EQ(Sounds().playing, QString());
@@ -168,7 +169,7 @@ TEST_F(VesselItemTest, DoubleClickShowsTheBeakersDensity) {
         SCOPED_TRACE(c.text);
         QLocale::setDefault(c.locale);
         Messages().clear();
-        v->Contents.Density = c.density;
+        Alter(v->Contents, [&c](VesselContents& contents) { contents.density = c.density; });
         DoubleClick(v);
         EXPECT_EQ(Messages(), QStringList{c.text});
     }

@@ -10,6 +10,7 @@
 #include <QRegularExpression>
 #include <QToolButton>
 
+#include "AlterContents.h"
 #include "BenchItem.h"
 #include "Glass250ml.h"
 #include "Instruments.h"
@@ -155,7 +156,7 @@ TEST_P(FormLanguageTest, NumbersAreWrittenTheLanguagesWay) {
     balance->SetReading(150.395L);
     EXPECT_EQ(balance->DisplayText(), "150" + point + "40 g");
     EXPECT_EQ(meter->ReadingText(), "0" + point + "0");
-    beaker->Contents.Density = 1.25L;
+    Alter(beaker->Contents, [](VesselContents& c) { c.density = 1.25L; });
     beaker->DblClick();
     EXPECT_EQ(Messages(), QStringList{"1" + point + "25"});
 }

@@ -14,18 +14,18 @@ TEST(BeakerSteps, EthanolOntoWaterUntilTheBeakerIsFull) {
     Fill(beaker, Code::Water, 50);
     TestContainer ethanol(SourceKind::EthanolBottle);
     ASSERT_TRUE(StartPour(beaker, ethanol));
-    EXPECT_EQ(beaker.model.Hint, "Νερό, Αιθανόλη");
-    EXPECT_EQ(beaker.model.PourMode, PourMode::InLiquid);
+    EXPECT_EQ(beaker.model.Hint(), "Νερό, Αιθανόλη");
+    EXPECT_EQ(beaker.model.Mode(), PourMode::InLiquid);
     EXPECT_EQ(beaker.host.Count("sound:pourliq.wav"), 1);
 
     for (int tick = 1; tick <= 400; ++tick) {
-        const Real mass = beaker.model.Mass;
+        const Real mass = beaker.model.Mass();
         beaker.host.log.clear();
         beaker.model.PourTick();
-        ASSERT_EQ(beaker.model.Volume, 50 + tick * 0.5L);
-        ASSERT_NEAR(beaker.model.Mass - mass, 0.395L, 1e-12);
-        ASSERT_EQ(ethanol.model.Amount, 250 - tick * 0.5L);
-        ASSERT_NEAR(beaker.model.Concentration, 100 * tick * 0.5L / (50 + tick * 0.5L), 1e-12);
+        ASSERT_EQ(beaker.model.Volume(), 50 + tick * 0.5L);
+        ASSERT_NEAR(beaker.model.Mass() - mass, 0.395L, 1e-12);
+        ASSERT_EQ(ethanol.model.Amount(), 250 - tick * 0.5L);
+        ASSERT_NEAR(beaker.model.Concentration(), 100 * tick * 0.5L / (50 + tick * 0.5L), 1e-12);
         ASSERT_EQ(beaker.host.log, (std::vector<std::string>{"draw", "concentration", "balance"}));
     }
     EXPECT_TRUE(beaker.host.partner.IsSet());
@@ -33,11 +33,11 @@ TEST(BeakerSteps, EthanolOntoWaterUntilTheBeakerIsFull) {
     beaker.model.PourTick();
     EXPECT_EQ(beaker.host.log,
               (std::vector<std::string>{"end", "stop", "concentration", "balance"}));
-    EXPECT_EQ(beaker.model.Volume, 250);
-    EXPECT_EQ(ethanol.model.Amount, 50);
-    EXPECT_NEAR(beaker.model.Mass, 100 + 50 + 200 * 0.79L, 1e-9);
-    EXPECT_NEAR(beaker.model.Concentration, 80, 1e-9);
-    EXPECT_NEAR(beaker.model.Density, (50 + 158) / 250.0L, 1e-12);
+    EXPECT_EQ(beaker.model.Volume(), 250);
+    EXPECT_EQ(ethanol.model.Amount(), 50);
+    EXPECT_NEAR(beaker.model.Mass(), 100 + 50 + 200 * 0.79L, 1e-9);
+    EXPECT_NEAR(beaker.model.Concentration(), 80, 1e-9);
+    EXPECT_NEAR(beaker.model.Density(), (50 + 158) / 250.0L, 1e-12);
 }
 
 TEST(BeakerSteps, WaterFillsAnEmptyBeakerIn500Steps) {
@@ -45,14 +45,14 @@ TEST(BeakerSteps, WaterFillsAnEmptyBeakerIn500Steps) {
     TestContainer water(SourceKind::WaterBottle, 260);
     ASSERT_TRUE(StartPour(beaker, water));
     Ticks(beaker, 500);
-    EXPECT_EQ(beaker.model.Volume, 250);
-    EXPECT_EQ(beaker.model.Mass, 350);
-    EXPECT_EQ(beaker.model.Density, 1);
+    EXPECT_EQ(beaker.model.Volume(), 250);
+    EXPECT_EQ(beaker.model.Mass(), 350);
+    EXPECT_EQ(beaker.model.Density(), 1);
     EXPECT_TRUE(beaker.host.partner.IsSet());
     beaker.model.PourTick();  // full: nothing moves, the pour ends
     EXPECT_FALSE(beaker.host.partner.IsSet());
-    EXPECT_EQ(beaker.model.LiquidVolume, 250);
-    EXPECT_EQ(water.model.Amount, 10);
+    EXPECT_EQ(beaker.model.LiquidVolume(), 250);
+    EXPECT_EQ(water.model.Amount(), 10);
 }
 
 struct StepCase {
@@ -103,19 +103,19 @@ TEST(BeakerSteps, ContainerStepCases) {
         beaker.model.PourTick();
         const VesselModel& after = beaker.model;
         const bool liquid = !container.model.IsSolid();
-        const Real density = c.source == SourceKind::WaterBottle     ? Density::Water
-                             : c.source == SourceKind::EthanolBottle ? Density::Ethanol
-                             : c.source == SourceKind::SaltBox       ? Density::Salt
-                                                                     : Density::Sugar;
-        EXPECT_NEAR(after.Volume, c.volume, 1e-13) << c.name;
-        EXPECT_NEAR(after.Volume, after.LiquidVolume + after.SolidVolume, 1e-13) << c.name;
-        EXPECT_NEAR(container.model.Amount, c.amountAfter, 1e-15) << c.name;
-        EXPECT_NEAR(after.LiquidVolume - before.LiquidVolume, liquid ? c.added : 0, 1e-13)
+        const Real density = c.source == SourceKind::WaterBottle     ? Densities::Water
+                             : c.source == SourceKind::EthanolBottle ? Densities::Ethanol
+                             : c.source == SourceKind::SaltBox       ? Densities::Salt
+                                                                     : Densities::Sugar;
+        EXPECT_NEAR(after.Volume(), c.volume, 1e-13) << c.name;
+        EXPECT_NEAR(after.Volume(), after.LiquidVolume() + after.SolidVolume(), 1e-13) << c.name;
+        EXPECT_NEAR(container.model.Amount(), c.amountAfter, 1e-15) << c.name;
+        EXPECT_NEAR(after.LiquidVolume() - before.LiquidVolume(), liquid ? c.added : 0, 1e-13)
             << c.name;
-        EXPECT_NEAR(after.SolidAdded - before.SolidAdded, liquid ? 0 : c.added, 1e-15) << c.name;
-        EXPECT_NEAR(after.Mass - before.Mass, c.added * density, 1e-13) << c.name;
+        EXPECT_NEAR(after.SolidAdded() - before.SolidAdded(), liquid ? 0 : c.added, 1e-15) << c.name;
+        EXPECT_NEAR(after.Mass() - before.Mass(), c.added * density, 1e-13) << c.name;
         const Real ethanol = c.source == SourceKind::EthanolBottle ? c.added : 0;
-        EXPECT_NEAR(after.EthanolVolume - before.EthanolVolume, ethanol, 1e-13) << c.name;
+        EXPECT_NEAR(after.EthanolVolume() - before.EthanolVolume(), ethanol, 1e-13) << c.name;
         EXPECT_EQ(beaker.host.partner.IsSet(), !c.ends) << c.name;
     }
 }
@@ -131,7 +131,7 @@ TEST(BeakerSteps, TheLastStepOfABottleLeavesTheDensityCurrent) {
         beaker.model.PourTick();
         ASSERT_FALSE(beaker.host.partner.IsSet());
         const VesselModel& m = beaker.model;
-        EXPECT_NEAR(m.Density, (m.Mass - 100) / m.LiquidVolume, 1e-15);
+        EXPECT_NEAR(m.Density(), (m.Mass() - 100) / m.LiquidVolume(), 1e-15);
     }
 }
 
@@ -141,18 +141,18 @@ TEST(BeakerSteps, SaltInEthanolReadsZeroUntilTheNextEthanolStep) {
     TestContainer salt(SourceKind::SaltBox), ethanol(SourceKind::EthanolBottle);
     ASSERT_TRUE(StartPour(beaker, salt));
     beaker.model.PourTick();
-    EXPECT_EQ(beaker.model.Concentration, 0);
-    EXPECT_EQ(beaker.model.SolidVolume, 0.01L) << "nothing dissolves in ethanol";
+    EXPECT_EQ(beaker.model.Concentration(), 0);
+    EXPECT_EQ(beaker.model.SolidVolume(), 0.01L) << "nothing dissolves in ethanol";
     beaker.host.partner = {};
     ASSERT_TRUE(StartPour(beaker, ethanol));
-    EXPECT_EQ(beaker.model.Hint, "Αιθανόλη, Χλωριούχο νάτριο");
+    EXPECT_EQ(beaker.model.Hint(), "Αιθανόλη, Χλωριούχο νάτριο");
     beaker.model.PourTick();
-    EXPECT_EQ(beaker.model.Concentration, 100);
+    EXPECT_EQ(beaker.model.Concentration(), 100);
 }
 
 TEST(BeakerSteps, AModeThatDoesNotFitThePartnerMovesNothing) {
     struct Case {
-        std::uint8_t mode;
+        PourMode mode;
         SourceKind source;
     };
     const Case cases[] = {
@@ -166,10 +166,10 @@ TEST(BeakerSteps, AModeThatDoesNotFitThePartnerMovesNothing) {
         Fill(beaker, Code::Water, 10);
         TestContainer container(c.source);
         beaker.host.partner = {PourPartnerRef::Kind::Container, &container.model, nullptr};
-        beaker.model.PourMode = c.mode;
+        SetMode(beaker.model, c.mode);
         beaker.model.PourTick();
-        EXPECT_EQ(beaker.model.Volume, 10);
-        EXPECT_EQ(container.model.Amount, container.model.IsSolid() ? 60 : 250);
+        EXPECT_EQ(beaker.model.Volume(), 10);
+        EXPECT_EQ(container.model.Amount(), container.model.IsSolid() ? 60 : 250);
         EXPECT_EQ(beaker.host.log, std::vector<std::string>{"balance"});
     }
 }

@@ -40,7 +40,7 @@ TEST_F(BenchCommandsTest, APourStartsEngagedBothWaysWithItsSoundTimerAndTilt) {
     EXPECT_EQ(S(bottle).pourPartner, beaker);
     EXPECT_EQ(S(bottle).tilt, Tilt::Tilted);
     EXPECT_TRUE(S(beaker).pourTimer);
-    EXPECT_EQ(bench.Vessel(beaker)->Matterial.Code, Code::Water);
+    EXPECT_EQ(bench.Vessel(beaker)->Matterial().Code, Code::Water);
 }
 
 TEST_F(BenchCommandsTest, APourThatRunsOutEndsOnceAndSendsTheSourceHome) {
@@ -56,19 +56,19 @@ TEST_F(BenchCommandsTest, APourThatRunsOutEndsOnceAndSendsTheSourceHome) {
     EXPECT_EQ(S(bottle).pourPartner, NoItem);
     EXPECT_EQ(S(bottle).tilt, Tilt::Upright);
     EXPECT_FALSE(S(beaker).pourTimer);
-    EXPECT_EQ(bench.Vessel(beaker)->Volume, 1.2L);
+    EXPECT_EQ(bench.Vessel(beaker)->Volume(), 1.2L);
 }
 
 TEST_F(BenchCommandsTest, AVesselSourceGoesHomeUprightWithItsModeCleared) {
     const ItemId target = VesselWith(ItemKind::Beaker, 0);
     const ItemId cylinder = VesselWith(ItemKind::Cylinder, 1);
     ASSERT_EQ(bench.Drop(cylinder, target), DropAction::Pour);
-    EXPECT_EQ(bench.Vessel(cylinder)->PourMode, PourMode::OutLiquid);
+    EXPECT_EQ(bench.Vessel(cylinder)->Mode(), PourMode::OutLiquid);
     for (int i = 0; i < 5 && S(target).pourPartner; ++i) bench.PourTick(target);
     EXPECT_EQ(S(cylinder).tilt, Tilt::Upright);
-    EXPECT_EQ(bench.Vessel(cylinder)->PourMode, PourMode::None);
+    EXPECT_EQ(bench.Vessel(cylinder)->Mode(), PourMode::None);
     EXPECT_EQ(S(cylinder).pourPartner, NoItem);
-    EXPECT_EQ(bench.Vessel(target)->Volume, 1);
+    EXPECT_EQ(bench.Vessel(target)->Volume(), 1);
 }
 
 // Stopping a pour by a click, by lifting its vessel off the balance, or by running out all end
@@ -107,8 +107,8 @@ TEST_F(BenchCommandsTest, EveryWayOfStoppingAPourEndsItTheSameWay) {
         EXPECT_EQ(S(balance).load, NoItem) << c.what;
         EXPECT_EQ(S(balance).reading, 0) << c.what;
         // What came in stays; the mode is kept unless the vessel went home from the pan.
-        EXPECT_NEAR(double(bench.Vessel(beaker)->SolidVolume), 0.01, 1e-12) << c.what;
-        EXPECT_EQ(bench.Vessel(beaker)->PourMode, c.onBalance ? PourMode::None : PourMode::InSolid)
+        EXPECT_NEAR(double(bench.Vessel(beaker)->SolidVolume()), 0.01, 1e-12) << c.what;
+        EXPECT_EQ(bench.Vessel(beaker)->Mode(), c.onBalance ? PourMode::None : PourMode::InSolid)
             << c.what;
     }
 }
@@ -165,7 +165,7 @@ TEST_F(BenchCommandsTest, TheBalanceReadsTheMassOnItsPanAsItChanges) {
     bench.Drop(bench.Add(ItemKind::WaterBottle), beaker);
     bench.PourTick(beaker);
     bench.PourTick(beaker);
-    EXPECT_EQ(S(balance).reading, bench.Vessel(beaker)->Mass);
+    EXPECT_EQ(S(balance).reading, bench.Vessel(beaker)->Mass());
     EXPECT_EQ(S(balance).reading, EmptyVesselMass + 1);
     bench.ToggleSwitch(balance);
     EXPECT_EQ(S(balance).power, Switch::Off);
@@ -184,7 +184,7 @@ TEST_F(BenchCommandsTest, TheMeterFollowsTheConcentrationInItsUnit) {
     bench.Drop(bench.Add(ItemKind::WaterBottle), beaker);
     bench.PourTick(beaker);
     EXPECT_EQ(S(meter).reading, 50);
-    EXPECT_EQ(S(meter).reading, bench.Vessel(beaker)->Concentration);
+    EXPECT_EQ(S(meter).reading, bench.Vessel(beaker)->Concentration());
     EXPECT_EQ(bench.ReadVessel(beaker).unit, ConcentrationUnit::VolumePerVolume);
 }
 

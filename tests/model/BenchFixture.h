@@ -54,24 +54,15 @@ public:
     }
 
     // A vessel holding `liquid` ml of water (or the code given) and `solid` ml of undissolved
-    // solid, set directly.
+    // solid, consistent by its kind's rules.
     ItemId VesselWith(ItemKind kind, Real liquid, std::uint8_t code = Code::Water, Real solid = 0) {
         const ItemId id = bench.Add(kind);
-        VesselModel& v = *bench.Vessel(id);
-        v.Matterial.Code = liquid + solid > 0 ? code : Code::Empty;
-        v.Matterial.Phase = PhaseOfCode(v.Matterial.Code);
-        v.Matterial.Color = White;
-        v.Hint = HintOfCode(v.Matterial.Code);
-        v.Mass = EmptyVesselMass + liquid + solid * SolidDensityOfCode(code);
-        v.SolidAdded = solid;
-        v.SolidVolume = solid;
-        v.SetVolume(liquid + solid);
-        v.SetLiquidVolume(liquid);
+        bench.Vessel(id)->Fill(liquid + solid > 0 ? code : Code::Empty, liquid, 0, solid, solid);
         return id;
     }
 
     ItemId Full(ItemKind kind) {
-        return VesselWith(kind, kind == ItemKind::Beaker ? BeakerCapacity : CylinderCapacity);
+        return VesselWith(kind, VesselInfoOf(kind)->capacity);
     }
 
     // A pour from a fresh water bottle into `receiver`, under way.

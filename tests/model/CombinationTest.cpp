@@ -84,7 +84,7 @@ TEST(BeakerCombination, PhaseModeAndHintFollowTheNewCode) {
         if (!entry) return;
         SCOPED_TRACE(std::to_string(current) + " <- " + std::to_string(src));
         EXPECT_EQ(entry->Phase, PhaseOfCode(entry->Code));
-        const std::uint8_t mode = entry->Phase == Phase::Liquid  ? PourMode::InLiquid
+        const PourMode mode = entry->Phase == Phase::Liquid  ? PourMode::InLiquid
                                   : entry->Phase == Phase::Solid ? PourMode::InSolid
                                                                  : PourMode::InMixture;
         EXPECT_EQ(entry->Mode, mode);
@@ -129,7 +129,7 @@ TEST(BeakerCombination, SourceBeakerModes) {
     struct Case {
         std::uint8_t source;
         std::uint8_t current;
-        std::uint8_t mode;
+        int mode;
     };
     const Case cases[] = {
         {1, 0, 5}, {2, 4, 5},  {12, 1, 5}, {4, 1, 4},  {5, 14, 4},
@@ -139,7 +139,7 @@ TEST(BeakerCombination, SourceBeakerModes) {
     for (const Case& c : cases) {
         const auto entry = BeakerCombination(c.current, SourceKind::Beaker, c.source);
         ASSERT_TRUE(entry) << int(c.source) << " into " << int(c.current);
-        EXPECT_EQ(entry->SourceMode, c.mode) << int(c.source) << " into " << int(c.current);
+        EXPECT_EQ(int(entry->SourceMode), c.mode) << int(c.source) << " into " << int(c.current);
     }
     for (std::uint8_t current : kValidCodes) {
         for (std::uint8_t src : kValidCodes) {
@@ -148,7 +148,7 @@ TEST(BeakerCombination, SourceBeakerModes) {
             }
         }
     }
-    for (SourceKind kind : kContainers) EXPECT_EQ(BeakerCombination(0, kind)->SourceMode, 0);
+    for (SourceKind kind : kContainers) EXPECT_EQ(BeakerCombination(0, kind)->SourceMode, PourMode::None);
 }
 
 TEST(BeakerCombination, AnEmptyBeakerTakesTheSourcesOwnMaterial) {
@@ -209,7 +209,7 @@ TEST(CylinderCombination, RowsCarryTheirOwnPhaseAndModes) {
                 EXPECT_EQ(entry->Phase, vessel && mixture ? Phase::LiquidSolid : Phase::Liquid);
                 const bool keepsSolidBack =
                     kind == SourceKind::Beaker && (src == 8 || src == 9 || src == 13 || src == 14);
-                EXPECT_EQ(entry->SourceMode, !vessel          ? 0
+                EXPECT_EQ(entry->SourceMode, !vessel          ? PourMode::None
                                              : keepsSolidBack ? PourMode::OutMixture
                                                               : PourMode::OutLiquid);
             }

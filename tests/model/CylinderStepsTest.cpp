@@ -23,18 +23,18 @@ TEST(CylinderSteps, AFullBottleFillsAnEmptyCylinder) {
         TestContainer bottle(c.bottle);
         ASSERT_TRUE(StartPour(cylinder, bottle));
         Ticks(cylinder, 200);
-        EXPECT_EQ(cylinder.model.Volume, 100);
-        EXPECT_EQ(cylinder.model.LiquidVolume, 100);
+        EXPECT_EQ(cylinder.model.Volume(), 100);
+        EXPECT_EQ(cylinder.model.LiquidVolume(), 100);
         EXPECT_TRUE(cylinder.host.partner.IsSet());
         cylinder.host.log.clear();
         cylinder.model.PourTick();
         EXPECT_FALSE(cylinder.host.partner.IsSet());
         EXPECT_EQ(cylinder.host.Count("draw"), 0) << "nothing moved";
-        EXPECT_EQ(bottle.model.Amount, 150);
-        EXPECT_NEAR(cylinder.model.Mass, c.mass, 1e-12);
-        EXPECT_EQ(cylinder.model.EthanolVolume, c.ethanol);
-        EXPECT_EQ(cylinder.model.Concentration, c.concentration);
-        EXPECT_EQ(cylinder.model.Density, c.density);
+        EXPECT_EQ(bottle.model.Amount(), 150);
+        EXPECT_NEAR(cylinder.model.Mass(), c.mass, 1e-12);
+        EXPECT_EQ(cylinder.model.EthanolVolume(), c.ethanol);
+        EXPECT_EQ(cylinder.model.Concentration(), c.concentration);
+        EXPECT_EQ(cylinder.model.Density(), c.density);
     }
 }
 
@@ -43,16 +43,16 @@ TEST(CylinderSteps, EthanolOntoSixtyMillilitresOfWaterStopsAtHundred) {
     Fill(cylinder, Code::Water, 60);
     TestContainer ethanol(SourceKind::EthanolBottle);
     ASSERT_TRUE(StartPour(cylinder, ethanol));
-    EXPECT_EQ(cylinder.model.Matterial.Code, Code::WaterEthanol);
+    EXPECT_EQ(cylinder.model.Matterial().Code, Code::WaterEthanol);
     Ticks(cylinder, 80);
     // The liquid is set before the tick's mass: the density is one step behind.
     const VesselModel& m = cylinder.model;
-    EXPECT_NEAR(m.Density, (m.Mass - 0.395L - 100) / m.LiquidVolume, 1e-15);
+    EXPECT_NEAR(m.Density(), (m.Mass() - 0.395L - 100) / m.LiquidVolume(), 1e-15);
     EXPECT_EQ(PourToEnd(cylinder), 1);
-    EXPECT_EQ(m.Volume, 100);
-    EXPECT_EQ(m.EthanolVolume, 40);
-    EXPECT_EQ(m.Concentration, 40);
-    EXPECT_EQ(ethanol.model.Amount, 210);
+    EXPECT_EQ(m.Volume(), 100);
+    EXPECT_EQ(m.EthanolVolume(), 40);
+    EXPECT_EQ(m.Concentration(), 40);
+    EXPECT_EQ(ethanol.model.Amount(), 210);
 }
 
 struct BottleCase {
@@ -73,16 +73,16 @@ TEST(CylinderSteps, BottleStepCases) {
         Fill(cylinder, Code::WaterEthanol, c.before, 10);
         TestContainer water(SourceKind::WaterBottle, c.amount);
         ASSERT_TRUE(StartPour(cylinder, water));
-        const Real mass = cylinder.model.Mass;
+        const Real mass = cylinder.model.Mass();
         cylinder.model.PourTick();
         EXPECT_FALSE(cylinder.host.partner.IsSet()) << c.name;
-        EXPECT_EQ(cylinder.model.Volume, c.volume) << c.name;
-        EXPECT_EQ(cylinder.model.LiquidVolume, c.liquid) << c.name;
-        EXPECT_EQ(water.model.Amount, c.amountAfter) << c.name;
+        EXPECT_EQ(cylinder.model.Volume(), c.volume) << c.name;
+        EXPECT_EQ(cylinder.model.LiquidVolume(), c.liquid) << c.name;
+        EXPECT_EQ(water.model.Amount(), c.amountAfter) << c.name;
         const Real moved = c.liquid - c.before;
-        EXPECT_NEAR(cylinder.model.Mass - mass, moved, 1e-15) << c.name;
+        EXPECT_NEAR(cylinder.model.Mass() - mass, moved, 1e-15) << c.name;
         const VesselModel& m = cylinder.model;
-        EXPECT_NEAR(m.Density, (m.Mass - moved - 100) / m.LiquidVolume, 1e-15) << c.name;
+        EXPECT_NEAR(m.Density(), (m.Mass() - moved - 100) / m.LiquidVolume(), 1e-15) << c.name;
     }
 }
 
@@ -92,27 +92,27 @@ TEST(CylinderSteps, SaltWaterFromABeakerLeavesTheUndissolvedSaltBehind) {
     TestVessel beaker(VesselKind::Beaker), cylinder(VesselKind::Cylinder);
     Fill(beaker, Code::WaterSalt, 50, 0, 5, 2);
     ASSERT_TRUE(StartPour(cylinder, beaker));
-    EXPECT_EQ(cylinder.model.Matterial.Phase, Phase::LiquidSolid);
-    EXPECT_EQ(beaker.model.PourMode, PourMode::OutMixture);
+    EXPECT_EQ(cylinder.model.Matterial().Phase, Phase::LiquidSolid);
+    EXPECT_EQ(beaker.model.Mode(), PourMode::OutMixture);
     Ticks(cylinder, 99);
-    EXPECT_NEAR(cylinder.model.SolidAdded, 99 * 0.03L, 1e-12);
+    EXPECT_NEAR(cylinder.model.SolidAdded(), 99 * 0.03L, 1e-12);
     EXPECT_TRUE(cylinder.host.partner.IsSet());
     cylinder.host.log.clear();
     cylinder.model.PourTick();
     EXPECT_FALSE(cylinder.host.partner.IsSet());
     EXPECT_EQ(cylinder.host.Count("sound:poursol.wav"), 0);
-    EXPECT_EQ(cylinder.model.Volume, 50);
-    EXPECT_EQ(cylinder.model.LiquidVolume, 50);
-    EXPECT_NEAR(cylinder.model.SolidAdded, 3, 1e-12);
-    EXPECT_NEAR(cylinder.model.Concentration, 3 * 2.16L * 100 / 50, 1e-12);
-    EXPECT_NEAR(cylinder.model.Mass, 100 + 50 + 3 * 2.16L, 1e-12);
-    EXPECT_EQ(beaker.model.Matterial.Code, Code::Salt);
-    EXPECT_EQ(beaker.model.Matterial.Phase, Phase::Solid);
-    EXPECT_EQ(beaker.model.Hint, "Αλάτι");
-    EXPECT_EQ(beaker.model.Volume, 2);
-    EXPECT_EQ(beaker.model.SolidAdded, 2);
-    EXPECT_NEAR(beaker.model.Mass, 100 + 2 * 2.16L, 1e-12);
-    EXPECT_EQ(beaker.model.PourMode, PourMode::None);
+    EXPECT_EQ(cylinder.model.Volume(), 50);
+    EXPECT_EQ(cylinder.model.LiquidVolume(), 50);
+    EXPECT_NEAR(cylinder.model.SolidAdded(), 3, 1e-12);
+    EXPECT_NEAR(cylinder.model.Concentration(), 3 * 2.16L * 100 / 50, 1e-12);
+    EXPECT_NEAR(cylinder.model.Mass(), 100 + 50 + 3 * 2.16L, 1e-12);
+    EXPECT_EQ(beaker.model.Matterial().Code, Code::Salt);
+    EXPECT_EQ(beaker.model.Matterial().Phase, Phase::Solid);
+    EXPECT_EQ(beaker.model.Hint(), "Αλάτι");
+    EXPECT_EQ(beaker.model.Volume(), 2);
+    EXPECT_EQ(beaker.model.SolidAdded(), 2);
+    EXPECT_NEAR(beaker.model.Mass(), 100 + 2 * 2.16L, 1e-12);
+    EXPECT_EQ(beaker.model.Mode(), PourMode::None);
 }
 
 // Only the room's worth of liquid moves, and with it only that much of its dissolved salt.
@@ -123,11 +123,11 @@ TEST(CylinderSteps, AFillingCylinderTakesTheSharesOfTheLiquidItTakes) {
     ASSERT_TRUE(StartPour(cylinder, beaker));
     cylinder.model.PourTick();
     EXPECT_FALSE(cylinder.host.partner.IsSet());
-    EXPECT_EQ(cylinder.model.Volume, 100);
-    EXPECT_EQ(cylinder.model.LiquidVolume, 100);
-    EXPECT_NEAR(cylinder.model.SolidAdded, 0.025L, 1e-15);
-    EXPECT_EQ(beaker.model.LiquidVolume, 19.75L);
-    EXPECT_NEAR(beaker.model.SolidAdded, 1.975L, 1e-15);
+    EXPECT_EQ(cylinder.model.Volume(), 100);
+    EXPECT_EQ(cylinder.model.LiquidVolume(), 100);
+    EXPECT_NEAR(cylinder.model.SolidAdded(), 0.025L, 1e-15);
+    EXPECT_EQ(beaker.model.LiquidVolume(), 19.75L);
+    EXPECT_NEAR(beaker.model.SolidAdded(), 1.975L, 1e-15);
 }
 
 struct LastDropCase {
@@ -151,12 +151,12 @@ TEST(CylinderSteps, TheLastDropsOverSugarFillTheCylinderAndEndThePour) {
         ASSERT_TRUE(StartPour(cylinder, beaker)) << c.name;
         cylinder.model.PourTick();
         EXPECT_FALSE(cylinder.host.partner.IsSet()) << c.name;
-        EXPECT_EQ(cylinder.model.Volume, 100) << c.name;
-        EXPECT_EQ(cylinder.model.LiquidVolume, 100) << c.name;
-        EXPECT_NEAR(cylinder.model.SolidAdded, 0.25L / c.liquid, 1e-15) << c.name;
-        EXPECT_EQ(beaker.model.LiquidVolume, c.beakerLiquidAfter) << c.name;
-        EXPECT_EQ(beaker.model.Volume, 2 + c.beakerLiquidAfter) << c.name;
-        EXPECT_EQ(beaker.model.Matterial.Code, c.beakerCodeAfter) << c.name;
+        EXPECT_EQ(cylinder.model.Volume(), 100) << c.name;
+        EXPECT_EQ(cylinder.model.LiquidVolume(), 100) << c.name;
+        EXPECT_NEAR(cylinder.model.SolidAdded(), 0.25L / c.liquid, 1e-15) << c.name;
+        EXPECT_EQ(beaker.model.LiquidVolume(), c.beakerLiquidAfter) << c.name;
+        EXPECT_EQ(beaker.model.Volume(), 2 + c.beakerLiquidAfter) << c.name;
+        EXPECT_EQ(beaker.model.Matterial().Code, c.beakerCodeAfter) << c.name;
     }
 }
 
@@ -164,24 +164,24 @@ TEST(CylinderSteps, ACylinderPouredIntoAnotherEndsEmpty) {
     TestVessel source(VesselKind::Cylinder), cylinder(VesselKind::Cylinder);
     Fill(source, Code::WaterSugar, 20, 0, 4);
     ASSERT_TRUE(StartPour(cylinder, source));
-    EXPECT_EQ(cylinder.model.Hint, "Νερό, Ζάχαρη");
+    EXPECT_EQ(cylinder.model.Hint(), "Νερό, Ζάχαρη");
     EXPECT_EQ(PourToEnd(cylinder), 40);
-    EXPECT_NEAR(cylinder.model.SolidAdded, 4, 1e-12);
-    EXPECT_NEAR(cylinder.model.Concentration, 4 * 1.58L * 100 / 20, 1e-12);
-    EXPECT_EQ(source.model.Matterial.Code, Code::Empty);
-    EXPECT_EQ(source.model.Volume, 0);
-    EXPECT_EQ(source.model.SolidAdded, 0);
-    EXPECT_FALSE(source.model.ShowHint);
+    EXPECT_NEAR(cylinder.model.SolidAdded(), 4, 1e-12);
+    EXPECT_NEAR(cylinder.model.Concentration(), 4 * 1.58L * 100 / 20, 1e-12);
+    EXPECT_EQ(source.model.Matterial().Code, Code::Empty);
+    EXPECT_EQ(source.model.Volume(), 0);
+    EXPECT_EQ(source.model.SolidAdded(), 0);
+    EXPECT_FALSE(source.model.ShowHint());
 }
 
 TEST(CylinderSteps, OnlyReceivingModesMove) {
-    for (std::uint8_t mode : {PourMode::None, PourMode::InSolid, PourMode::OutLiquid}) {
+    for (PourMode mode : {PourMode::None, PourMode::InSolid, PourMode::OutLiquid}) {
         TestVessel cylinder(VesselKind::Cylinder);
         TestContainer water(SourceKind::WaterBottle);
         cylinder.host.partner = {PourPartnerRef::Kind::Container, &water.model, nullptr};
-        cylinder.model.PourMode = mode;
+        SetMode(cylinder.model, mode);
         cylinder.model.PourTick();
-        EXPECT_EQ(cylinder.model.Volume, 0);
+        EXPECT_EQ(cylinder.model.Volume(), 0);
         EXPECT_EQ(cylinder.host.log, std::vector<std::string>{"balance"});
     }
 }

@@ -58,23 +58,23 @@ TEST(AcceptsPourFrom, AnEmptyVesselIgnoresACodeLeftByAStoppedPour) {
         ASSERT_TRUE(StartPour(v, first));
         v.host.partner = {};  // the user's click before the first tick
         ASSERT_TRUE(StartPour(v, second));
-        EXPECT_EQ(v.model.Matterial.Code, c.code);
-        EXPECT_EQ(v.model.Hint, HintOfCode(c.code));
-        EXPECT_EQ(v.model.PourMode, ReceivingModeOfCode(c.code));
+        EXPECT_EQ(v.model.Matterial().Code, c.code);
+        EXPECT_EQ(v.model.Hint(), HintOfCode(c.code));
+        EXPECT_EQ(v.model.Mode(), ReceivingModeOfCode(c.code));
     }
 }
 
 TEST(ApplyPourStart, SetsRecordModeAndHintAndPlaysTheModesSound) {
     TestVessel beaker(VesselKind::Beaker);
     Fill(beaker, Code::Water, 100);
-    beaker.model.Matterial.Color = 0;
+    Alter(beaker.model, [](VesselContents& c) { c.matterial.Color = 0; });
     TestContainer salt(SourceKind::SaltBox);
     ASSERT_TRUE(StartPour(beaker, salt));
-    EXPECT_EQ(beaker.model.Matterial.Code, Code::WaterSalt);
-    EXPECT_EQ(beaker.model.Matterial.Phase, Phase::LiquidSolid);
-    EXPECT_EQ(beaker.model.Matterial.Color, White);
-    EXPECT_EQ(beaker.model.PourMode, PourMode::InMixture);
-    EXPECT_EQ(beaker.model.Hint, "Νερό, Αλάτι");
+    EXPECT_EQ(beaker.model.Matterial().Code, Code::WaterSalt);
+    EXPECT_EQ(beaker.model.Matterial().Phase, Phase::LiquidSolid);
+    EXPECT_EQ(beaker.model.Matterial().Color, White);
+    EXPECT_EQ(beaker.model.Mode(), PourMode::InMixture);
+    EXPECT_EQ(beaker.model.Hint(), "Νερό, Αλάτι");
     EXPECT_EQ(beaker.host.log, (std::vector<std::string>{"sound:poursol.wav", "hint"}));
 }
 
@@ -82,10 +82,10 @@ TEST(ApplyPourStart, SetsTheSourceVesselsModeWithoutASound) {
     TestVessel source(VesselKind::Beaker), cylinder(VesselKind::Cylinder);
     Fill(source, Code::EthanolSalt, 20, 20, 2, 2);
     ASSERT_TRUE(StartPour(cylinder, source));
-    EXPECT_EQ(cylinder.model.Matterial.Code, Code::Ethanol);
-    EXPECT_EQ(cylinder.model.Hint, "Αιθανόλη");
-    EXPECT_EQ(cylinder.model.PourMode, PourMode::InLiquid);
-    EXPECT_EQ(source.model.PourMode, PourMode::OutMixture);
+    EXPECT_EQ(cylinder.model.Matterial().Code, Code::Ethanol);
+    EXPECT_EQ(cylinder.model.Hint(), "Αιθανόλη");
+    EXPECT_EQ(cylinder.model.Mode(), PourMode::InLiquid);
+    EXPECT_EQ(source.model.Mode(), PourMode::OutMixture);
     EXPECT_EQ(source.host.Count("sound:pourliq.wav"), 0);
     EXPECT_EQ(cylinder.host.Count("sound:pourliq.wav"), 1);
 }
@@ -93,16 +93,16 @@ TEST(ApplyPourStart, SetsTheSourceVesselsModeWithoutASound) {
 TEST(ApplyPourStart, ARefusedPairChangesNothing) {
     TestVessel beaker(VesselKind::Beaker);
     Fill(beaker, Code::WaterEthanol, 30, 10);
-    beaker.model.PourMode = PourMode::InLiquid;
+    SetMode(beaker.model, PourMode::InLiquid);
     EXPECT_FALSE(beaker.model.ApplyPourStart(SourceKind::SaltBox));
     TestVessel source(VesselKind::Beaker);
     Fill(source, Code::WaterSalt, 10, 0, 1);
-    source.model.PourMode = PourMode::None;
+    SetMode(source.model, PourMode::None);
     EXPECT_FALSE(beaker.model.ApplyPourStart(SourceKind::Beaker, &source.model));
-    EXPECT_EQ(beaker.model.Matterial.Code, Code::WaterEthanol);
-    EXPECT_EQ(beaker.model.Hint, "Νερό, Αιθανόλη");
-    EXPECT_EQ(beaker.model.PourMode, PourMode::InLiquid);
-    EXPECT_EQ(source.model.PourMode, PourMode::None);
+    EXPECT_EQ(beaker.model.Matterial().Code, Code::WaterEthanol);
+    EXPECT_EQ(beaker.model.Hint(), "Νερό, Αιθανόλη");
+    EXPECT_EQ(beaker.model.Mode(), PourMode::InLiquid);
+    EXPECT_EQ(source.model.Mode(), PourMode::None);
     EXPECT_TRUE(beaker.host.log.empty());
 }
 

@@ -15,14 +15,14 @@ namespace {
 constexpr Real Rounding = 1e-12L;
 
 void ExpectSense(const VesselModel& m, const std::string& where) {
-    EXPECT_LE(m.EthanolVolume, m.LiquidVolume + Rounding) << where << ": ethanol above liquid";
-    EXPECT_LE(m.Concentration, 100 + Rounding) << where << ": concentration above 100";
-    EXPECT_GE(m.Density, 0) << where << ": negative density";
-    EXPECT_NEAR(m.Volume, m.LiquidVolume + m.SolidVolume, Rounding) << where << ": volume parts";
-    EXPECT_LE(m.Volume, m.Capacity() + Rounding) << where << ": above capacity";
-    EXPECT_GE(m.Mass, EmptyVesselMass - Rounding) << where << ": lighter than the empty vessel";
-    if (m.Volume == 0 && m.LiquidVolume == 0) {
-        EXPECT_NEAR(m.Mass, EmptyVesselMass, Rounding) << where << ": an empty vessel's mass";
+    EXPECT_LE(m.EthanolVolume(), m.LiquidVolume() + Rounding) << where << ": ethanol above liquid";
+    EXPECT_LE(m.Concentration(), 100 + Rounding) << where << ": concentration above 100";
+    EXPECT_GE(m.Density(), 0) << where << ": negative density";
+    EXPECT_NEAR(m.Volume(), m.LiquidVolume() + m.SolidVolume(), Rounding) << where << ": volume parts";
+    EXPECT_LE(m.Volume(), m.Capacity() + Rounding) << where << ": above capacity";
+    EXPECT_GE(m.Mass(), EmptyVesselMass - Rounding) << where << ": lighter than the empty vessel";
+    if (m.Volume() == 0 && m.LiquidVolume() == 0) {
+        EXPECT_NEAR(m.Mass(), EmptyVesselMass, Rounding) << where << ": an empty vessel's mass";
     }
 }
 
@@ -61,10 +61,10 @@ const SenseCase kCases[] = {
      },
      [](const Pour& p) {
          // The tick that finds no room moves no liquid and so no ethanol.
-         EXPECT_EQ(p.vessel->model.EthanolVolume, 100);
-         EXPECT_EQ(p.vessel->model.Concentration, 100);
-         EXPECT_EQ(p.sourceVessel->model.EthanolVolume, 50);
-         EXPECT_EQ(p.sourceVessel->model.LiquidVolume, 50);
+         EXPECT_EQ(p.vessel->model.EthanolVolume(), 100);
+         EXPECT_EQ(p.vessel->model.Concentration(), 100);
+         EXPECT_EQ(p.sourceVessel->model.EthanolVolume(), 50);
+         EXPECT_EQ(p.sourceVessel->model.LiquidVolume(), 50);
      }},
     {"ethanol from a beaker onto a beaker nearly full of salt",
      [] {
@@ -74,10 +74,10 @@ const SenseCase kCases[] = {
          return p;
      },
      [](const Pour& p) {
-         EXPECT_EQ(p.vessel->model.Matterial.Code, Code::EthanolSalt);
-         EXPECT_EQ(p.vessel->model.EthanolVolume, 0.25L);
-         EXPECT_EQ(p.vessel->model.Concentration, 100);
-         EXPECT_EQ(p.sourceVessel->model.EthanolVolume, 19.75L);
+         EXPECT_EQ(p.vessel->model.Matterial().Code, Code::EthanolSalt);
+         EXPECT_EQ(p.vessel->model.EthanolVolume(), 0.25L);
+         EXPECT_EQ(p.vessel->model.Concentration(), 100);
+         EXPECT_EQ(p.sourceVessel->model.EthanolVolume(), 19.75L);
      }},
     {"water with ethanol from a cylinder into a beaker with a quarter millilitre of room",
      [] {
@@ -87,8 +87,8 @@ const SenseCase kCases[] = {
          return p;
      },
      [](const Pour& p) {
-         EXPECT_NEAR(p.vessel->model.EthanolVolume, 0.125L, Rounding);
-         EXPECT_NEAR(p.sourceVessel->model.EthanolVolume, 4.875L, Rounding);
+         EXPECT_NEAR(p.vessel->model.EthanolVolume(), 0.125L, Rounding);
+         EXPECT_NEAR(p.sourceVessel->model.EthanolVolume(), 4.875L, Rounding);
      }},
     {"salt from a beaker into half a millilitre of ethanol",
      [] {
@@ -98,9 +98,9 @@ const SenseCase kCases[] = {
          return p;
      },
      [](const Pour& p) {
-         EXPECT_EQ(p.vessel->model.Matterial.Code, Code::EthanolSalt);
-         EXPECT_NEAR(p.vessel->model.Density, 0.79L, Rounding);
-         EXPECT_NEAR(p.vessel->model.Volume, 10.5L, 1e-9);
+         EXPECT_EQ(p.vessel->model.Matterial().Code, Code::EthanolSalt);
+         EXPECT_NEAR(p.vessel->model.Density(), 0.79L, Rounding);
+         EXPECT_NEAR(p.vessel->model.Volume(), 10.5L, 1e-9);
      }},
     {"the ethanol bottle's last drop onto ethanol and salt, more than the room",
      [] {
@@ -109,9 +109,9 @@ const SenseCase kCases[] = {
          return p;
      },
      [](const Pour& p) {
-         EXPECT_EQ(p.vessel->model.Volume, 250);
-         EXPECT_EQ(p.vessel->model.LiquidVolume, 10.125L);
-         EXPECT_EQ(p.container->model.Amount, 0.125L);
+         EXPECT_EQ(p.vessel->model.Volume(), 250);
+         EXPECT_EQ(p.vessel->model.LiquidVolume(), 10.125L);
+         EXPECT_EQ(p.container->model.Amount(), 0.125L);
      }},
     {"the water bottle's last drop onto water and sugar, less than the room",
      [] {
@@ -120,8 +120,8 @@ const SenseCase kCases[] = {
          return p;
      },
      [](const Pour& p) {
-         EXPECT_EQ(p.container->model.Amount, 0);
-         EXPECT_EQ(p.vessel->model.LiquidVolume, 100.125L);
+         EXPECT_EQ(p.container->model.Amount(), 0);
+         EXPECT_EQ(p.vessel->model.LiquidVolume(), 100.125L);
      }},
     {"sugar from a box onto ethanol, the last speck more than the room",
      [] {
@@ -130,8 +130,8 @@ const SenseCase kCases[] = {
          return p;
      },
      [](const Pour& p) {
-         EXPECT_EQ(p.vessel->model.Volume, 250);
-         EXPECT_EQ(p.container->model.Amount, 0.001953125L);
+         EXPECT_EQ(p.vessel->model.Volume(), 250);
+         EXPECT_EQ(p.container->model.Amount(), 0.001953125L);
      }},
     {"the last ethanol over sugar into a cylinder with less room than it",
      [] {
@@ -141,9 +141,9 @@ const SenseCase kCases[] = {
          return p;
      },
      [](const Pour& p) {
-         EXPECT_EQ(p.vessel->model.LiquidVolume, 100);
-         EXPECT_EQ(p.sourceVessel->model.LiquidVolume, 0.125L);
-         EXPECT_EQ(p.sourceVessel->model.Volume, 2.125L);
+         EXPECT_EQ(p.vessel->model.LiquidVolume(), 100);
+         EXPECT_EQ(p.sourceVessel->model.LiquidVolume(), 0.125L);
+         EXPECT_EQ(p.sourceVessel->model.Volume(), 2.125L);
      }},
 };
 
@@ -162,7 +162,7 @@ TEST(QuantitiesKeepTheirSense, AtEveryTickOfPoursThatEndAtTheEdges) {
             ExpectSense(v.model, where + ", receiver");
             if (p.sourceVessel) ExpectSense(p.sourceVessel->model, where + ", source");
             if (p.container) {
-                EXPECT_GE(p.container->model.Amount, 0) << where;
+                EXPECT_GE(p.container->model.Amount(), 0) << where;
             }
         }
         c.checkEnd(p);
@@ -190,14 +190,14 @@ TEST(QuantitiesKeepTheirSense, AnEmptiedCylinderWeighsWhatItDidEmpty) {
         }
     };
     pour(ethanol, sugar);
-    ASSERT_EQ(ethanol.model.Matterial.Code, Code::EthanolSugar);
+    ASSERT_EQ(ethanol.model.Matterial().Code, Code::EthanolSugar);
     pour(cylinder, ethanol);
-    ASSERT_EQ(cylinder.model.Matterial.Code, Code::Ethanol);
-    EXPECT_EQ(ethanol.model.LiquidVolume, 1);
-    EXPECT_NEAR(cylinder.model.Mass, 100 + 79, 1e-12);
+    ASSERT_EQ(cylinder.model.Matterial().Code, Code::Ethanol);
+    EXPECT_EQ(ethanol.model.LiquidVolume(), 1);
+    EXPECT_NEAR(cylinder.model.Mass(), 100 + 79, 1e-12);
     pour(last, cylinder);
-    EXPECT_NEAR(cylinder.model.Mass, 100, 1e-12);
-    EXPECT_NEAR(last.model.Mass, 100 + 79, 1e-12);
+    EXPECT_NEAR(cylinder.model.Mass(), 100, 1e-12);
+    EXPECT_NEAR(last.model.Mass(), 100 + 79, 1e-12);
 }
 
 }  // namespace

@@ -39,27 +39,27 @@ TEST(VesselDensity, IsThatOfTheLiquidWithWhatIsDissolvedInIt) {
     for (const DensityCase& c : cases) {
         TestVessel v(c.kind);
         Fill(v, c.code, c.liquid, c.ethanol, c.solidAdded, c.solidVolume);
-        EXPECT_NEAR(v.model.Density, c.density, kTolerance) << c.name;
+        EXPECT_NEAR(v.model.Density(), c.density, kTolerance) << c.name;
     }
 }
 
 TEST(VesselDensity, CylinderUsesFixedValuesForPureLiquids) {
     TestVessel cylinder(VesselKind::Cylinder);
     Fill(cylinder, Code::Ethanol, 40, 40);
-    cylinder.model.Mass = 500;  // not read for pure ethanol
+    Alter(cylinder.model, [](VesselContents& c) { c.mass = 500; });  // not read for pure ethanol
     cylinder.model.SetLiquidVolume(41);
-    EXPECT_EQ(cylinder.model.Density, Density::Ethanol);
-    cylinder.model.Matterial.Code = Code::WaterSalt;
+    EXPECT_EQ(cylinder.model.Density(), Densities::Ethanol);
+    Alter(cylinder.model, [](VesselContents& c) { c.matterial.Code = Code::WaterSalt; });
     cylinder.model.SetLiquidVolume(0);
-    EXPECT_EQ(cylinder.model.Density, 0);
+    EXPECT_EQ(cylinder.model.Density(), 0);
 }
 
 TEST(VesselDensity, BeakerWithSolidKeepsItsDensityForCodesWithoutARule) {
     TestVessel beaker(VesselKind::Beaker);
     Fill(beaker, Code::Water, 50);
-    beaker.model.Matterial.Code = Code::Salt;  // no density rule for solid alone
+    Alter(beaker.model, [](VesselContents& c) { c.matterial.Code = Code::Salt; });  // no density rule for solid alone
     beaker.model.SetSolidVolume(1);
-    EXPECT_EQ(beaker.model.Density, 1.0L);
+    EXPECT_EQ(beaker.model.Density(), 1.0L);
 }
 
 struct RuleCase {
@@ -87,7 +87,7 @@ TEST(ConcentrationRule, ByCode) {
         TestVessel v(VesselKind::Beaker);
         Fill(v, c.code, c.liquid, c.ethanol, c.solidAdded, c.solidVolume);
         v.model.ApplyConcentrationRule();
-        EXPECT_NEAR(v.model.Concentration, c.concentration, 1e-9L) << c.name;
+        EXPECT_NEAR(v.model.Concentration(), c.concentration, 1e-9L) << c.name;
         EXPECT_EQ(v.host.Count("concentration"), 1) << c.name;
     }
 }
@@ -96,9 +96,9 @@ TEST(ConcentrationRule, WaterAndNothingKeepTheirLastValue) {
     for (std::uint8_t code : {Code::Empty, Code::Water}) {
         TestVessel v(VesselKind::Beaker);
         Fill(v, code, code == Code::Water ? 50 : 0);
-        v.model.Concentration = 36;
+        Alter(v.model, [](VesselContents& c) { c.concentration = 36; });
         v.model.ApplyConcentrationRule();
-        EXPECT_EQ(v.model.Concentration, 36);
+        EXPECT_EQ(v.model.Concentration(), 36);
         EXPECT_EQ(v.host.Count("concentration"), 0);
     }
 }
@@ -118,31 +118,31 @@ TEST(VesselSetters, SetVolumeRedrawsOnlyOnAChange) {
 
 TEST(VesselSetters, HintShowsWhileSomethingIsInside) {
     TestVessel beaker(VesselKind::Beaker);
-    beaker.model.Hint = "Αλάτι";
+    Alter(beaker.model, [](VesselContents& c) { c.hint = "Αλάτι"; });
     beaker.model.SetSolidVolume(2);  // the beaker counts any of its volumes
-    EXPECT_TRUE(beaker.model.ShowHint);
+    EXPECT_TRUE(beaker.model.ShowHint());
     beaker.model.SetSolidVolume(0);
-    EXPECT_FALSE(beaker.model.ShowHint);
-    EXPECT_EQ(beaker.model.Hint, "Αλάτι");
+    EXPECT_FALSE(beaker.model.ShowHint());
+    EXPECT_EQ(beaker.model.Hint(), "Αλάτι");
     EXPECT_EQ(beaker.host.Count("hint"), 2);
 
     TestVessel cylinder(VesselKind::Cylinder);
     cylinder.model.SetLiquidVolume(2);  // the cylinder counts its Volume alone
-    EXPECT_FALSE(cylinder.model.ShowHint);
+    EXPECT_FALSE(cylinder.model.ShowHint());
     cylinder.model.SetVolume(2);
-    EXPECT_TRUE(cylinder.model.ShowHint);
+    EXPECT_TRUE(cylinder.model.ShowHint());
 }
 
 TEST(VesselSetters, ConcentrationReachesTheHost) {
     TestVessel v(VesselKind::Cylinder);
     v.model.SetConcentration(12.5);
-    EXPECT_EQ(v.model.Concentration, 12.5);
+    EXPECT_EQ(v.model.Concentration(), 12.5);
     EXPECT_EQ(v.host.log, std::vector<std::string>{"concentration"});
 }
 
 struct SoundCase {
     VesselKind kind;
-    std::uint8_t mode;
+    int mode;
     SourceKind partner;
     const char* sound;  // nullptr: none
 };
@@ -172,15 +172,15 @@ TEST(SetPourMode, PlaysTheSoundOfTheModeOnlyWithAPartner) {
                                     : c.partner);
         TestVessel other(c.partner == SourceKind::Cylinder ? VesselKind::Cylinder
                                                            : VesselKind::Beaker);
-        v.model.SetPourMode(c.mode);
+        v.model.SetPourMode(PourMode(c.mode));
         EXPECT_TRUE(v.host.log.empty()) << "no partner, no sound";
         if (c.partner == SourceKind::Beaker || c.partner == SourceKind::Cylinder)
             v.host.partner = {PourPartnerRef::Kind::Vessel, nullptr, &other.model};
         else
             v.host.partner = {PourPartnerRef::Kind::Container, &container.model, nullptr};
-        v.model.SetPourMode(c.mode);
-        v.model.SetPourMode(c.mode);  // restarted on every call
-        EXPECT_EQ(v.model.PourMode, c.mode);
+        v.model.SetPourMode(PourMode(c.mode));
+        v.model.SetPourMode(PourMode(c.mode));  // restarted on every call
+        EXPECT_EQ(v.model.Mode(), PourMode(c.mode));
         std::vector<std::string> expected;
         if (c.sound) expected.assign(2, std::string("sound:") + c.sound);
         EXPECT_EQ(v.host.log, expected) << int(c.mode) << " with partner " << int(c.partner);
@@ -189,14 +189,14 @@ TEST(SetPourMode, PlaysTheSoundOfTheModeOnlyWithAPartner) {
 
 TEST(ContainerAmount, RedrawsOnChangeAndHidesTheHintWhenEmpty) {
     TestContainer box(SourceKind::SaltBox);
-    EXPECT_EQ(box.model.Amount, BoxInitialAmount);
-    EXPECT_EQ(TestContainer(SourceKind::EthanolBottle).model.Amount, BottleInitialAmount);
+    EXPECT_EQ(box.model.Amount(), BoxInitialAmount);
+    EXPECT_EQ(TestContainer(SourceKind::EthanolBottle).model.Amount(), BottleInitialAmount);
     box.model.SetAmount(60);
     EXPECT_EQ(box.host.draws, 0);
     box.model.SetAmount(0);
     box.model.SetAmount(0);
     EXPECT_EQ(box.host.draws, 1);
-    EXPECT_FALSE(box.model.ShowHint);
+    EXPECT_FALSE(box.model.ShowHint());
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "../support/AlterContents.h"
 #include "Container.h"
 #include "Vessel.h"
 
@@ -49,25 +50,14 @@ struct TestContainer {
     FakeContainerHost host;
     ContainerModel model;
     explicit TestContainer(SourceKind kind, Real amount = -1) : model(kind, &host) {
-        if (amount >= 0) model.Amount = amount;
+        if (amount >= 0) model.Load(amount);
     }
 };
 
-// Gives a vessel a consistent content: water or ethanol with dissolved and undissolved solid.
+// Gives a vessel consistent contents (VesselModel::Fill) and forgets what that told the host.
 inline void Fill(TestVessel& v, std::uint8_t code, Real liquid, Real ethanol = 0,
                  Real solidAdded = 0, Real solidVolume = 0) {
-    VesselModel& m = v.model;
-    m.Matterial.Code = code;
-    m.Matterial.Phase = PhaseOfCode(code);
-    m.Matterial.Color = White;
-    m.Hint = HintOfCode(code);
-    m.EthanolVolume = ethanol;
-    m.SolidAdded = solidAdded;
-    m.SolidVolume = solidVolume;
-    m.Mass = EmptyVesselMass + (liquid - ethanol) * Density::Water + ethanol * Density::Ethanol +
-             solidAdded * SolidDensityOfCode(code);
-    m.SetVolume(liquid + solidVolume);
-    m.SetLiquidVolume(liquid);  // computes the density
+    v.model.Fill(code, liquid, ethanol, solidAdded, solidVolume);
     v.host.log.clear();
 }
 
@@ -80,13 +70,13 @@ inline bool StartPour(TestVessel& v, TestContainer& source) {
 
 inline bool StartPour(TestVessel& v, TestVessel& source) {
     const SourceKind kind = source.model.Info().source;
-    if (!v.model.AcceptsPourFrom(kind, source.model.Matterial.Code)) return false;
+    if (!v.model.AcceptsPourFrom(kind, source.model.Matterial().Code)) return false;
     v.host.partner = {PourPartnerRef::Kind::Vessel, nullptr, &source.model};
     if (!v.model.ApplyPourStart(kind, &source.model)) return false;
     source.host.partner = {PourPartnerRef::Kind::Vessel, nullptr, &v.model};
     // The source's ReturnHome: upright, mode 0, no partner.
     v.host.returnHome = [&source] {
-        source.model.PourMode = PourMode::None;
+        SetMode(source.model, PourMode::None);
         source.host.partner = {};
     };
     return true;

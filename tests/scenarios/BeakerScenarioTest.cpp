@@ -16,30 +16,30 @@ TEST_F(BeakerScenario, EthanolPouredOntoFiftyMlOfWater) {
     auto* beaker = Create<TGlass250ml>("CMGlass250ml", {220, 200});
     auto* water = Create<TWaterBottle>("CMWater", {20, 20});
     PourFor(water, beaker, 100);
-    ASSERT_EQ(beaker->Contents.Volume, 50);
+    ASSERT_EQ(beaker->Contents.Volume(), 50);
     EXPECT_EQ(water->pos(), QPoint(20, 20));
 
     auto* ethanol = Create<TEthanolBottle>("CMAlcohol", {120, 20});
     RightDragOnto(ethanol, beaker);
-    EXPECT_EQ(beaker->Contents.Matterial.Code, Code::WaterEthanol);
+    EXPECT_EQ(beaker->Contents.Matterial().Code, Code::WaterEthanol);
     EXPECT_EQ(Tooltip(beaker), "Νερό, Αιθανόλη");
-    EXPECT_EQ(beaker->Contents.PourMode, PourMode::InLiquid);
+    EXPECT_EQ(beaker->Contents.Mode(), PourMode::InLiquid);
     EXPECT_EQ(Sounds().playing, "pourliq.wav");
     EXPECT_EQ(ethanol->Tilted, 1);
 
     int firstWrongTick = 0;
     for (int tick = 1; tick <= 400 && !firstWrongTick; ++tick) {
         const Real amount = ethanol->Amount();
-        const Real volume = beaker->Contents.Volume;
-        const Real mass = beaker->Contents.Mass;
+        const Real volume = beaker->Contents.Volume();
+        const Real mass = beaker->Contents.Mass();
         beaker->PourTick();
         const bool ok = ethanol->Amount() == amount - 0.5L &&
-                        beaker->Contents.Volume == volume + 0.5L &&
-                        std::abs(double(beaker->Contents.Mass - mass - 0.395L)) < 1e-12;
+                        beaker->Contents.Volume() == volume + 0.5L &&
+                        std::abs(double(beaker->Contents.Mass() - mass - 0.395L)) < 1e-12;
         if (!ok) firstWrongTick = tick;
     }
     EXPECT_EQ(firstWrongTick, 0);
-    EXPECT_EQ(beaker->Contents.Volume, 250);
+    EXPECT_EQ(beaker->Contents.Volume(), 250);
     EXPECT_NE(beaker->Timer, nullptr);
     EXPECT_EQ(Sounds().playing, "pourliq.wav");
 
@@ -50,9 +50,9 @@ TEST_F(BeakerScenario, EthanolPouredOntoFiftyMlOfWater) {
     EXPECT_EQ(ethanol->Tilted, 0);
     EXPECT_EQ(ethanol->pos(), QPoint(120, 20));
     EXPECT_EQ(ethanol->Amount(), 50);
-    EXPECT_EQ(beaker->Contents.Volume, 250);
-    EXPECT_NEAR(double(beaker->Contents.Mass), 100 + 50 + 200 * 0.79, 1e-9);
-    EXPECT_NEAR(double(beaker->Contents.Concentration), 80, 1e-9);
+    EXPECT_EQ(beaker->Contents.Volume(), 250);
+    EXPECT_NEAR(double(beaker->Contents.Mass()), 100 + 50 + 200 * 0.79, 1e-9);
+    EXPECT_NEAR(double(beaker->Contents.Concentration()), 80, 1e-9);
 }
 
 TEST_F(BeakerScenario, SaltRingsLikeSolidAndWaterOntoSaltLikeLiquid) {
@@ -63,7 +63,7 @@ TEST_F(BeakerScenario, SaltRingsLikeSolidAndWaterOntoSaltLikeLiquid) {
 
     PourFor(water, salty, 20);
     RightDragOnto(salt, salty);
-    EXPECT_EQ(salty->Contents.PourMode, PourMode::InMixture);
+    EXPECT_EQ(salty->Contents.Mode(), PourMode::InMixture);
     EXPECT_EQ(Sounds().playing, "poursol.wav");
     Ticks(salty, 25);
     // A click in the middle of it keeps what has arrived and sends the box home.
@@ -71,13 +71,13 @@ TEST_F(BeakerScenario, SaltRingsLikeSolidAndWaterOntoSaltLikeLiquid) {
     EXPECT_EQ(salt->pos(), QPoint(120, 20));
     EXPECT_EQ(salt->Tilted, 0);
     EXPECT_NEAR(double(salt->Amount()), double(BoxInitialAmount) - 0.25, 1e-9);
-    EXPECT_NEAR(double(salty->Contents.SolidAdded), 0.25, 1e-9);
+    EXPECT_NEAR(double(salty->Contents.SolidAdded()), 0.25, 1e-9);
     EXPECT_EQ(Sounds().playing, QString());
 
     PourFor(salt, dry, 20);
-    EXPECT_EQ(dry->Contents.Matterial.Code, Code::Salt);
+    EXPECT_EQ(dry->Contents.Matterial().Code, Code::Salt);
     RightDragOnto(water, dry);
-    EXPECT_EQ(dry->Contents.PourMode, PourMode::InMixture);
+    EXPECT_EQ(dry->Contents.Mode(), PourMode::InMixture);
     EXPECT_EQ(Sounds().playing, "pourliq.wav");
 }
 
@@ -86,7 +86,7 @@ TEST_F(BeakerScenario, RefusalsLeaveEverythingWhereItWas) {
     auto* water = Create<TWaterBottle>("CMWater", {20, 20});
     RightDragOnto(water, full);
     EXPECT_EQ(PourToEnd(full), 501);
-    ASSERT_EQ(full->Contents.Volume, 250);
+    ASSERT_EQ(full->Contents.Volume(), 250);
 
     auto* ethanol = Create<TEthanolBottle>("CMAlcohol", {120, 20});
     auto* meter = Create<TPycnometer>("CMPycnometer", {330, 5});
@@ -136,7 +136,7 @@ TEST_F(BeakerScenario, WithoutTimersThePourStandsUntilAClick) {
     RightDragOnto(water, beaker);
     EXPECT_NE(beaker->Timer, nullptr);
     Ticks(beaker, 4);
-    EXPECT_EQ(beaker->Contents.Volume, 2);
+    EXPECT_EQ(beaker->Contents.Volume(), 2);
 }
 
 TEST_F(BeakerScenario, AMissingSoundFileIsIgnored) {
@@ -151,7 +151,7 @@ TEST_F(BeakerScenario, AMissingSoundFileIsIgnored) {
     auto* salt = Create<TNaClBox>("CMSalt", {120, 20});
     RightDragOnto(salt, beaker);
     Ticks(beaker, 10);
-    EXPECT_NEAR(double(beaker->Contents.SolidVolume), 0.1, 1e-9);
+    EXPECT_NEAR(double(beaker->Contents.SolidVolume()), 0.1, 1e-9);
     LeftClick(beaker);
     EXPECT_EQ(salt->Tilted, 0);
     EXPECT_TRUE(Messages().isEmpty());
@@ -183,8 +183,8 @@ TEST_F(BeakerScenario, OnTheBalanceWithMeterAndRodClicksReleaseOneThingAtATime) 
     RightDragOnto(ethanol, beaker);
     for (int tick = 0; tick < 10; ++tick) {
         beaker->PourTick();
-        EXPECT_EQ(balance->Reading, beaker->Contents.Mass);
-        EXPECT_EQ(meter->Reading, beaker->Contents.Concentration);
+        EXPECT_EQ(balance->Reading, beaker->Contents.Mass());
+        EXPECT_EQ(meter->Reading, beaker->Contents.Concentration());
     }
     EXPECT_EQ(meter->UnitText, "%v/v");
     EXPECT_GT(meter->Reading, 0);

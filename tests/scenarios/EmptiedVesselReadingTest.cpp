@@ -41,12 +41,12 @@ TEST_F(EmptiedVessel, WaterPouredInAfterwardsReadsAsWater) {
         auto* receiver = Create<TGlass250ml>("CMGlass250ml", {330, 200});
         for (const auto& [command, ticks] : c.contents)
             PourFor(Make(command, {20, 20}), vessel, ticks);
-        ASSERT_NEAR(double(vessel->Contents.Concentration), double(c.reading), 1e-9);
+        ASSERT_NEAR(double(vessel->Contents.Concentration()), double(c.reading), 1e-9);
 
         RightDragOnto(vessel, receiver);
         PourToEnd(receiver);
-        ASSERT_EQ(vessel->Contents.Volume, 0);
-        ASSERT_EQ(vessel->Contents.Matterial.Code, Code::Empty);
+        ASSERT_EQ(vessel->Contents.Volume(), 0);
+        ASSERT_EQ(vessel->Contents.Matterial().Code, Code::Empty);
 
         PourFor(Make("CMWater", {20, 20}), vessel, 10);
         auto* meter = Create<TPycnometer>("CMPycnometer", {120, 200});

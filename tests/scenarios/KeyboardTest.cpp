@@ -83,11 +83,11 @@ struct EndState {
 };
 
 EndState StateOf(TGlass250ml* beaker, TWaterBottle* water, TBalance* balance, TPycnometer* meter) {
-    return {beaker->Contents.Volume,
-            beaker->Contents.Mass,
-            beaker->Contents.Concentration,
+    return {beaker->Contents.Volume(),
+            beaker->Contents.Mass(),
+            beaker->Contents.Concentration(),
             water->Amount(),
-            beaker->Contents.Matterial.Code,
+            beaker->Contents.Matterial().Code,
             beaker->Balance() == balance,
             balance->SwitchedOn() == 1,
             meter->Vessel() == beaker,

@@ -59,14 +59,14 @@ protected:
             case Role::Vessel: {
                 auto* v = qobject_cast<TVessel*>(item);
                 PourFor(Create<TWaterBottle>("CMWater", {20, 20}), v, 20);
-                EXPECT_EQ(v->Contents.Volume, 10);
+                EXPECT_EQ(v->Contents.Volume(), 10);
                 // It pours out too, tilted without a tilted picture.
                 TGlass250ml* beaker = Beaker(false);
                 RightDragOnto(v, beaker);
                 EXPECT_EQ(v->Tilted, 1);
                 Ticks(beaker, 4);
                 LeftClick(beaker);
-                EXPECT_EQ(beaker->Contents.Volume, 2);
+                EXPECT_EQ(beaker->Contents.Volume(), 2);
                 EXPECT_EQ(v->Tilted, 0);
                 break;
             }
@@ -77,7 +77,7 @@ protected:
                 EXPECT_EQ(c->Tilted, 1);
                 Ticks(beaker, 4);
                 LeftClick(beaker);
-                EXPECT_GT(beaker->Contents.Volume, 0);
+                EXPECT_GT(beaker->Contents.Volume(), 0);
                 EXPECT_LT(c->Amount(),
                           c->Contents.IsSolid() ? BoxInitialAmount : BottleInitialAmount);
                 EXPECT_EQ(c->Tilted, 0);

@@ -23,13 +23,13 @@ constexpr Real Rounding = 1e-9L;
 Real SubstanceDensity(SourceKind kind) {
     switch (kind) {
         case SourceKind::WaterBottle:
-            return Density::Water;
+            return Densities::Water;
         case SourceKind::EthanolBottle:
-            return Density::Ethanol;
+            return Densities::Ethanol;
         case SourceKind::SaltBox:
-            return Density::Salt;
+            return Densities::Salt;
         default:
-            return Density::Sugar;
+            return Densities::Sugar;
     }
 }
 
@@ -88,26 +88,26 @@ private:
 
 void CheckVessel(Rules& rules, RuleState& state, TVessel* v) {
     const VesselModel& c = v->Contents;
-    rules.Quantity(v, "Volume", c.Volume);
-    rules.Quantity(v, "LiquidVolume", c.LiquidVolume);
-    rules.Quantity(v, "SolidVolume", c.SolidVolume);
-    rules.Quantity(v, "SolidAdded", c.SolidAdded);
-    rules.Quantity(v, "EthanolVolume", c.EthanolVolume);
-    rules.Quantity(v, "Mass", c.Mass, EmptyVesselMass);
-    rules.Quantity(v, "Density", c.Density);
-    rules.Quantity(v, "Concentration", c.Concentration);
-    rules.Expect(c.SolidVolume <= c.SolidAdded + Rounding, "more undissolved solid than solid", v,
-                 ".SolidVolume = ", c.SolidVolume, ", SolidAdded = ", c.SolidAdded);
-    rules.Expect(c.EthanolVolume <= c.LiquidVolume + Rounding, "more ethanol than liquid", v,
-                 ".EthanolVolume = ", c.EthanolVolume, ", LiquidVolume = ", c.LiquidVolume);
+    rules.Quantity(v, "Volume", c.Volume());
+    rules.Quantity(v, "LiquidVolume", c.LiquidVolume());
+    rules.Quantity(v, "SolidVolume", c.SolidVolume());
+    rules.Quantity(v, "SolidAdded", c.SolidAdded());
+    rules.Quantity(v, "EthanolVolume", c.EthanolVolume());
+    rules.Quantity(v, "Mass", c.Mass(), EmptyVesselMass);
+    rules.Quantity(v, "Density", c.Density());
+    rules.Quantity(v, "Concentration", c.Concentration());
+    rules.Expect(c.SolidVolume() <= c.SolidAdded() + Rounding, "more undissolved solid than solid", v,
+                 ".SolidVolume = ", c.SolidVolume(), ", SolidAdded = ", c.SolidAdded());
+    rules.Expect(c.EthanolVolume() <= c.LiquidVolume() + Rounding, "more ethanol than liquid", v,
+                 ".EthanolVolume = ", c.EthanolVolume(), ", LiquidVolume = ", c.LiquidVolume());
     // Percentages by volume of the liquid, or grams per 100 ml up to saturation.
-    rules.Expect(c.Concentration <= 100 + Rounding, "concentration above 100", v,
-                 ".Concentration = ", c.Concentration);
-    rules.Expect(std::fabs(c.Volume - c.LiquidVolume - c.SolidVolume) <= Rounding,
-                 "volume parts disagree", v, ".Volume = ", c.Volume,
-                 ", LiquidVolume = ", c.LiquidVolume, ", SolidVolume = ", c.SolidVolume);
-    rules.Expect(c.Volume <= c.Capacity() + Rounding, "vessel above its capacity", v,
-                 ".Volume = ", c.Volume);
+    rules.Expect(c.Concentration() <= 100 + Rounding, "concentration above 100", v,
+                 ".Concentration = ", c.Concentration());
+    rules.Expect(std::fabs(c.Volume() - c.LiquidVolume() - c.SolidVolume()) <= Rounding,
+                 "volume parts disagree", v, ".Volume = ", c.Volume(),
+                 ", LiquidVolume = ", c.LiquidVolume(), ", SolidVolume = ", c.SolidVolume());
+    rules.Expect(c.Volume() <= c.Capacity() + Rounding, "vessel above its capacity", v,
+                 ".Volume = ", c.Volume());
 
     TBenchItem* partner = v->PourPartner();
     rules.Expect(!v->Tilted || partner, "tilted vessel without a partner", v);
@@ -146,8 +146,8 @@ void CheckVessel(Rules& rules, RuleState& state, TVessel* v) {
     if (TPycnometer* meter = v->Pycnometer()) {
         rules.OnBench(v, "Pycnometer", meter);
         rules.Expect(meter->Vessel() == v, "meter and vessel disagree", v, ".Pycnometer = ", meter);
-        rules.Expect(meter->Reading == c.Concentration, "meter reading behind", meter, " reads ",
-                     meter->Reading, ", ", v, " holds ", c.Concentration);
+        rules.Expect(meter->Reading == c.Concentration(), "meter reading behind", meter, " reads ",
+                     meter->Reading, ", ", v, " holds ", c.Concentration());
     }
     if (TRod* rod = v->Rod()) {
         rules.OnBench(v, "Rod", rod);
@@ -195,8 +195,8 @@ void CheckInstrument(Rules& rules, TBenchItem* item) {
             rules.OnBench(balance, "Load", v);
             rules.Expect(v->Balance() == balance, "balance and vessel disagree", balance,
                          ".Load = ", v);
-            rules.Expect(balance->Reading == v->Contents.Mass, "balance reading behind", balance,
-                         " reads ", balance->Reading, ", ", v, " weighs ", v->Contents.Mass);
+            rules.Expect(balance->Reading == v->Contents.Mass(), "balance reading behind", balance,
+                         " reads ", balance->Reading, ", ", v, " weighs ", v->Contents.Mass());
         } else {
             rules.Expect(balance->Reading == 0, "empty balance reads a mass", balance, " reads ",
                          balance->Reading);
@@ -210,7 +210,7 @@ Real MassOnTheBench(const QList<TBenchItem*>& items) {
     Real total = 0;
     for (TBenchItem* item : items) {
         if (auto* v = qobject_cast<TVessel*>(item)) {
-            total += v->Contents.Mass - EmptyVesselMass;
+            total += v->Contents.Mass() - EmptyVesselMass;
         } else if (auto* c = qobject_cast<TReagentContainer*>(item)) {
             total += c->Amount() * SubstanceDensity(c->Kind());
         }

@@ -162,8 +162,8 @@ TEST_F(RealSound, BrokenSoundFilesLeaveThePourAsItIs) {
         Ticks(beaker, 2);
         LeftClick(beaker);
 
-        EXPECT_EQ(beaker->Contents.LiquidVolume, 11);
-        EXPECT_NEAR(double(beaker->Contents.SolidAdded), 0.1, 1e-12);
+        EXPECT_EQ(beaker->Contents.LiquidVolume(), 11);
+        EXPECT_NEAR(double(beaker->Contents.SolidAdded()), 0.1, 1e-12);
         EXPECT_EQ(water->Amount(), BottleInitialAmount - 11);
         EXPECT_EQ(water->pos(), QPoint(20, 20));
         EXPECT_EQ(salt->pos(), QPoint(120, 20));

@@ -62,7 +62,7 @@ TEST_F(TimerlessPour, StandsStillUntilEndedThenLeavesTheBenchQuiet) {
             RightDragOnto(receiver, balance);
             ASSERT_EQ(receiver->Balance(), balance);
         }
-        const Real before = receiver->Contents.Volume;
+        const Real before = receiver->Contents.Volume();
         SetTimersAvailable(false);
         Messages().clear();
 
@@ -83,7 +83,7 @@ TEST_F(TimerlessPour, StandsStillUntilEndedThenLeavesTheBenchQuiet) {
         EXPECT_EQ(source->pos(), QPoint(20, 20));
         EXPECT_EQ(PartnerOf(source), nullptr);
         EXPECT_EQ(receiver->PourPartner(), nullptr);
-        EXPECT_EQ(receiver->Contents.Volume, before);
+        EXPECT_EQ(receiver->Contents.Volume(), before);
         EXPECT_EQ(Sounds().playing, QString());
         EXPECT_EQ(Messages().size(), 1);
 
@@ -92,7 +92,7 @@ TEST_F(TimerlessPour, StandsStillUntilEndedThenLeavesTheBenchQuiet) {
         RightDragOnto(source, receiver);
         ASSERT_NE(receiver->Timer, nullptr);
         Ticks(receiver, 4);
-        EXPECT_GT(receiver->Contents.Volume, before);
+        EXPECT_GT(receiver->Contents.Volume(), before);
         LeftClick(receiver, {30, 60});
         EXPECT_EQ(Sounds().playing, QString());
     }

@@ -27,14 +27,14 @@ TEST_F(VesselPourScenario, HundredMlOfWaterFromBeakerToBeaker) {
     RightDragOnto(source, target);
     EXPECT_EQ(source->Tilted, 1);
     EXPECT_EQ(PourToEnd(target), 200);
-    EXPECT_EQ(source->Contents.Matterial.Code, Code::Empty);
-    EXPECT_EQ(source->Contents.Mass, 100);
-    EXPECT_EQ(source->Contents.Volume, 0);
+    EXPECT_EQ(source->Contents.Matterial().Code, Code::Empty);
+    EXPECT_EQ(source->Contents.Mass(), 100);
+    EXPECT_EQ(source->Contents.Volume(), 0);
     EXPECT_EQ(source->Tilted, 0);
     EXPECT_EQ(source->pos(), QPoint(20, 200));
-    EXPECT_EQ(source->Contents.PourMode, PourMode::None);
-    EXPECT_EQ(target->Contents.Volume, 100);
-    EXPECT_EQ(target->Contents.Mass, 200);
+    EXPECT_EQ(source->Contents.Mode(), PourMode::None);
+    EXPECT_EQ(target->Contents.Volume(), 100);
+    EXPECT_EQ(target->Contents.Mass(), 200);
     EXPECT_EQ(Sounds().playing, QString());
 }
 
@@ -42,32 +42,32 @@ TEST_F(VesselPourScenario, SaltWaterPouredOutTurnsIntoASolidPour) {
     auto* source = BeakerOf("CMWater", 20, {20, 200});
     auto* salt = Create<TNaClBox>("CMSalt", {120, 20});
     PourFor(salt, source, 300);  // 3 ml of salt; 10 ml of water dissolve 1.67 ml of it
-    ASSERT_EQ(source->Contents.Matterial.Code, Code::WaterSalt);
-    ASSERT_GT(source->Contents.SolidVolume, 1);
+    ASSERT_EQ(source->Contents.Matterial().Code, Code::WaterSalt);
+    ASSERT_GT(source->Contents.SolidVolume(), 1);
 
     auto* target = Create<TGlass250ml>("CMGlass250ml", {220, 200});
     RightDragOnto(source, target);
-    EXPECT_EQ(source->Contents.PourMode, PourMode::OutMixture);
+    EXPECT_EQ(source->Contents.Mode(), PourMode::OutMixture);
     EXPECT_EQ(Sounds().playing, "pourliq.wav");
     int ticks = 0;
-    while (source->Contents.LiquidVolume > 0 && ticks < 100) {
+    while (source->Contents.LiquidVolume() > 0 && ticks < 100) {
         target->PourTick();
         ++ticks;
     }
     EXPECT_EQ(ticks, 20);
-    EXPECT_EQ(source->Contents.Matterial.Code, Code::Salt);
+    EXPECT_EQ(source->Contents.Matterial().Code, Code::Salt);
     EXPECT_EQ(Tooltip(source), "Αλάτι");
-    EXPECT_EQ(source->Contents.PourMode, PourMode::OutSolid);
-    EXPECT_EQ(target->Contents.PourMode, PourMode::InMixture);
+    EXPECT_EQ(source->Contents.Mode(), PourMode::OutSolid);
+    EXPECT_EQ(target->Contents.Mode(), PourMode::InMixture);
     EXPECT_EQ(Sounds().playing, "poursol.wav");
     EXPECT_EQ(target->PourPartner(), source);
 
     PourToEnd(target);
-    EXPECT_EQ(source->Contents.Matterial.Code, Code::Empty);
-    EXPECT_EQ(source->Contents.Volume, 0);
-    EXPECT_EQ(source->Contents.Mass, 100);
-    EXPECT_NEAR(double(target->Contents.SolidAdded), 3, 1e-9);
-    EXPECT_NEAR(double(target->Contents.Mass), 100 + 10 + 3 * 2.16, 1e-9);
+    EXPECT_EQ(source->Contents.Matterial().Code, Code::Empty);
+    EXPECT_EQ(source->Contents.Volume(), 0);
+    EXPECT_EQ(source->Contents.Mass(), 100);
+    EXPECT_NEAR(double(target->Contents.SolidAdded()), 3, 1e-9);
+    EXPECT_NEAR(double(target->Contents.Mass()), 100 + 10 + 3 * 2.16, 1e-9);
     EXPECT_EQ(Sounds().playing, QString());
 }
 
@@ -75,20 +75,20 @@ TEST_F(VesselPourScenario, WaterEthanolKeepsItsConcentrationAcrossAPour) {
     auto* source = BeakerOf("CMWater", 80, {20, 200});
     auto* ethanol = Create<TEthanolBottle>("CMAlcohol", {120, 20});
     PourFor(ethanol, source, 40);
-    ASSERT_EQ(source->Contents.Matterial.Code, Code::WaterEthanol);
-    ASSERT_NEAR(double(source->Contents.Concentration), 100.0 / 3, 1e-9);
+    ASSERT_EQ(source->Contents.Matterial().Code, Code::WaterEthanol);
+    ASSERT_NEAR(double(source->Contents.Concentration()), 100.0 / 3, 1e-9);
 
     auto* target = Create<TGlass250ml>("CMGlass250ml", {220, 200});
     RightDragOnto(source, target);
     Ticks(target, 6);
-    EXPECT_NEAR(double(target->Contents.EthanolVolume), 1, 1e-9);
+    EXPECT_NEAR(double(target->Contents.EthanolVolume()), 1, 1e-9);
     for (int tick = 0; tick < 20; ++tick) {
         target->PourTick();
-        EXPECT_NEAR(double(target->Contents.Concentration), 100.0 / 3, 1e-9);
+        EXPECT_NEAR(double(target->Contents.Concentration()), 100.0 / 3, 1e-9);
     }
     PourToEnd(target);
-    EXPECT_NEAR(double(target->Contents.Concentration), 100.0 / 3, 1e-9);
-    EXPECT_NEAR(double(target->Contents.Volume), 60, 1e-9);
+    EXPECT_NEAR(double(target->Contents.Concentration()), 100.0 / 3, 1e-9);
+    EXPECT_NEAR(double(target->Contents.Volume()), 60, 1e-9);
 }
 
 TEST_F(VesselPourScenario, FullWaterBottleIntoAnEmptyCylinder) {
@@ -96,13 +96,13 @@ TEST_F(VesselPourScenario, FullWaterBottleIntoAnEmptyCylinder) {
     auto* water = Create<TWaterBottle>("CMWater", {20, 20});
     RightDragOnto(water, cylinder);
     Ticks(cylinder, 200);
-    EXPECT_EQ(cylinder->Contents.Volume, 100);
-    EXPECT_EQ(cylinder->Contents.LiquidVolume, 100);
-    EXPECT_EQ(cylinder->Contents.Mass, 200);
+    EXPECT_EQ(cylinder->Contents.Volume(), 100);
+    EXPECT_EQ(cylinder->Contents.LiquidVolume(), 100);
+    EXPECT_EQ(cylinder->Contents.Mass(), 200);
     EXPECT_EQ(cylinder->PourPartner(), water);
     cylinder->PourTick();  // the cylinder is full: nothing moves, the pour ends
     EXPECT_EQ(cylinder->PourPartner(), nullptr);
-    EXPECT_EQ(cylinder->Contents.Volume, 100);
+    EXPECT_EQ(cylinder->Contents.Volume(), 100);
     EXPECT_EQ(water->Amount(), 150);
     EXPECT_EQ(water->pos(), QPoint(20, 20));
     EXPECT_EQ(water->Tilted, 0);
@@ -122,9 +122,9 @@ TEST_F(VesselPourScenario, EthanolIntoSixtyMlOfWaterStopsAtFortyPercent) {
     RightDragOnto(ethanol, cylinder);
     EXPECT_EQ(Sounds().playing, "pourliq.wav");
     EXPECT_EQ(PourToEnd(cylinder), 81);
-    EXPECT_EQ(cylinder->Contents.Matterial.Code, Code::WaterEthanol);
-    EXPECT_EQ(cylinder->Contents.Volume, 100);
-    EXPECT_NEAR(double(cylinder->Contents.Concentration), 40, 1e-9);
+    EXPECT_EQ(cylinder->Contents.Matterial().Code, Code::WaterEthanol);
+    EXPECT_EQ(cylinder->Contents.Volume(), 100);
+    EXPECT_NEAR(double(cylinder->Contents.Concentration()), 40, 1e-9);
     EXPECT_EQ(Tooltip(cylinder), "Νερό, Αιθανόλη");
 }
 
@@ -132,23 +132,17 @@ TEST_F(VesselPourScenario, SaltWaterIntoACylinderLeavesTheUndissolvedSaltBehind)
     auto* beaker = Create<TGlass250ml>("CMGlass250ml", {20, 200});
     // 50 ml of water with 5 ml of salt, 2 ml of it undissolved.
     VesselModel& b = beaker->Contents;
-    b.Matterial = {Code::WaterSalt, Phase::LiquidSolid, "", White, ""};
-    b.Hint = HintText::WaterSalt;
-    b.SetMass(100 + 50 + 5 * Density::Salt);
-    b.SetSolidVolume(2);
-    b.SolidAdded = 5;
-    b.SetLiquidVolume(50);
-    b.SetVolume(52);
+    b.Fill(Code::WaterSalt, 50, 0, 5, 2);
     auto* cylinder = Create<TCylinder100ml>("CMCylinder", {220, 110});
     RightDragOnto(beaker, cylinder);
-    EXPECT_EQ(cylinder->Contents.Matterial.Code, Code::WaterSalt);
+    EXPECT_EQ(cylinder->Contents.Matterial().Code, Code::WaterSalt);
     EXPECT_EQ(PourToEnd(cylinder), 100);
-    EXPECT_EQ(cylinder->Contents.Volume, 50);
-    EXPECT_NEAR(double(cylinder->Contents.SolidAdded), 3, 1e-9);
-    EXPECT_NEAR(double(cylinder->Contents.Concentration), 3 * 2.16 * 100 / 50, 1e-9);
-    EXPECT_EQ(b.Volume, 2);
-    EXPECT_EQ(b.Matterial.Code, Code::Salt);
-    EXPECT_EQ(b.Matterial.Phase, Phase::Solid);
+    EXPECT_EQ(cylinder->Contents.Volume(), 50);
+    EXPECT_NEAR(double(cylinder->Contents.SolidAdded()), 3, 1e-9);
+    EXPECT_NEAR(double(cylinder->Contents.Concentration()), 3 * 2.16 * 100 / 50, 1e-9);
+    EXPECT_EQ(b.Volume(), 2);
+    EXPECT_EQ(b.Matterial().Code, Code::Salt);
+    EXPECT_EQ(b.Matterial().Phase, Phase::Solid);
     EXPECT_EQ(Tooltip(beaker), "Αλάτι");
     EXPECT_EQ(beaker->Tilted, 0);
     EXPECT_EQ(beaker->pos(), QPoint(20, 200));
@@ -159,17 +153,17 @@ TEST_F(VesselPourScenario, EthanolWithSaltGivesTheCylinderOnlyEthanol) {
     auto* beaker = BeakerOf("CMAlcohol", 40, {20, 200});
     auto* salt = Create<TNaClBox>("CMSalt", {120, 20});
     PourFor(salt, beaker, 10);
-    ASSERT_EQ(beaker->Contents.Matterial.Code, Code::EthanolSalt);
+    ASSERT_EQ(beaker->Contents.Matterial().Code, Code::EthanolSalt);
     auto* cylinder = Create<TCylinder100ml>("CMCylinder", {220, 110});
     RightDragOnto(beaker, cylinder);
-    EXPECT_EQ(cylinder->Contents.Matterial.Code, Code::Ethanol);
-    EXPECT_EQ(beaker->Contents.PourMode, PourMode::OutMixture);
+    EXPECT_EQ(cylinder->Contents.Matterial().Code, Code::Ethanol);
+    EXPECT_EQ(beaker->Contents.Mode(), PourMode::OutMixture);
     cylinder->PourTick();
     EXPECT_EQ(Tooltip(cylinder), "Αιθανόλη");
     PourToEnd(cylinder);
-    EXPECT_EQ(cylinder->Contents.Volume, 20);
-    EXPECT_EQ(beaker->Contents.Matterial.Code, Code::Salt);
-    EXPECT_NEAR(double(beaker->Contents.Volume), 0.1, 1e-9);
+    EXPECT_EQ(cylinder->Contents.Volume(), 20);
+    EXPECT_EQ(beaker->Contents.Matterial().Code, Code::Salt);
+    EXPECT_NEAR(double(beaker->Contents.Volume()), 0.1, 1e-9);
 }
 
 TEST_F(VesselPourScenario, CylinderPoursIntoABeakerAndGoesBackUpright) {
@@ -180,13 +174,13 @@ TEST_F(VesselPourScenario, CylinderPoursIntoABeakerAndGoesBackUpright) {
     RightDragOnto(cylinder, beaker);
     EXPECT_EQ(cylinder->Tilted, 1);
     EXPECT_EQ(cylinder->size(), QSize(231, 65));
-    EXPECT_EQ(cylinder->Contents.PourMode, PourMode::OutLiquid);
+    EXPECT_EQ(cylinder->Contents.Mode(), PourMode::OutLiquid);
     EXPECT_EQ(PourToEnd(beaker), 60);
     EXPECT_EQ(cylinder->Tilted, 0);
     EXPECT_EQ(cylinder->size(), QSize(65, 221));
     EXPECT_EQ(cylinder->pos(), QPoint(20, 110));
-    EXPECT_EQ(beaker->Contents.Volume, 30);
-    EXPECT_EQ(cylinder->Contents.Matterial.Code, Code::Empty);
+    EXPECT_EQ(beaker->Contents.Volume(), 30);
+    EXPECT_EQ(cylinder->Contents.Matterial().Code, Code::Empty);
 }
 
 }  // namespace

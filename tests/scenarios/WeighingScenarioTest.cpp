@@ -35,7 +35,7 @@ TEST_F(WeighingScenario, EthanolPouredIntoWaterOnTheBalanceWithTheMeterIn) {
     auto* balance = Create<TBalance>("CMBalance", {200, 230});
     auto* meter = Create<TPycnometer>("CMPycnometer", {360, 5});
     PourFor(water, beaker, 100);
-    ASSERT_EQ(beaker->Contents.Volume, 50);
+    ASSERT_EQ(beaker->Contents.Volume(), 50);
 
     RightDragOnto(meter, beaker);
     ASSERT_EQ(meter->Vessel(), beaker);
@@ -56,9 +56,9 @@ TEST_F(WeighingScenario, EthanolPouredIntoWaterOnTheBalanceWithTheMeterIn) {
     QStringList meterShown;  // after steps 1, 3 and 100
     for (int step = 1; step <= 400 && !firstWrongStep; ++step) {
         beaker->PourTick();
-        const bool ok = balance->Reading == beaker->Contents.Mass &&
+        const bool ok = balance->Reading == beaker->Contents.Mass() &&
                         balance->DisplayText() == ExpectedMass(step) &&
-                        meter->Reading == beaker->Contents.Concentration &&
+                        meter->Reading == beaker->Contents.Concentration() &&
                         meter->UnitText == "%v/v";
         if (!ok) firstWrongStep = step;
         if (step == 1 || step == 3 || step == 100) meterShown << meter->ReadingText();
