@@ -212,28 +212,28 @@ void DrawVessel(benchmark::State& state, VesselKind kind, PourMode mode, std::ui
 }
 
 void BM_DrawBeakerLiquid(benchmark::State& s) {
-    DrawVessel(s, VesselKind::Beaker, 2, 0, 2, 240, 0);
+    DrawVessel(s, VesselKind::Beaker, PourMode::InLiquid, 0, 2, 240, 0);
 }
 void BM_DrawBeakerSolid(benchmark::State& s) {
-    DrawVessel(s, VesselKind::Beaker, 1, 0, 3, 0, 240);
+    DrawVessel(s, VesselKind::Beaker, PourMode::InSolid, 0, 3, 0, 240);
 }
 void BM_DrawBeakerMixture(benchmark::State& s) {
-    DrawVessel(s, VesselKind::Beaker, 7, 0, 4, 180, 60);
+    DrawVessel(s, VesselKind::Beaker, PourMode::InMixture, 0, 4, 180, 60);
 }
 void BM_DrawBeakerLiquidPourOut(benchmark::State& s) {
-    DrawVessel(s, VesselKind::Beaker, 5, 1, 2, 240, 0);
+    DrawVessel(s, VesselKind::Beaker, PourMode::OutLiquid, 1, 2, 240, 0);
 }
 void BM_DrawBeakerSolidPourOut(benchmark::State& s) {
-    DrawVessel(s, VesselKind::Beaker, 4, 1, 3, 0, 240);
+    DrawVessel(s, VesselKind::Beaker, PourMode::OutSolid, 1, 3, 0, 240);
 }
 void BM_DrawBeakerMixturePourOut(benchmark::State& s) {
-    DrawVessel(s, VesselKind::Beaker, 8, 1, 4, 180, 60);
+    DrawVessel(s, VesselKind::Beaker, PourMode::OutMixture, 1, 4, 180, 60);
 }
 void BM_DrawCylinderLiquid(benchmark::State& s) {
-    DrawVessel(s, VesselKind::Cylinder, 2, 0, 2, 99, 0);
+    DrawVessel(s, VesselKind::Cylinder, PourMode::InLiquid, 0, 2, 99, 0);
 }
 void BM_DrawCylinderPourOut(benchmark::State& s) {
-    DrawVessel(s, VesselKind::Cylinder, 5, 1, 2, 99, 0);
+    DrawVessel(s, VesselKind::Cylinder, PourMode::OutLiquid, 1, 2, 99, 0);
 }
 
 // KEMRA_BENCH_STEPS=n runs exactly n steps of each tick benchmark, from the start of its pour:

@@ -74,6 +74,17 @@ inline VesselLook Cylinder(PourMode mode, Real volume, std::uint8_t tilted = 0) 
     return look;
 }
 
+// The same, with the mode by its number.
+inline VesselLook Beaker(int mode, Real volume, std::uint8_t tilted = 0) {
+    return Beaker(PourMode(mode), volume, tilted);
+}
+inline VesselLook Mixture(int mode, Real solid, Real liquid, std::uint8_t tilted = 0) {
+    return Mixture(PourMode(mode), solid, liquid, tilted);
+}
+inline VesselLook Cylinder(int mode, Real volume, std::uint8_t tilted = 0) {
+    return Cylinder(PourMode(mode), volume, tilted);
+}
+
 inline QSize PictureSize(const VesselLook& look) {
     if (look.kind == VesselKind::Beaker) return look.tilted ? QSize(110, 100) : QSize(85, 96);
     return look.tilted ? QSize(231, 65) : QSize(65, 221);

@@ -25,11 +25,11 @@ TEST_F(FirstPourSound, SoundsAreReadiedAfterTheFirstPaintAndPlayFromTheFirstStep
     auto* beaker = Create<TGlass250ml>("CMGlass250ml", {220, 200});
     auto* water = Create<TWaterBottle>("CMWater", {20, 20});
     RightDragOnto(water, beaker);
-    EXPECT_EQ(beaker->Contents.LiquidVolume, 0);
+    EXPECT_EQ(beaker->Contents.LiquidVolume(), 0);
     EXPECT_EQ(Sounds().played, QStringList({"pourliq.wav"}));
     EXPECT_EQ(Sounds().playing, "pourliq.wav");
     Ticks(beaker, 3);
-    EXPECT_GT(beaker->Contents.LiquidVolume, 0);
+    EXPECT_GT(beaker->Contents.LiquidVolume(), 0);
     EXPECT_EQ(Sounds().played, QStringList({"pourliq.wav"}));
 }
 

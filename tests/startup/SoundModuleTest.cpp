@@ -71,7 +71,7 @@ TEST_F(SoundModuleTest, TheAudioStackLoadsOnlyOnceTheWindowIsUpWithTheSoundsRead
     beaker->DragDrop(water, {});
     ASSERT_NE(beaker->Timer, nullptr);
     for (int i = 0; i < 5; ++i) beaker->PourTick();
-    EXPECT_GT(beaker->Contents.LiquidVolume, 0);
+    EXPECT_GT(beaker->Contents.LiquidVolume(), 0);
     EXPECT_TRUE(Sound().Prepared(LiquidSound));
     beaker->MouseDown(Qt::LeftButton, {5, 5});
     EXPECT_EQ(beaker->Timer, nullptr);
@@ -88,7 +88,7 @@ TEST_F(SoundModuleTest, WithoutTheModulePoursAreSilent) {
     auto* beaker = new TGlass250ml(form.ScrollBox->Surface());
     beaker->DragDrop(new TWaterBottle(form.ScrollBox->Surface()), {});
     for (int i = 0; i < 3; ++i) beaker->PourTick();
-    EXPECT_GT(beaker->Contents.LiquidVolume, 0);
+    EXPECT_GT(beaker->Contents.LiquidVolume(), 0);
     beaker->MouseDown(Qt::LeftButton, {5, 5});
 }
 
