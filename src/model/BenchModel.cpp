@@ -210,7 +210,7 @@ void BenchModel::Restore(const BenchSnapshot& snapshot) {
         // A pour's sound plays again, as its mode started it; one begun without a timer had it too.
         Entry& entry = *Find(item.state.id);
         if (entry.vessel && item.state.pourPartner != NoItem && item.state.tilt == Tilt::Upright)
-            entry.vessel->SetPourMode(entry.vessel->PourMode);
+            entry.vessel->SetPourMode(entry.vessel->Mode());
         if (!item.state.pourTimer) continue;
         BenchItemState& s = entry.state;
         s.pourTimer = !effects_ || effects_->StartPourTimer(s.id);

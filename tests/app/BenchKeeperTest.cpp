@@ -97,7 +97,7 @@ TEST_F(BenchKeeperTest, APourIsUndoneWholeBackToBeforeItsDrop) {
     RightDragOnto(Newest<TWaterBottle>(), Newest<TGlass250ml>());
     for (int i = 0; i < 30; ++i) Newest<TGlass250ml>()->PourTick();
     const SavedBench pouring = form->Snapshot();
-    ASSERT_EQ(Newest<TGlass250ml>()->Contents.Volume, 15);
+    ASSERT_EQ(Newest<TGlass250ml>()->Contents.Volume(), 15);
 
     form->Keeper->Undo();
     EXPECT_EQ(form->Snapshot(), beforeDrop);
@@ -110,7 +110,7 @@ TEST_F(BenchKeeperTest, APourIsUndoneWholeBackToBeforeItsDrop) {
     EXPECT_EQ(Sounds().playing, "pourliq.wav");
     // The pour goes on from its step.
     Newest<TGlass250ml>()->PourTick();
-    EXPECT_EQ(Newest<TGlass250ml>()->Contents.Volume, 15.5L);
+    EXPECT_EQ(Newest<TGlass250ml>()->Contents.Volume(), 15.5L);
 }
 
 TEST_F(BenchKeeperTest, TheBroomIsUndoneAndAGestureThatChangesNothingIsNoStep) {

@@ -148,7 +148,8 @@ struct VesselDropCase {
     Kind target, source;
     std::uint8_t sourceCode;
     Real liquid, solid;
-    std::uint8_t targetCode, sourceMode;
+    std::uint8_t targetCode;
+    PourMode sourceMode;
 };
 
 TEST_F(VesselItemTest, VesselDropTiltsTheSourceAndSetsBothModes) {

@@ -84,10 +84,10 @@ TEST(AutosaveKill, AFreshStartBringsBackTheLastAutosave) {
     EXPECT_EQ(form.Snapshot(), std::get<SavedBench>(ReadBenchFile(path)));
     auto* beaker = Newest<TGlass250ml>(form);
     ASSERT_NE(beaker, nullptr);
-    EXPECT_EQ(beaker->Contents.Volume, 12);  // 24 steps of 0.5 ml, the last autosaved
+    EXPECT_EQ(beaker->Contents.Volume(), 12);  // 24 steps of 0.5 ml, the last autosaved
     EXPECT_NE(beaker->Timer, nullptr);
     beaker->PourTick();
-    EXPECT_EQ(beaker->Contents.Volume, 12.5L);
+    EXPECT_EQ(beaker->Contents.Volume(), 12.5L);
     EXPECT_EQ(Newest<TWaterBottle>(form)->Amount(), 237.5L);
 }
 

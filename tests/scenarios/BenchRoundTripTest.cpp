@@ -162,8 +162,8 @@ TEST_F(RoundTripScenario, AVesselPouredEmptyLooksTheSame) {
     PourFor(water, source, 6);
     RightDragOnto(source, target);
     PourToEnd(target);
-    ASSERT_EQ(source->Contents.Volume, 0);
-    ASSERT_EQ(target->Contents.Volume, 3);
+    ASSERT_EQ(source->Contents.Volume(), 0);
+    ASSERT_EQ(target->Contents.Volume(), 3);
     const SavedBench saved = form->Snapshot();
     EXPECT_FALSE(saved.Find(static_cast<int>(source->Id()))->vessel->residue.isEmpty());
     EXPECT_TRUE(saved.Find(static_cast<int>(target->Id()))->vessel->residue.isEmpty());

@@ -73,7 +73,7 @@ TEST(SnapshotData, AModelBenchComesBackFieldByFieldThroughAFile) {
     EXPECT_EQ(beaker->homeTop, 152);
     const SavedItem* balance = saved.Find(static_cast<int>(bench.balance));
     EXPECT_EQ(balance->balance->switchedOn, 1);
-    EXPECT_EQ(balance->balance->reading, bench.model.Vessel(bench.beaker)->Mass);
+    EXPECT_EQ(balance->balance->reading, bench.model.Vessel(bench.beaker)->Mass());
     EXPECT_EQ(saved.Find(static_cast<int>(bench.bottle))->tilted, 1);
     EXPECT_EQ(saved.Find(static_cast<int>(bench.rod))->rod->vessel, beaker->id);
 }
