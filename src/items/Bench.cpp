@@ -6,6 +6,7 @@
 
 #include "Announcer.h"
 #include "BenchItem.h"
+#include "Instruments.h"
 #include "Services.h"
 #include "VesselItem.h"
 
@@ -129,6 +130,10 @@ void TBench::PlacedOnRim(ItemId source, ItemId receiver) {
     if (view && under) view->PutOnRimOf(*under);
     pours_.insert(source, receiver);
     if (view && under) BenchNews::PourStarted(under, view);
+    // A meter dipped in the receiver keeps its display in front of the source.
+    if (auto* vessel = qobject_cast<TVessel*>(under)) {
+        if (TPycnometer* meter = vessel->Pycnometer()) meter->BringToFront();
+    }
 }
 
 void TBench::StoodOnPan(ItemId vessel, ItemId balance) {

@@ -66,10 +66,29 @@ void TBenchItem::EndDrag(TBenchItem*) {
 
 void TBenchItem::GoHome() {
     SetPosition(HomeLeft, HomeTop);
+    BackInPlace();
 }
 
 void TBenchItem::PutOnRimOf(const TBenchItem& receiver) {
     SetPosition(receiver.Left() + receiver.width() / 2 - 5, receiver.Top() - height() - 1);
+    inFrontBeforePour_.clear();
+    if (!parentWidget()) return;
+    const QObjectList& siblings = parentWidget()->children();
+    for (qsizetype i = siblings.indexOf(this) + 1; i < siblings.size(); ++i) {
+        if (auto* item = qobject_cast<QWidget*>(siblings[i])) inFrontBeforePour_.append(item);
+    }
+    raise();
+}
+
+void TBenchItem::BackInPlace() {
+    // With none of them left, it was the front one and stays so.
+    for (const QPointer<QWidget>& item : std::as_const(inFrontBeforePour_)) {
+        if (item && parentWidget() && item->parentWidget() == parentWidget()) {
+            stackUnder(item);
+            break;
+        }
+    }
+    inFrontBeforePour_.clear();
 }
 
 void TBenchItem::ShowRebuilt(const Place& place) {

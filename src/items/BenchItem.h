@@ -62,9 +62,10 @@ public:
     virtual void ShowTilt() {}
     virtual void ShowDisplay() {}
     virtual void ShowStirring() {}
-    // Back to where the last move ended.
+    // Back to where the last move ended, and to its place among the items if it poured.
     virtual void GoHome();
-    // On the rim of the receiver, its spout over the middle.
+    // On the rim of the receiver, its spout over the middle, in front of the other items while
+    // it pours.
     void PutOnRimOf(const TBenchItem& receiver);
     // The balance: the vessel stands on the pan.
     virtual void PutOnPan(TVessel&) {}
@@ -104,6 +105,8 @@ protected:
     // Where the next return home goes: here.
     void SetHomeHere();
     void ToggleFocusRect();
+    // Under the nearest item that was in front of it before it poured, if any is still there.
+    void BackInPlace();
 
     void paintEvent(QPaintEvent*) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -129,4 +132,6 @@ private:
     bool focusRect_ = false;
     QString hint_;
     Qt::MouseButtons pressedHere_;  // buttons held down since a press on this item
+    // While it pours: the items that were in front of it, nearest first.
+    QList<QPointer<QWidget>> inFrontBeforePour_;
 };

@@ -59,6 +59,9 @@ public:
 
 protected:
     using TBenchItem::TBenchItem;
+    // Dipped, the part within the vessel is the vessel's to show, through its glass: the probe
+    // neither paints nor takes the mouse there, and the vessel redraws where it was and is.
+    void moveEvent(QMoveEvent* event) override;
 };
 
 class TPycnometer final : public TProbe {

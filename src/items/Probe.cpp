@@ -1,4 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+
+#include <QMoveEvent>
+
 #include "Instruments.h"
 #include "VesselItem.h"
 
@@ -32,4 +35,15 @@ void TProbe::MouseUp(Qt::MouseButton button, QPoint pos) {
     Moving = false;
     FollowMouse(pos);
     SetHomeHere();
+}
+
+void TProbe::moveEvent(QMoveEvent* event) {
+    TBenchItem::moveEvent(event);
+    if (const TVessel* vessel = Vessel()) {
+        const QRect within(vessel->pos() - pos(), vessel->size());
+        setMask(QRegion(rect()).subtracted(within));
+    } else {
+        clearMask();
+    }
+    if (parentWidget()) parentWidget()->update(QRect(event->oldPos(), size()) | geometry());
 }

@@ -2,6 +2,7 @@
 #include "VesselDrawing.h"
 
 #include <algorithm>
+#include <limits>
 #include <span>
 
 #include "PixelCanvas.h"
@@ -398,4 +399,13 @@ std::optional<RowBand> RowsToRedraw(const VesselDrawingKey& held, const VesselDr
         }
     }
     return band;
+}
+
+int ContentsTop(const VesselLook& look) {
+    if (look.tilted != 0) return std::numeric_limits<int>::max();
+    const VesselDrawingKey key = DrawingKeyOf(look);
+    const int rows = key.rows + key.solidRows + key.liquidRows;
+    if (rows < 1) return std::numeric_limits<int>::max();
+    const RowSet set = RowsOf(look.kind, false);
+    return set.runs[std::min<std::size_t>(static_cast<std::size_t>(rows), set.runs.size()) - 1].y;
 }

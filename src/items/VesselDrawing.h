@@ -58,3 +58,7 @@ std::optional<RowBand> RowsToRedraw(const VesselDrawingKey& held, const VesselDr
 // DrawVesselContents limited to `rows`, every other row of `buffer` left as it is.
 void DrawVesselContentsInRows(QImage& buffer, const QImage& picture, const VesselLook& look,
                               RowBand rows);
+
+// The row of the picture on which an upright vessel's contents end (their top line), or INT_MAX
+// when it shows none. What stands in the vessel is seen through the contents below it.
+int ContentsTop(const VesselLook& look);

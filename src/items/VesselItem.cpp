@@ -193,6 +193,42 @@ void TVessel::Paint(QPainter& painter) {
     // what its last step composed, so that repaints do not disturb the stream's frames.
     if (!Tilted) Compose();
     painter.drawImage(0, 0, *Buffer);
+    if (Tilted) return;
+    PaintThroughGlass(painter, Pycnometer());
+    PaintThroughGlass(painter, Rod());
+}
+
+namespace {
+
+// Halfway to white: seen through the liquid.
+QRgb ThroughLiquid(QRgb colour) {
+    return qRgb((qRed(colour) + 255) / 2, (qGreen(colour) + 255) / 2, (qBlue(colour) + 255) / 2);
+}
+
+}  // namespace
+
+void TVessel::PaintThroughGlass(QPainter& painter, const TProbe* probe) const {
+    // The vessel's picture is opaque, and the probe leaves its part within it to the vessel: it
+    // shows through where the composed picture is white (the clear glass, the liquid), so the
+    // glass's outline, its marks and the liquid's surface line stay in front of it.
+    if (!probe || probe->Vessel() != this || !probe->Image || !Buffer) return;
+    const QPoint offset = probe->pos() - pos();
+    const QRect area = QRect(offset, probe->size()) & QRect(QPoint(0, 0), Buffer->size()) &
+                       QRect(offset, probe->Image->size());
+    if (area.isEmpty()) return;
+    const int surface = ContentsTop(LookOf(*this));
+    QImage seen(area.size(), QImage::Format_ARGB32);
+    seen.fill(Qt::transparent);
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            if ((Buffer->pixel(x, y) & 0xFFFFFF) != 0xFFFFFF) continue;
+            const QRgb own = probe->Image->pixel(x - offset.x(), y - offset.y());
+            if (qAlpha(own) == 0) continue;
+            const QRgb shown = y > surface ? ThroughLiquid(own) : own | 0xFF000000u;
+            seen.setPixel(x - area.left(), y - area.top(), shown);
+        }
+    }
+    painter.drawImage(area.topLeft(), seen);
 }
 
 QString TVessel::HintText() const {
@@ -238,6 +274,7 @@ void TVessel::PlaceProbe(TBenchItem* probe) {
 
 void TVessel::GoHome() {
     SetPosition(HomeLeft, HomeTop);
+    BackInPlace();
     PlacePycnometer(false);
     PlaceRod(false);
 }

@@ -14,6 +14,7 @@
 #include "VesselDrawing.h"
 
 class TBalance;
+class TProbe;
 class TPycnometer;
 class TRod;
 
@@ -94,6 +95,9 @@ protected:
 
 private:
     void PlaceRodAt(int shift, bool toBack);
+    // The part of a meter or rod standing in it that lies within its own picture.
+    void PaintThroughGlass(QPainter& painter, const TProbe* probe) const;
+
     // Fills Buffer by the pour mode; false while the pictures are missing.
     bool Compose();
     // Whether Buffer still holds a drawing with this key, untouched since.

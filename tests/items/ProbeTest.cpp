@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the meter and the rod share: they move with the left button from where they were last put
 // down, drag with the right, and ignore the mouse while they stand in a vessel.
+#include <algorithm>
+
 #include "DragManager.h"
 #include "InstrumentTest.h"
 #include "Instruments.h"
+#include "VesselDrawing.h"
 #include "WastesBox.h"
 
 namespace {
@@ -67,6 +70,50 @@ TYPED_TEST(ProbeTest, IgnoresTheMouseWhileInAVessel) {
     probe->MouseDown(Qt::RightButton, QPoint(3, 20));
     EXPECT_FALSE(DragManager::Instance().IsDragging());
     EXPECT_EQ(probe->pos(), at);
+}
+
+// The vessel's picture is opaque and the probe stands behind it: the vessel shows the dipped part
+// where its glass is clear, in a lighter tone below the liquid's surface.
+TYPED_TEST(ProbeTest, ItsDippedPartShowsThroughTheGlassLighterInTheLiquid) {
+    TGlass250ml* beaker = this->template Make<TGlass250ml>("CMGlass250ml", 100, 100);
+    this->FillWithWater(beaker, 150);
+    beaker->DrawContents();
+    TypeParam* probe = this->NewProbe();
+    probe->SetPosition(400, 20);
+    const QRect area = beaker->geometry();
+    const QImage before = this->Surface()->grab(area).toImage();
+    this->RightDragOnto(probe, beaker);
+    ASSERT_EQ(probe->Vessel(), beaker);
+    const QImage after = this->Surface()->grab(area).toImage();
+
+    VesselLook look;
+    look.phase = Phase::Liquid;
+    look.code = Code::Water;
+    look.volume = look.liquidVolume = 150;
+    const int surface = ContentsTop(look);
+    ASSERT_LT(surface, area.height());
+    int above = 0, below = 0;
+    for (int y = 0; y < area.height(); ++y) {
+        for (int x = 0; x < area.width(); ++x) {
+            const QRgb seen = after.pixel(x, y);
+            if (seen == before.pixel(x, y)) continue;
+            ASSERT_EQ(before.pixel(x, y) & 0xFFFFFF, 0xFFFFFFu) << "the glass stays in front";
+            if (y < surface) ++above;
+            if (y <= surface) continue;
+            ++below;
+            const QRgb own = probe->Image->pixel(x + area.x() - probe->x(), y + area.y() - probe->y());
+            EXPECT_GE(std::min({qRed(seen), qGreen(seen), qBlue(seen)}), 0x7F) << x << "," << y;
+            EXPECT_GE(qRed(seen) + qGreen(seen) + qBlue(seen),
+                      qRed(own) + qGreen(own) + qBlue(own)) << x << "," << y;
+        }
+    }
+    EXPECT_GT(above, 20);
+    EXPECT_GT(below, 20);
+
+    // Taken out, it leaves the vessel as it was.
+    beaker->MouseDown(Qt::LeftButton, {5, 5});
+    ASSERT_FALSE(probe->Vessel());
+    EXPECT_EQ(this->Surface()->grab(area).toImage(), before);
 }
 
 TYPED_TEST(ProbeTest, RefusesEveryItemDroppedOnIt) {
