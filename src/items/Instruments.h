@@ -52,6 +52,12 @@ public:
     TVessel* Vessel() const;
 
     void ShowRebuilt(const Place& place) override;
+    void GoHome() override;
+    // The part within `vessel`, when it stands upright, is the vessel's to show through its glass
+    // and to take the clicks: the probe neither paints nor takes the mouse there. None without
+    // a vessel. The vessel calls it whenever it takes the probe in or moves or tilts with it:
+    // the bench model tells of these before the probe's own side of the engagement is set.
+    void LeaveToVessel(const TVessel* vessel);
 
     void MouseDown(Qt::MouseButton button, QPoint pos) override;
     void MouseMove(QPoint pos) override;
@@ -59,8 +65,7 @@ public:
 
 protected:
     using TBenchItem::TBenchItem;
-    // Dipped, the part within the vessel is the vessel's to show, through its glass: the probe
-    // neither paints nor takes the mouse there, and the vessel redraws where it was and is.
+    // Dipped, the part within the vessel stays the vessel's, which redraws where it was and is.
     void moveEvent(QMoveEvent* event) override;
 };
 

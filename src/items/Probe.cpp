@@ -13,6 +13,21 @@ void TProbe::ShowRebuilt(const Place& place) {
     TBenchItem::ShowRebuilt(place);
     // Standing in a vessel, it shows through the glass.
     if (State().vessel) SendToBack();
+    LeaveToVessel(Vessel());
+}
+
+void TProbe::GoHome() {
+    TBenchItem::GoHome();
+    // Home is out of every vessel, though the model lets go of it only once it is there.
+    LeaveToVessel(nullptr);
+}
+
+void TProbe::LeaveToVessel(const TVessel* vessel) {
+    if (vessel && !vessel->Tilted) {
+        setMask(QRegion(rect()).subtracted(QRect(vessel->pos() - pos(), vessel->size())));
+    } else {
+        clearMask();
+    }
 }
 
 void TProbe::MouseDown(Qt::MouseButton button, QPoint pos) {
@@ -39,11 +54,6 @@ void TProbe::MouseUp(Qt::MouseButton button, QPoint pos) {
 
 void TProbe::moveEvent(QMoveEvent* event) {
     TBenchItem::moveEvent(event);
-    if (const TVessel* vessel = Vessel()) {
-        const QRect within(vessel->pos() - pos(), vessel->size());
-        setMask(QRegion(rect()).subtracted(within));
-    } else {
-        clearMask();
-    }
+    LeaveToVessel(Vessel());
     if (parentWidget()) parentWidget()->update(QRect(event->oldPos(), size()) | geometry());
 }

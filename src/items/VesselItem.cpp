@@ -111,6 +111,11 @@ void TVessel::SetTilted(std::uint8_t value) {
     DrawContents();
 }
 
+void TVessel::ShowTilt() {
+    SetTilted(State().tilt == Tilt::Tilted ? 1 : 0);
+    ShowProbesThroughGlass();
+}
+
 bool TVessel::Compose() {
     if (!Image || !Buffer) return false;
     const VesselLook look = LookOf(*this);
@@ -207,6 +212,16 @@ QRgb ThroughLiquid(QRgb colour) {
 
 }  // namespace
 
+void TVessel::ShowProbesThroughGlass() {
+    if (TPycnometer* meter = Pycnometer()) meter->LeaveToVessel(this);
+    if (TRod* rod = Rod()) rod->LeaveToVessel(this);
+}
+
+void TVessel::moveEvent(QMoveEvent* event) {
+    TBenchItem::moveEvent(event);
+    ShowProbesThroughGlass();
+}
+
 void TVessel::PaintThroughGlass(QPainter& painter, const TProbe* probe) const {
     // The vessel's picture is opaque, and the probe leaves its part within it to the vessel: it
     // shows through where the composed picture is white (the clear glass, the liquid), so the
@@ -254,6 +269,7 @@ void TVessel::PlacePycnometer(bool toBack) {
     if (!meter) return;
     meter->SetPosition(Left() + (width() - meter->width()) / 2,
                        Top() + height() - meter->height() - traits_.meterLift);
+    meter->LeaveToVessel(this);
     // Behind the vessel, so that it shows inside the glass.
     if (toBack) meter->SendToBack();
 }
@@ -263,6 +279,7 @@ void TVessel::PlaceRodAt(int shift, bool toBack) {
     if (!rod) return;
     rod->SetPosition(Left() + (width() - rod->width()) / 2 + shift,
                      Top() + height() - rod->height() - 5);
+    rod->LeaveToVessel(this);
     if (toBack) rod->SendToBack();
 }
 

@@ -80,7 +80,7 @@ public:
 
     void ShowContents() override { DrawContents(); }
     void ShowMixture() override;
-    void ShowTilt() override { SetTilted(State().tilt == Tilt::Tilted ? 1 : 0); }
+    void ShowTilt() override;
     void GoHome() override;
 
     void MouseDown(Qt::MouseButton button, QPoint pos) override;
@@ -92,9 +92,13 @@ protected:
 
     void Paint(QPainter& painter) override;
     QString HintText() const override;
+    void moveEvent(QMoveEvent* event) override;
 
 private:
     void PlaceRodAt(int shift, bool toBack);
+    // Where it stands or how it leans has changed: the meter and rod in it are seen through its
+    // glass where it now is, and not at all while it pours out.
+    void ShowProbesThroughGlass();
     // The part of a meter or rod standing in it that lies within its own picture.
     void PaintThroughGlass(QPainter& painter, const TProbe* probe) const;
 

@@ -84,6 +84,11 @@ TEST_F(PourStackingTest, ADippedMetersDisplayStaysInFrontOfABoxPouringIn) {
     EXPECT_EQ(order.last(), meter);
     EXPECT_GT(order.indexOf(box), order.indexOf(beaker));
     EXPECT_EQ(Surface()->grab(display).toImage(), reading);
+
+    // In front, it leaves its part within the beaker to the beaker: a click there ends the pour.
+    LeftClick(beaker, (meter->geometry() & beaker->geometry()).center() - beaker->pos());
+    EXPECT_FALSE(beaker->PourPartner());
+    EXPECT_EQ(meter->Vessel(), beaker);
 }
 
 }  // namespace

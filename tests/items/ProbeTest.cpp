@@ -116,6 +116,33 @@ TYPED_TEST(ProbeTest, ItsDippedPartShowsThroughTheGlassLighterInTheLiquid) {
     EXPECT_EQ(this->Surface()->grab(area).toImage(), before);
 }
 
+// Whatever stands in front of it, a dipped probe leaves its part within the vessel to the vessel:
+// a click there is the vessel's, which lets go of the probe. Home again, the probe is whole, also
+// where its home lies over the vessel.
+TYPED_TEST(ProbeTest, ItsDippedPartTakesNoClicksAndIsWholeAtHome) {
+    TGlass250ml* beaker = this->template Make<TGlass250ml>("CMGlass250ml", 100, 100);
+    this->FillWithWater(beaker, 100);
+    TypeParam* probe = this->NewProbe();
+    const QPoint home(100 - probe->width() / 2, 120);
+    this->LeftPress(probe, QPoint(3, 20));
+    this->LeftMove(probe, QPoint(3, 20) + home);
+    this->LeftRelease(probe, QPoint(3, 20));
+    ASSERT_EQ(probe->pos(), home);
+
+    this->RightDragOnto(probe, beaker);
+    ASSERT_EQ(probe->Vessel(), beaker);
+    probe->raise();  // as a meter is, in front of a box pouring in
+    const QRect dipped = probe->geometry() & beaker->geometry();
+    ASSERT_FALSE(dipped.isEmpty());
+    this->LeftClick(beaker, dipped.center() - beaker->pos());
+    EXPECT_FALSE(probe->Vessel()) << "the beaker takes the click and lets go of the probe";
+
+    ASSERT_EQ(probe->pos(), home);
+    const QRect over = probe->geometry() & beaker->geometry();
+    ASSERT_FALSE(over.isEmpty());
+    EXPECT_EQ(this->Surface()->childAt(over.center()), probe);
+}
+
 TYPED_TEST(ProbeTest, RefusesEveryItemDroppedOnIt) {
     TypeParam* probe = this->NewProbe();
     TBenchItem* sources[] = {
