@@ -26,10 +26,13 @@ TBenchItem* DragManager::ItemAt(QPoint globalPos) const {
     const QPoint p = bench->mapFromGlobal(globalPos);
     if (!bench->rect().contains(p)) return nullptr;
     const QWidgetList children = bench->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
-    // Topmost first: later children are drawn over earlier ones.
+    // Topmost first: later children are drawn over earlier ones. An item takes only the drops
+    // on what it shows of itself, as it takes the clicks: a dipped meter in front of its vessel
+    // leaves the part within the vessel to the vessel.
     for (auto it = children.crbegin(); it != children.crend(); ++it) {
         auto* item = qobject_cast<TBenchItem*>(*it);
-        if (item && item->isVisible() && item->geometry().contains(p)) return item;
+        if (!item || !item->isVisible() || !item->geometry().contains(p)) continue;
+        if (item->mask().isEmpty() || item->mask().contains(p - item->pos())) return item;
     }
     return nullptr;
 }

@@ -89,6 +89,10 @@ TEST_F(PourStackingTest, ADippedMetersDisplayStaysInFrontOfABoxPouringIn) {
     LeftClick(beaker, (meter->geometry() & beaker->geometry()).center() - beaker->pos());
     EXPECT_FALSE(beaker->PourPartner());
     EXPECT_EQ(meter->Vessel(), beaker);
+    // Nor does it take the drops there: the box dropped on the beaker's middle pours again.
+    ASSERT_TRUE(meter->geometry().contains(beaker->geometry().center()));
+    RightDragOnto(box, beaker);
+    EXPECT_EQ(beaker->PourPartner(), box);
 }
 
 }  // namespace
