@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <iomanip>
+#include <vector>
 
 #include "DisplayNumber.h"
 #include "InstrumentTest.h"
@@ -48,65 +48,55 @@ struct Steps {
 // them: a few units in the last places below or above the tie. Each reads as its decimal value,
 // rounded half away from zero.
 TEST(FormatFixedTest, TiesLeftByRealPourSumsRoundUp) {
-    struct Case {
-        const char* name;
-        std::function<Real()> value;
+    struct Pour {
+        SourceKind from;
+        int ticks;
+    };
+    // How the beaker came to hold what it does.
+    struct Made {
+        std::vector<Pour> in;  // from fresh containers, one after the other
+        int out;               // then steps of its liquid into an empty beaker
+    };
+    enum class Reading { Mass, Concentration };
+    struct Shown {
+        Reading reading;
         int decimals;
         const char* text;
     };
+    struct Case {
+        const char* name;
+        Made made;
+        Shown shown;
+    };
+    using K = SourceKind;
     const Case cases[] = {
         {"one ethanol step into an empty beaker",
-         [] {
-             Steps s;
-             s.From(SourceKind::EthanolBottle, 1);
-             return s.vessel.Mass();
-         },
-         2, "100.40"},
+         {{{K::EthanolBottle, 1}}, 0},
+         {Reading::Mass, 2, "100.40"}},
         {"ethanol poured out of a beaker down to its last half millilitre",
-         [] {
-             Steps s;
-             s.From(SourceKind::EthanolBottle, 401);
-             s.Out(400);
-             return s.vessel.Mass();
-         },
-         2, "100.40"},
+         {{{K::EthanolBottle, 401}}, 400},
+         {Reading::Mass, 2, "100.40"}},
         {"13 ethanol steps onto 79 of water",
-         [] {
-             Steps s;
-             s.From(SourceKind::WaterBottle, 79);
-             s.From(SourceKind::EthanolBottle, 13);
-             return s.vessel.Mass();
-         },
-         2, "144.64"},
+         {{{K::WaterBottle, 79}, {K::EthanolBottle, 13}}, 0},
+         {Reading::Mass, 2, "144.64"}},
         {"ethanol poured out of a beaker down to 56.5 ml",
-         [] {
-             Steps s;
-             s.From(SourceKind::EthanolBottle, 401);
-             s.Out(288);
-             return s.vessel.Mass();
-         },
-         2, "144.64"},
+         {{{K::EthanolBottle, 401}}, 288},
+         {Reading::Mass, 2, "144.64"}},
         {"salt from the box, 175 steps onto 40 ml of water",
-         [] {
-             Steps s;
-             s.From(SourceKind::WaterBottle, 80);
-             s.From(SourceKind::SaltBox, 175);
-             return s.vessel.Concentration();
-         },
-         1, "9.5"},
+         {{{K::WaterBottle, 80}, {K::SaltBox, 175}}, 0},
+         {Reading::Concentration, 1, "9.5"}},
         {"ethanol, 47 steps onto 16.5 ml of water",
-         [] {
-             Steps s;
-             s.From(SourceKind::WaterBottle, 33);
-             s.From(SourceKind::EthanolBottle, 47);
-             return s.vessel.Concentration();
-         },
-         1, "58.8"},
+         {{{K::WaterBottle, 33}, {K::EthanolBottle, 47}}, 0},
+         {Reading::Concentration, 1, "58.8"}},
     };
     for (const Case& c : cases) {
-        const Real value = c.value();
+        Steps s;
+        for (const Pour& pour : c.made.in) s.From(pour.from, pour.ticks);
+        if (c.made.out > 0) s.Out(c.made.out);
+        const Real value =
+            c.shown.reading == Reading::Mass ? s.vessel.Mass() : s.vessel.Concentration();
         SCOPED_TRACE(testing::Message() << c.name << ": " << std::setprecision(21) << value);
-        EXPECT_EQ(FormatFixed(value, c.decimals), c.text);
+        EXPECT_EQ(FormatFixed(value, c.shown.decimals), c.shown.text);
     }
 }
 
@@ -117,14 +107,21 @@ TEST(FormatFixedTest, RoundsTheDecimalValueHalfAwayFromZero) {
         const char* text;
     };
     const Case cases[] = {
-        {0, 2, "0.00"},          {0, 1, "0.0"},           {100, 2, "100.00"},
-        {0.004L, 2, "0.00"},     {0.005L, 2, "0.01"},     {0.05L, 1, "0.1"},
-        {12.25L, 1, "12.3"},                               // an exact half
-        {12.35L, 1, "12.4"},                               // stored a hair below the half
-        {99.995L, 2, "100.00"},                            // the carry reaches the integer part
-        {33.333333L, 1, "33.3"}, {1234.5L, 2, "1234.50"},  // no group separator
-        {-0.001L, 2, "0.00"},                              // no minus sign on a zero
-        {-2.5L, 1, "-2.5"},      {1e-30L, 2, "0.00"},     {7e20L, 1, "700000000000000000000.0"},
+        {0, 2, "0.00"},
+        {0, 1, "0.0"},
+        {100, 2, "100.00"},
+        {0.004L, 2, "0.00"},
+        {0.005L, 2, "0.01"},
+        {0.05L, 1, "0.1"},
+        {12.25L, 1, "12.3"},     // an exact half
+        {12.35L, 1, "12.4"},     // stored a hair below the half
+        {99.995L, 2, "100.00"},  // the carry reaches the integer part
+        {33.333333L, 1, "33.3"},
+        {1234.5L, 2, "1234.50"},  // no group separator
+        {-0.001L, 2, "0.00"},     // no minus sign on a zero
+        {-2.5L, 1, "-2.5"},
+        {1e-30L, 2, "0.00"},
+        {7e20L, 1, "700000000000000000000.0"},
         // Halves the pour sums have left a little below, by up to 1.4e-14.
         {100.394999999999985765L, 2, "100.40"},
         {144.634999999999986L, 2, "144.64"},

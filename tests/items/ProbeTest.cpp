@@ -101,10 +101,11 @@ TYPED_TEST(ProbeTest, ItsDippedPartShowsThroughTheGlassLighterInTheLiquid) {
             if (y < surface) ++above;
             if (y <= surface) continue;
             ++below;
-            const QRgb own = probe->Image->pixel(x + area.x() - probe->x(), y + area.y() - probe->y());
+            const QRgb own =
+                probe->Image->pixel(x + area.x() - probe->x(), y + area.y() - probe->y());
             EXPECT_GE(std::min({qRed(seen), qGreen(seen), qBlue(seen)}), 0x7F) << x << "," << y;
-            EXPECT_GE(qRed(seen) + qGreen(seen) + qBlue(seen),
-                      qRed(own) + qGreen(own) + qBlue(own)) << x << "," << y;
+            EXPECT_GE(qRed(seen) + qGreen(seen) + qBlue(seen), qRed(own) + qGreen(own) + qBlue(own))
+                << x << "," << y;
         }
     }
     EXPECT_GT(above, 20);
