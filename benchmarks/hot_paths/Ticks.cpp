@@ -191,8 +191,8 @@ void BM_DrawBottleContents(benchmark::State& state) {
 }
 
 // Each vessel routine, on a beaker or cylinder holding `volume` ml in `mode`.
-void DrawVessel(benchmark::State& state, VesselKind kind, PourMode mode, std::uint8_t tilted,
-                std::uint8_t phase, Real liquid, Real solid) {
+void DrawVessel(benchmark::State& state, VesselKind kind, PourMode mode, bool tilted,
+                MatterPhase phase, Real liquid, Real solid) {
     const bool beaker = kind == VesselKind::Beaker;
     const char* picture = beaker ? (tilted ? "GLASS250ML_DOWN7" : "GLASS250ML_UP7")
                                  : (tilted ? "CYLINDER100ML_DOWN7" : "CYLINDER100ML_UP7");
@@ -212,28 +212,28 @@ void DrawVessel(benchmark::State& state, VesselKind kind, PourMode mode, std::ui
 }
 
 void BM_DrawBeakerLiquid(benchmark::State& s) {
-    DrawVessel(s, VesselKind::Beaker, PourMode::InLiquid, 0, 2, 240, 0);
+    DrawVessel(s, VesselKind::Beaker, PourMode::InLiquid, false, MatterPhase::Liquid, 240, 0);
 }
 void BM_DrawBeakerSolid(benchmark::State& s) {
-    DrawVessel(s, VesselKind::Beaker, PourMode::InSolid, 0, 3, 0, 240);
+    DrawVessel(s, VesselKind::Beaker, PourMode::InSolid, false, MatterPhase::Solid, 0, 240);
 }
 void BM_DrawBeakerMixture(benchmark::State& s) {
-    DrawVessel(s, VesselKind::Beaker, PourMode::InMixture, 0, 4, 180, 60);
+    DrawVessel(s, VesselKind::Beaker, PourMode::InMixture, false, MatterPhase::LiquidSolid, 180, 60);
 }
 void BM_DrawBeakerLiquidPourOut(benchmark::State& s) {
-    DrawVessel(s, VesselKind::Beaker, PourMode::OutLiquid, 1, 2, 240, 0);
+    DrawVessel(s, VesselKind::Beaker, PourMode::OutLiquid, true, MatterPhase::Liquid, 240, 0);
 }
 void BM_DrawBeakerSolidPourOut(benchmark::State& s) {
-    DrawVessel(s, VesselKind::Beaker, PourMode::OutSolid, 1, 3, 0, 240);
+    DrawVessel(s, VesselKind::Beaker, PourMode::OutSolid, true, MatterPhase::Solid, 0, 240);
 }
 void BM_DrawBeakerMixturePourOut(benchmark::State& s) {
-    DrawVessel(s, VesselKind::Beaker, PourMode::OutMixture, 1, 4, 180, 60);
+    DrawVessel(s, VesselKind::Beaker, PourMode::OutMixture, true, MatterPhase::LiquidSolid, 180, 60);
 }
 void BM_DrawCylinderLiquid(benchmark::State& s) {
-    DrawVessel(s, VesselKind::Cylinder, PourMode::InLiquid, 0, 2, 99, 0);
+    DrawVessel(s, VesselKind::Cylinder, PourMode::InLiquid, false, MatterPhase::Liquid, 99, 0);
 }
 void BM_DrawCylinderPourOut(benchmark::State& s) {
-    DrawVessel(s, VesselKind::Cylinder, PourMode::OutLiquid, 1, 2, 99, 0);
+    DrawVessel(s, VesselKind::Cylinder, PourMode::OutLiquid, true, MatterPhase::Liquid, 99, 0);
 }
 
 // KEMRA_BENCH_STEPS=n runs exactly n steps of each tick benchmark, from the start of its pour:

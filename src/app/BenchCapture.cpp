@@ -63,8 +63,8 @@ void ShowWidgetState(TBenchItem& view, const SavedItem& s) {
     } else if (auto* r = qobject_cast<TRod*>(&view)) {
         // A rod keeps its timer once it has stirred, and the timer is made by starting to stir.
         if (s.rod->timer && !r->Timer) {
-            r->SetStirring(1);
-            r->Stirring = s.rod->stirring;
+            r->SetStirring(true);
+            r->Stirring = s.rod->stirring != 0;
         }
         r->Step = s.rod->step;
     }

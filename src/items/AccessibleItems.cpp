@@ -40,7 +40,7 @@ public:
         QAccessible::State s = QAccessibleWidget::state();
         if (auto* balance = qobject_cast<const TBalance*>(Item())) {
             s.checkable = true;
-            s.checked = balance->SwitchedOn() != 0;
+            s.checked = balance->SwitchedOn();
         }
         return s;
     }

@@ -29,7 +29,7 @@ TVessel* TBalance::Load() const {
     return qobject_cast<TVessel*>(ViewOf(State().load));
 }
 
-void TBalance::SetSwitchedOn(std::uint8_t value) {
+void TBalance::SetSwitchedOn(bool value) {
     if (value != SwitchedOn()) Model().ToggleSwitch(Id());
 }
 
@@ -44,7 +44,7 @@ QString TBalance::DisplayText() const {
 
 void TBalance::DrawDisplay() {
     if (!Image) return;
-    if (SwitchedOn() == 1) {
+    if (SwitchedOn()) {
         // The number is written into the picture itself and stays there while the balance is off.
         QPainter painter(&*Image);
         painter.fillRect(DisplayWindow, QColor::fromRgb(Aqua));
@@ -64,7 +64,7 @@ void TBalance::Paint(QPainter& painter) {
         return;
     }
     const int half = Image->width() / 2;
-    painter.drawImage(QPoint(0, 0), *Image, QRect(SwitchedOn() == 1 ? half : 0, 0, half, height()));
+    painter.drawImage(QPoint(0, 0), *Image, QRect(SwitchedOn() ? half : 0, 0, half, height()));
 }
 
 void TBalance::PutOnPan(TVessel& vessel) {

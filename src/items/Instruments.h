@@ -19,12 +19,12 @@ public:
     Real Reading = 0;
     // The vessel standing on it.
     TVessel* Load() const;
-    std::uint8_t SwitchedOn() const { return State().power == Switch::On ? 1 : 0; }
+    bool SwitchedOn() const { return State().power == Switch::On; }
 
     static constexpr QRect SwitchArea{QPoint(85, 62), QPoint(120, 78)};      // (85,62)-(121,79)
     static constexpr QRect DisplayWindow{QPoint(161, 39), QPoint(273, 55)};  // in the picture
 
-    void SetSwitchedOn(std::uint8_t value);
+    void SetSwitchedOn(bool value);
     // Shows a number on the display.
     void SetReading(Real value);
     void DrawDisplay();
@@ -91,11 +91,11 @@ class TRod final : public TProbe {
 public:
     explicit TRod(QWidget* bench);
 
-    std::uint8_t Stirring = 0;
+    bool Stirring = false;
     int Step = 1;
     QTimer* Timer = nullptr;
 
-    void SetStirring(std::uint8_t value);
+    void SetStirring(bool value);
     void StirTick();
 
     void ShowStirring() override;

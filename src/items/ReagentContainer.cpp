@@ -75,7 +75,7 @@ void TReagentContainer::Fill() {
     DrawContents();
 }
 
-void TReagentContainer::SetTilted(std::uint8_t value) {
+void TReagentContainer::SetTilted(bool value) {
     if (value == Tilted) return;
     Tilted = value;
     compositions_.Clear();
@@ -93,7 +93,7 @@ void TReagentContainer::SetTilted(std::uint8_t value) {
 
 void TReagentContainer::DrawContents() {
     if (!Image || !Buffer) return;
-    const bool tilted = Tilted != 0;
+    const bool tilted = Tilted;
     const ContainerDrawingKey key =
         ContainerDrawingKeyOf(look_.shape, tilted, Amount(), Color);
     const QImage before = *Buffer;

@@ -15,7 +15,7 @@ struct ContainerLook;  // pictures, texts and drawing shape of one kind (Reagent
 class TReagentContainer : public TBenchItem {
     Q_OBJECT
 public:
-    std::uint8_t Tilted = 0;
+    bool Tilted = false;
     // The colour of the contents' rows: white, once the menu has filled the container.
     std::uint32_t Color = 0;
     int StreamFrame = 1;
@@ -29,12 +29,12 @@ public:
     void SetAmount(Real value) { Contents.SetAmount(value); }
     SourceKind Kind() const { return Contents.Kind(); }
 
-    void SetTilted(std::uint8_t value);
+    void SetTilted(bool value);
     // Shows it filled, white, as it comes from the menu.
     void Fill();
     void DrawContents();
     void ShowContents() override { DrawContents(); }
-    void ShowTilt() override { SetTilted(State().tilt == Tilt::Tilted ? 1 : 0); }
+    void ShowTilt() override { SetTilted(State().tilt == Tilt::Tilted); }
 
     void MouseDown(Qt::MouseButton button, QPoint pos) override;
     void MouseMove(QPoint pos) override;

@@ -16,7 +16,7 @@ TRod::TRod(QWidget* bench) : TProbe(bench, ItemKind::Rod) {
     LoadImage("ROD7", "Rod image not loaded");
 }
 
-void TRod::SetStirring(std::uint8_t value) {
+void TRod::SetStirring(bool value) {
     if (value == Stirring) return;
     Stirring = value;
     if (value == 1) {
@@ -37,10 +37,10 @@ void TRod::StirTick() {
 
 void TRod::ShowStirring() {
     if (State().stirring) {
-        SetStirring(1);
+        SetStirring(true);
         return;
     }
-    Stirring = 0;
+    Stirring = false;
     Step = 1;
     // The timer stays: its ticks do nothing without a vessel, and the next stir reuses it.
 }

@@ -56,7 +56,7 @@ RowSet RowsOf(VesselKind kind, bool tilted) {
 class Contents {
 public:
     Contents(QImage& buffer, const VesselLook& look)
-        : canvas_(buffer), look_(look), rows_(RowsOf(look.kind, look.tilted != 0)) {}
+        : canvas_(buffer), look_(look), rows_(RowsOf(look.kind, look.tilted)) {}
 
     // Row (or fan) k in `color`. A level above the top of the table is painted on the top row:
     // a heap and the liquid over it are rounded separately and may add up to one row more.
@@ -162,7 +162,7 @@ void BeakerMixture(Contents& c, const VesselLook& look) {
 
 void BeakerLiquidPourOut(Contents& c, const VesselLook& look, int& frame) {
     // Turned upright at the end of a pour, it shows nothing until it is drawn again.
-    if (look.tilted == 0) return;
+    if (!look.tilted) return;
     const int a = RowCount(look.volume, look.kind);
     for (int i = 1; i <= a - 1; ++i) c.Row(i - 1, look.color);
     if (a < 1) return;
@@ -203,7 +203,7 @@ void CylinderLiquid(Contents& c, const VesselLook& look) {
 void CylinderLiquidPourOut(Contents& c, const VesselLook& look, int& frame) {
     CylinderLiquid(c, look);
     // Turned upright at the end of a pour, it shows its rows without a stream.
-    if (look.tilted != 0) c.Stream(CylinderStream, frame, false);
+    if (look.tilted) c.Stream(CylinderStream, frame, false);
 }
 
 // --- Choosing the routine --------------------------------------------------------------------
@@ -212,11 +212,11 @@ Routine BeakerRoutine(const VesselLook& look) {
     switch (look.pourMode) {
         case PourMode::None:
             switch (look.phase) {
-                case Phase::Liquid:
+                case MatterPhase::Liquid:
                     return Routine::Liquid;
-                case Phase::Solid:
+                case MatterPhase::Solid:
                     return Routine::Solid;
-                case Phase::LiquidSolid:
+                case MatterPhase::LiquidSolid:
                     return Routine::Mixture;
                 default:
                     return Routine::PictureOnly;
@@ -241,7 +241,7 @@ Routine BeakerRoutine(const VesselLook& look) {
 Routine CylinderRoutine(const VesselLook& look) {
     switch (look.pourMode) {
         case PourMode::None:
-            return look.phase == Phase::Liquid ? Routine::Liquid : Routine::PictureOnly;
+            return look.phase == MatterPhase::Liquid ? Routine::Liquid : Routine::PictureOnly;
         case PourMode::InLiquid:
         case PourMode::InMixture:
             return Routine::Liquid;
@@ -294,7 +294,7 @@ void Draw(QImage& buffer, const QImage& picture, const VesselLook& look, int& fr
     c.Canvas().Fill(White);
     // Solid and mixtures come only to a vessel that holds solid; poured out, they show while it
     // is tilted.
-    const bool tilted = look.tilted != 0;
+    const bool tilted = look.tilted;
     switch (routine) {
         case Routine::Liquid:
             DrawingOf(look.kind).liquid(c, look);
@@ -378,7 +378,7 @@ std::optional<RowBand> RowsToRedraw(const VesselDrawingKey& held, const VesselDr
     VesselDrawingKey sameLevel = held;
     sameLevel.rows = wanted.rows;
     const bool levelAlone = sameLevel == wanted && held.rows != wanted.rows;
-    if (!levelAlone || wanted.tilted != 0 || wanted.routine != static_cast<int>(Routine::Liquid))
+    if (!levelAlone || wanted.tilted || wanted.routine != static_cast<int>(Routine::Liquid))
         return std::nullopt;
     // Rows below the lower level less one are liquid in both drawings (the beaker shows no
     // liquid below two rows: from there on everything is drawn again), rows above the higher

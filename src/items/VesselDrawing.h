@@ -14,10 +14,10 @@
 // advances, once per drawing of a pouring vessel.
 struct VesselLook {
     VesselKind kind = VesselKind::Beaker;
-    std::uint8_t tilted = 0;
+    bool tilted = false;
     PourMode pourMode = PourMode::None;
     std::uint8_t code = 0;
-    std::uint8_t phase = 0;
+    MatterPhase phase = MatterPhase::None;
     std::uint32_t color = 0xFFFFFF;  // 0x00BBGGRR
     Real volume = 0, liquidVolume = 0, solidVolume = 0;
 };
@@ -28,7 +28,7 @@ struct VesselDrawingKey {
     int routine = 0;
     bool fromWhite = false;  // the routine fills the buffer first: the old pixels do not matter
     VesselKind kind = VesselKind::Beaker;
-    std::uint8_t tilted = 0;
+    bool tilted = false;
     std::uint32_t color = 0;
     int rows = 0, solidRows = 0, liquidRows = 0;
 

@@ -83,7 +83,7 @@ void TVessel::PourTick() {
 
 // --- Pictures and drawing ------------------------------------------------------------------
 
-void TVessel::SetTilted(std::uint8_t value) {
+void TVessel::SetTilted(bool value) {
     if (value == Tilted) return;
     Tilted = value;
     compositions_.Clear();
@@ -112,7 +112,7 @@ void TVessel::SetTilted(std::uint8_t value) {
 }
 
 void TVessel::ShowTilt() {
-    SetTilted(State().tilt == Tilt::Tilted ? 1 : 0);
+    SetTilted(State().tilt == Tilt::Tilted);
     ShowProbesThroughGlass();
 }
 

@@ -41,7 +41,7 @@ public:
     // The contents, held by the bench model; Contents.Volume(), Contents.Matterial().Code and so on.
     VesselModel& Contents;
 
-    std::uint8_t Tilted = 0;
+    bool Tilted = false;
     int StreamFrame = 1;
     std::optional<QImage> Buffer;  // contents composed under the picture
     QTimer* Timer = nullptr;       // the pour timer while a pour into it runs
@@ -60,7 +60,7 @@ public:
     void PourTick();
 
     // Switches between the upright and the tilted picture.
-    void SetTilted(std::uint8_t value);
+    void SetTilted(bool value);
     // Composes the contents under the picture and shows them.
     void DrawContents();
     // What an upright vessel shows when its drawing lays the picture over whatever was drawn

@@ -20,7 +20,7 @@ enum class SourceKind : std::uint8_t {
 
 struct Combination {
     std::uint8_t Code;        // new content code of the receiving vessel
-    std::uint8_t Phase;       // new phase of the receiving vessel
+    MatterPhase Phase;        // new phase of the receiving vessel
     PourMode Mode;            // new pour mode of the receiving vessel
     PourMode SourceMode;      // pour mode for a vessel source (0 for containers)
     const char* Hint;         // new hint text of the receiving vessel

@@ -7,7 +7,7 @@ namespace {
 
 struct CodeEntry {
     std::uint8_t Code;
-    std::uint8_t Phase;
+    MatterPhase Phase;
     PourMode ReceivingMode;
     Real SolidDensity;
     const char* Hint;
@@ -15,18 +15,18 @@ struct CodeEntry {
 
 // The closed set of content codes; 3, 6, 7, 10, 11 and above 14 never occur.
 constexpr std::array<CodeEntry, 10> kCodes{{
-    {Code::Empty, Phase::None, PourMode::None, 0.0L, ""},
-    {Code::Water, Phase::Liquid, PourMode::InLiquid, 0.0L, HintText::Water},
-    {Code::Ethanol, Phase::Liquid, PourMode::InLiquid, 0.0L, HintText::Ethanol},
-    {Code::Salt, Phase::Solid, PourMode::InSolid, Densities::Salt, HintText::Salt},
-    {Code::Sugar, Phase::Solid, PourMode::InSolid, Densities::Sugar, HintText::Sugar},
-    {Code::WaterSalt, Phase::LiquidSolid, PourMode::InMixture, Densities::Salt, HintText::WaterSalt},
-    {Code::EthanolSalt, Phase::LiquidSolid, PourMode::InMixture, Densities::Salt,
+    {Code::Empty, MatterPhase::None, PourMode::None, 0.0L, ""},
+    {Code::Water, MatterPhase::Liquid, PourMode::InLiquid, 0.0L, HintText::Water},
+    {Code::Ethanol, MatterPhase::Liquid, PourMode::InLiquid, 0.0L, HintText::Ethanol},
+    {Code::Salt, MatterPhase::Solid, PourMode::InSolid, Densities::Salt, HintText::Salt},
+    {Code::Sugar, MatterPhase::Solid, PourMode::InSolid, Densities::Sugar, HintText::Sugar},
+    {Code::WaterSalt, MatterPhase::LiquidSolid, PourMode::InMixture, Densities::Salt, HintText::WaterSalt},
+    {Code::EthanolSalt, MatterPhase::LiquidSolid, PourMode::InMixture, Densities::Salt,
      HintText::EthanolSalt},
-    {Code::WaterEthanol, Phase::Liquid, PourMode::InLiquid, 0.0L, HintText::WaterEthanol},
-    {Code::WaterSugar, Phase::LiquidSolid, PourMode::InMixture, Densities::Sugar,
+    {Code::WaterEthanol, MatterPhase::Liquid, PourMode::InLiquid, 0.0L, HintText::WaterEthanol},
+    {Code::WaterSugar, MatterPhase::LiquidSolid, PourMode::InMixture, Densities::Sugar,
      HintText::WaterSugar},
-    {Code::EthanolSugar, Phase::LiquidSolid, PourMode::InMixture, Densities::Sugar,
+    {Code::EthanolSugar, MatterPhase::LiquidSolid, PourMode::InMixture, Densities::Sugar,
      HintText::EthanolSugar},
 }};
 
@@ -42,9 +42,9 @@ bool IsValidCode(std::uint8_t code) {
     return Find(code) != nullptr;
 }
 
-std::uint8_t PhaseOfCode(std::uint8_t code) {
+MatterPhase PhaseOfCode(std::uint8_t code) {
     const CodeEntry* entry = Find(code);
-    return entry ? entry->Phase : Phase::None;
+    return entry ? entry->Phase : MatterPhase::None;
 }
 
 const char* HintOfCode(std::uint8_t code) {

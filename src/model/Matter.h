@@ -14,10 +14,13 @@ inline long RoundHalfEven(Real x) {
     return std::lrint(x);
 }
 
+// The state of what a vessel holds; the numbers are the ones bench files store.
+enum class MatterPhase : std::uint8_t { None = 0, Liquid = 2, Solid = 3, LiquidSolid = 4 };
+
 // What a vessel holds, by code, and the colour it is drawn in.
 struct TMatterial {
     std::uint8_t Code = 0;    // content code, below
-    std::uint8_t Phase = 0;   // 0 nothing, 2 liquid, 3 solid, 4 liquid with solid
+    MatterPhase Phase = MatterPhase::None;
     std::uint32_t Color = 0;  // 0x00BBGGRR
 
     bool operator==(const TMatterial&) const = default;
@@ -29,9 +32,6 @@ inline constexpr std::uint8_t Empty = 0, Water = 1, Ethanol = 2, Salt = 4, Sugar
                               EthanolSugar = 14;
 }
 
-namespace Phase {
-inline constexpr std::uint8_t None = 0, Liquid = 2, Solid = 3, LiquidSolid = 4;
-}
 
 // What a vessel is doing in a pour, which also chooses how its contents are drawn.
 enum class PourMode : std::uint8_t {
@@ -51,7 +51,7 @@ inline constexpr std::uint32_t White = 0xFFFFFF;
 // True for the ten codes that can occur.
 bool IsValidCode(std::uint8_t code);
 // Phase of a vessel holding `code` (the content-code table).
-std::uint8_t PhaseOfCode(std::uint8_t code);
+MatterPhase PhaseOfCode(std::uint8_t code);
 // Hint text of a vessel holding `code`; empty for code 0.
 const char* HintOfCode(std::uint8_t code);
 // Mode of a vessel that has just been given `code` by a pour: 2 for liquid only, 1 for solid

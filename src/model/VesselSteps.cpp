@@ -44,7 +44,7 @@ void PourSteps::TurnToSolid(VesselModel& src) {
         default:
             return;
     }
-    src.matterial_.Phase = Phase::Solid;
+    src.matterial_.Phase = MatterPhase::Solid;
     src.hint_ = hint;
     src.host_->HintChanged();
 }
@@ -105,7 +105,7 @@ void PourSteps::LiquidFromVessel(VesselModel& v, VesselModel& src) {
         if (src.solidAdded_ > 0) v.solidAdded_ += src.solidAdded_;
         src.solidAdded_ = 0;
         src.matterial_.Code = Code::Empty;
-        src.matterial_.Phase = Phase::None;
+        src.matterial_.Phase = MatterPhase::None;
         // Nothing is left to measure; water poured in next keeps whatever this reads.
         src.SetConcentration(0);
         EndOfPour(v);
@@ -139,7 +139,7 @@ void PourSteps::SolidFromVessel(VesselModel& v, VesselModel& src) {
     const auto emptySource = [&] {
         leaveInSource(0);
         src.matterial_.Code = Code::Empty;
-        src.matterial_.Phase = Phase::None;
+        src.matterial_.Phase = MatterPhase::None;
         src.SetConcentration(0);
     };
     Move(v, Step::VesselSolid, src.volume_, true, leaveInSource, SolidInto(v, rho), emptySource);

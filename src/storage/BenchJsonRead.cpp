@@ -190,8 +190,8 @@ SavedVessel ReadContents(const Fields& item, Real capacity) {
                                          Code::EthanolSalt, Code::WaterEthanol, Code::WaterSugar,
                                          Code::EthanolSugar};
     v.code = OneOf(f, "code", codes);
-    static const std::uint8_t phases[] = {Phase::None, Phase::Liquid, Phase::Solid,
-                                          Phase::LiquidSolid};
+    static const MatterPhase phases[] = {MatterPhase::None, MatterPhase::Liquid, MatterPhase::Solid,
+                                         MatterPhase::LiquidSolid};
     v.phase = OneOf(f, "phase", phases);
     v.color = std::uint32_t(f.Int("color", 0, 0xFFFFFF));
     v.hint = f.Text("hint");

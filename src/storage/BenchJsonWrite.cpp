@@ -31,7 +31,7 @@ QJsonObject Contents(const SavedVessel& v) {
         {"density", Real_(v.density)},
         {"concentration", Real_(v.concentration)},
         {"code", v.code},
-        {"phase", v.phase},
+        {"phase", int(v.phase)},
         {"color", qint64(v.color)},
         {"hint", QString::fromStdString(v.hint)},
         {"showHint", v.showHint},

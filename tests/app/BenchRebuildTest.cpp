@@ -60,7 +60,7 @@ TEST_F(BenchRebuildTest, ASnapshotGetsEveryItemBackWithItsWidget) {
     EXPECT_EQ(rebuilt->pos(), beakerAt);
     EXPECT_EQ(source->pos(), bottleAt);
     EXPECT_EQ(probe->pos(), meterAt);
-    EXPECT_EQ(source->Tilted, 1);
+    EXPECT_TRUE(source->Tilted);
     EXPECT_EQ(rebuilt->PourPartner(), source);
     EXPECT_EQ(scale->Load(), rebuilt);
     EXPECT_EQ(scale->grab().toImage(), balanceShot);

@@ -64,8 +64,8 @@ void ExerciseBench::Do(const Action& step) {
             break;
         case Action::Kind::SwitchOn: {
             auto* balance = static_cast<TBalance*>(Get(Thing::Balance));
-            if (balance->SwitchedOn() != 1) LeftClick(balance, TBalance::SwitchArea.center());
-            ASSERT_EQ(balance->SwitchedOn(), 1);
+            if (!balance->SwitchedOn()) LeftClick(balance, TBalance::SwitchArea.center());
+            ASSERT_TRUE(balance->SwitchedOn());
             break;
         }
         case Action::Kind::Type: {

@@ -27,7 +27,7 @@ TEST_F(BalanceTest, IsHalfItsPictureAndStartsOffAndEmpty) {
     TBalance* balance = NewBalance();
     ASSERT_NE(balance, nullptr);
     EXPECT_EQ(balance->size(), QSize(145, 95));
-    EXPECT_EQ(balance->SwitchedOn(), 0);
+    EXPECT_FALSE(balance->SwitchedOn());
     EXPECT_TRUE((balance->Load() == nullptr));
     EXPECT_TRUE(Messages().isEmpty());
 }
@@ -57,7 +57,7 @@ TEST_F(BalanceTest, SwitchedOnShowsTheReadingCentredInAnAquaWindow) {
     TBalance* balance = NewBalance();
     const QImage off = Shot(balance);
     LeftClick(balance, QPoint(100, 70));
-    ASSERT_EQ(balance->SwitchedOn(), 1);
+    ASSERT_TRUE(balance->SwitchedOn());
     const QImage on = Shot(balance);
     EXPECT_NE(on, off);
 
@@ -77,7 +77,7 @@ TEST_F(BalanceTest, SwitchedOnShowsTheReadingCentredInAnAquaWindow) {
     EXPECT_NEAR(wider.center().x(), Window.center().x(), 3);
 
     LeftClick(balance, QPoint(100, 70));
-    EXPECT_EQ(balance->SwitchedOn(), 0);
+    EXPECT_FALSE(balance->SwitchedOn());
     EXPECT_EQ(Shot(balance), off);
 }
 
@@ -113,7 +113,7 @@ TEST_F(BalanceTest, OnlyAPressInsideTheSwitchTogglesIt) {
         SCOPED_TRACE(testing::PrintToString(c.at));
         TBalance* balance = NewBalance(150, 200);
         LeftClick(balance, c.at);
-        EXPECT_EQ(balance->SwitchedOn(), c.toggles ? 1 : 0);
+        EXPECT_EQ(balance->SwitchedOn(), c.toggles);
         // A press on the switch never moves the balance; one elsewhere moves it with the mouse.
         EXPECT_EQ(balance->pos(), QPoint(150, 200));
         balance->Destroy();
@@ -269,7 +269,7 @@ TEST_F(BalanceTest, AClickDuringAPourSendsSourceAndVesselHomeAndReadsZero) {
     EXPECT_TRUE((beaker->PourPartner() == nullptr));
     EXPECT_EQ(beaker->Timer, nullptr);
     EXPECT_EQ(beaker->pos(), QPoint(10, 10));
-    EXPECT_EQ(bottle->Tilted, 0);
+    EXPECT_FALSE(bottle->Tilted);
     EXPECT_EQ(bottle->pos(), QPoint(350, 10));
     EXPECT_TRUE(Sounds().playing.isEmpty());
     // What was poured stays in the beaker.

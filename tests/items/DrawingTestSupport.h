@@ -50,7 +50,7 @@ inline bool AllOf(const QImage& image, std::uint32_t color) {
 
 // Contents are drawn in red so that the rows painted in the contents' colour can be told from
 // the white background.
-inline VesselLook Beaker(PourMode mode, Real volume, std::uint8_t tilted = 0) {
+inline VesselLook Beaker(PourMode mode, Real volume, bool tilted = false) {
     VesselLook look;
     look.kind = VesselKind::Beaker;
     look.pourMode = mode;
@@ -60,28 +60,28 @@ inline VesselLook Beaker(PourMode mode, Real volume, std::uint8_t tilted = 0) {
     return look;
 }
 
-inline VesselLook Mixture(PourMode mode, Real solid, Real liquid, std::uint8_t tilted = 0) {
+inline VesselLook Mixture(PourMode mode, Real solid, Real liquid, bool tilted = false) {
     VesselLook look = Beaker(mode, solid + liquid, tilted);
-    look.phase = Phase::LiquidSolid;
+    look.phase = MatterPhase::LiquidSolid;
     look.solidVolume = solid;
     look.liquidVolume = liquid;
     return look;
 }
 
-inline VesselLook Cylinder(PourMode mode, Real volume, std::uint8_t tilted = 0) {
+inline VesselLook Cylinder(PourMode mode, Real volume, bool tilted = false) {
     VesselLook look = Beaker(mode, volume, tilted);
     look.kind = VesselKind::Cylinder;
     return look;
 }
 
 // The same, with the mode by its number.
-inline VesselLook Beaker(int mode, Real volume, std::uint8_t tilted = 0) {
+inline VesselLook Beaker(int mode, Real volume, bool tilted = false) {
     return Beaker(PourMode(mode), volume, tilted);
 }
-inline VesselLook Mixture(int mode, Real solid, Real liquid, std::uint8_t tilted = 0) {
+inline VesselLook Mixture(int mode, Real solid, Real liquid, bool tilted = false) {
     return Mixture(PourMode(mode), solid, liquid, tilted);
 }
-inline VesselLook Cylinder(int mode, Real volume, std::uint8_t tilted = 0) {
+inline VesselLook Cylinder(int mode, Real volume, bool tilted = false) {
     return Cylinder(PourMode(mode), volume, tilted);
 }
 

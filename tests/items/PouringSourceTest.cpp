@@ -19,7 +19,7 @@ QImage Fresh(const TVessel& v, int& frame) {
 
 QImage Fresh(const TReagentContainer& c, ContainerShape shape, int& frame) {
     QImage buffer(c.Image->size(), QImage::Format_RGB32);
-    DrawContainerRows(buffer, shape, c.Tilted != 0, c.Amount(), c.Color, frame);
+    DrawContainerRows(buffer, shape, c.Tilted, c.Amount(), c.Color, frame);
     PixelCanvas(buffer).Overlay(*c.Image);
     return buffer;
 }
@@ -39,7 +39,7 @@ TEST_F(VesselItemTest, PouringBottleAndBoxShowEveryStepAsDrawnAfresh) {
             c.box ? static_cast<TReagentContainer*>(Put<TNaClBox>()) : Put<TWaterBottle>();
         const ContainerShape shape = c.box ? ContainerShape::Box : ContainerShape::Bottle;
         v->DragDrop(source, {5, 5});
-        ASSERT_EQ(source->Tilted, 1);
+        ASSERT_TRUE(source->Tilted);
         for (int i = 0; i < c.ticks && v->PourPartner(); ++i) {
             int frame = source->StreamFrame;
             v->PourTick();
@@ -58,7 +58,7 @@ TEST_F(VesselItemTest, PouringVesselShowsEveryStepAsDrawnAfresh) {
         LeftClick(source);
         TVessel* target = Make(Kind::Beaker, {60, 240});
         target->DragDrop(source, {5, 5});
-        ASSERT_EQ(source->Tilted, 1);
+        ASSERT_TRUE(source->Tilted);
         for (int i = 0; i < 60 && target->PourPartner(); ++i) {
             int frame = source->StreamFrame;
             target->PourTick();

@@ -87,7 +87,7 @@ TYPED_TEST(ProbeTest, ItsDippedPartShowsThroughTheGlassLighterInTheLiquid) {
     const QImage after = this->Surface()->grab(area).toImage();
 
     VesselLook look;
-    look.phase = Phase::Liquid;
+    look.phase = MatterPhase::Liquid;
     look.code = Code::Water;
     look.volume = look.liquidVolume = 150;
     const int surface = ContentsTop(look);

@@ -80,7 +80,7 @@ TEST_F(ReagentContainerTest, NewContainerIsFullUprightAndShowsItsHint) {
         TReagentContainer* item = Make(kind.command);
         ASSERT_NE(item, nullptr);
         EXPECT_EQ(item->Amount(), kind.amount);
-        EXPECT_EQ(item->Tilted, 0);
+        EXPECT_FALSE(item->Tilted);
         EXPECT_EQ(item->StreamFrame, 1);
         EXPECT_TRUE((item->PourPartner() == nullptr));
         EXPECT_FALSE(item->Moving);
@@ -96,11 +96,11 @@ TEST_F(ReagentContainerTest, TiltingSwitchesThePictureAndBackAgain) {
     for (const Kind& kind : kKinds) {
         SCOPED_TRACE(kind.command);
         TReagentContainer* item = Make(kind.command);
-        item->SetTilted(1);
+        item->SetTilted(true);
         EXPECT_EQ(item->size(), kind.tilted);
         EXPECT_EQ(item->Buffer->size(), kind.tilted);
         EXPECT_EQ(item->Image->size(), kind.tilted);
-        item->SetTilted(0);
+        item->SetTilted(false);
         EXPECT_EQ(item->size(), kind.upright);
         EXPECT_EQ(item->Buffer->size(), kind.upright);
     }
@@ -109,12 +109,12 @@ TEST_F(ReagentContainerTest, TiltingSwitchesThePictureAndBackAgain) {
 
 TEST_F(ReagentContainerTest, TiltingToTheSameStateDoesNothing) {
     TReagentContainer* bottle = Make("CMWater");
-    bottle->SetTilted(1);
+    bottle->SetTilted(true);
     const int frame = bottle->StreamFrame;
     const QImage drawn = *bottle->Buffer;
     // Were the picture loaded again, its absence would show now.
     SetMissingPictures({"WaterBottle_Down7", "WaterBottle_Up7"});
-    bottle->SetTilted(1);
+    bottle->SetTilted(true);
     EXPECT_EQ(bottle->StreamFrame, frame);
     EXPECT_EQ(*bottle->Buffer, drawn);
     EXPECT_TRUE(Messages().isEmpty());
@@ -123,7 +123,7 @@ TEST_F(ReagentContainerTest, TiltingToTheSameStateDoesNothing) {
 
 TEST_F(ReagentContainerTest, EachDrawingWhileTiltedAdvancesTheStreamButPaintingDoesNot) {
     TReagentContainer* box = Make("CMSugar");
-    box->SetTilted(1);  // the first drawing: frame 1
+    box->SetTilted(true);  // the first drawing: frame 1
     EXPECT_EQ(box->StreamFrame, 2);
     const QImage first = *box->Buffer;
     // Repaints only show the last drawing.
@@ -182,9 +182,9 @@ TEST_F(ReagentContainerTest, ReturnHomeStandsUprightWhereTheDragBegan) {
         auto* beaker = new TGlass250ml(Surface());
         beaker->SetPosition(200, 150);
         beaker->DragDrop(item, {5, 5});
-        ASSERT_EQ(item->Tilted, 1);
+        ASSERT_TRUE(item->Tilted);
         LeftClick(beaker);  // ends the pour
-        EXPECT_EQ(item->Tilted, 0);
+        EXPECT_FALSE(item->Tilted);
         EXPECT_EQ(item->geometry(), QRect(QPoint(30, 40), kind.upright));
         EXPECT_TRUE((item->PourPartner() == nullptr));
     }
@@ -199,7 +199,7 @@ TEST_F(ReagentContainerTest, MissingPictureGivesTheMessageAndAnOutlinedSquare) {
             TReagentContainer* item = Make(kind.command);
             if (atTilt) {
                 EXPECT_TRUE(Messages().isEmpty());
-                item->SetTilted(1);
+                item->SetTilted(true);
             }
             EXPECT_EQ(Messages(), QStringList{kind.message});
             EXPECT_EQ(item->size(), QSize(64, 64));
@@ -213,7 +213,7 @@ TEST_F(ReagentContainerTest, MissingPictureGivesTheMessageAndAnOutlinedSquare) {
             // Still counted, and still a square after going home: there is nothing to draw in.
             item->SetAmount(item->Amount() / 2);
             EXPECT_EQ(item->Amount(), kind.amount / 2);
-            item->SetTilted(0);
+            item->SetTilted(false);
             item->GoHome();
             EXPECT_EQ(item->size(), QSize(64, 64));
             EXPECT_EQ(Messages().size(), 1);

@@ -38,7 +38,7 @@ TEST_F(RodTest, SwingsLeftAndBackAlongItsPath) {
         TRod* rod = NewRod();
         TVessel* vessel = VesselWithRod(c.command, rod);
         ASSERT_EQ(rod->Vessel(), vessel);
-        EXPECT_EQ(rod->Stirring, 1);
+        EXPECT_TRUE(rod->Stirring);
         EXPECT_NE(rod->Timer, nullptr);
         const QPoint start = rod->pos();
         for (int i = 0; i < c.ticks; ++i) rod->StirTick();
@@ -81,7 +81,7 @@ TEST_F(RodTest, BackHomeItKeepsItsTimerButStandsStillAndStartsAfreshNextTime) {
     LeftClick(vessel, QPoint(40, 60));
     EXPECT_TRUE((rod->Vessel() == nullptr));
     EXPECT_EQ(rod->pos(), QPoint(300, 20));
-    EXPECT_EQ(rod->Stirring, 0);
+    EXPECT_FALSE(rod->Stirring);
     EXPECT_EQ(rod->Step, 1);
     EXPECT_EQ(rod->Timer, timer);
     rod->StirTick();
@@ -100,16 +100,16 @@ TEST_F(RodTest, WithoutATimerItStandsStillAndAsksOnlyOnce) {
     TRod* rod = NewRod();
     TVessel* vessel = VesselWithRod("CMGlass250ml", rod);
     EXPECT_EQ(Messages(), QStringList{"No more Timers"});
-    EXPECT_EQ(rod->Stirring, 1);
+    EXPECT_TRUE(rod->Stirring);
     EXPECT_EQ(rod->Timer, nullptr);
-    rod->SetStirring(1);
+    rod->SetStirring(true);
     EXPECT_EQ(Messages().size(), 1);
 
     // Once sent home, the next stir tries again.
     SetTimersAvailable(true);
     LeftClick(vessel, QPoint(40, 60));
     ASSERT_EQ(rod->Vessel(), nullptr);
-    rod->SetStirring(1);
+    rod->SetStirring(true);
     EXPECT_NE(rod->Timer, nullptr);
 }
 

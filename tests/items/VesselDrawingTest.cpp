@@ -188,17 +188,17 @@ TEST(VesselDrawingTest, IdleVesselDrawsByPhase) {
     struct Case {
         VesselLook idle, same;
     };
-    auto idle = [](VesselLook look, std::uint8_t phase) {
+    auto idle = [](VesselLook look, MatterPhase phase) {
         look.pourMode = PourMode::None;
         look.phase = phase;
         return look;
     };
     const Case cases[] = {
-        {idle(Beaker(0, 50), Phase::Liquid), Beaker(PourMode::InLiquid, 50)},
-        {idle(Beaker(0, 50), Phase::Solid), Beaker(PourMode::InSolid, 50)},
-        {idle(Mixture(0, 20, 50), Phase::LiquidSolid), Mixture(PourMode::InMixture, 20, 50)},
-        {idle(Cylinder(0, 50), Phase::Liquid), Cylinder(PourMode::InLiquid, 50)},
-        {idle(Cylinder(0, 50, 1), Phase::Liquid), Cylinder(PourMode::InLiquid, 50, 1)},
+        {idle(Beaker(0, 50), MatterPhase::Liquid), Beaker(PourMode::InLiquid, 50)},
+        {idle(Beaker(0, 50), MatterPhase::Solid), Beaker(PourMode::InSolid, 50)},
+        {idle(Mixture(0, 20, 50), MatterPhase::LiquidSolid), Mixture(PourMode::InMixture, 20, 50)},
+        {idle(Cylinder(0, 50), MatterPhase::Liquid), Cylinder(PourMode::InLiquid, 50)},
+        {idle(Cylinder(0, 50, 1), MatterPhase::Liquid), Cylinder(PourMode::InLiquid, 50, 1)},
         {Cylinder(PourMode::InMixture, 50), Cylinder(PourMode::InLiquid, 50)},
     };
     for (const Case& c : cases) {
@@ -210,7 +210,7 @@ TEST(VesselDrawingTest, IdleVesselDrawsByPhase) {
 TEST(VesselDrawingTest, IdleWithoutContentsLaysThePictureOverTheOldBuffer) {
     for (const VesselLook& look : {Beaker(0, 0), Mixture(0, 20, 50), Cylinder(0, 50)}) {
         VesselLook other = look;
-        other.phase = look.kind == VesselKind::Beaker ? Phase::None : Phase::LiquidSolid;
+        other.phase = look.kind == VesselKind::Beaker ? MatterPhase::None : MatterPhase::LiquidSolid;
         int frame = 1;
         const QImage image = Draw(other, frame, Cyan);
         EXPECT_EQ(ColorAt(image, 0, 0), Blue);

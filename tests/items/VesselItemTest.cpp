@@ -45,10 +45,10 @@ TEST_F(VesselItemTest, TakesItsPicturesSizeAndTiltsBackAndForth) {
         ASSERT_TRUE(v->Buffer.has_value());
         EXPECT_EQ(v->Buffer->size(), c.upright);
         EXPECT_FALSE(v->Contents.ShowHint());
-        v->SetTilted(1);
+        v->SetTilted(true);
         EXPECT_EQ(v->size(), c.tilted);
         EXPECT_EQ(v->Buffer->size(), c.tilted);
-        v->SetTilted(0);
+        v->SetTilted(false);
         EXPECT_EQ(v->size(), c.upright);
         EXPECT_EQ(v->Buffer->size(), c.upright);
     }
@@ -65,11 +65,11 @@ TEST_F(VesselItemTest, MissingPictureLeavesAPlainSquareThatStillWorks) {
         EXPECT_EQ(v->size(), QSize(64, 64));
         EXPECT_FALSE(v->Buffer.has_value());
         // Without pictures a tilt switches nothing, and no further message comes.
-        v->SetTilted(1);
-        EXPECT_EQ(v->Tilted, 1);
+        v->SetTilted(true);
+        EXPECT_TRUE(v->Tilted);
         EXPECT_EQ(v->size(), QSize(64, 64));
         EXPECT_EQ(Messages().size(), 1);
-        v->SetTilted(0);
+        v->SetTilted(false);
 
         // It still takes a pour.
         auto* bottle = Put<TWaterBottle>();
@@ -89,12 +89,12 @@ TEST_F(VesselItemTest, MissingTiltedPictureFallsBackWhenTheVesselPoursOut) {
         SetMissingPictures({c.tiltedName});
         TVessel* v = Make(c.kind);
         EXPECT_TRUE(Messages().isEmpty());
-        v->SetTilted(1);
+        v->SetTilted(true);
         EXPECT_EQ(Messages(), QStringList{c.message});
         EXPECT_FALSE(v->Image.has_value());
         EXPECT_FALSE(v->Buffer.has_value());
         EXPECT_EQ(v->size(), QSize(64, 64));
-        v->SetTilted(0);
+        v->SetTilted(false);
         EXPECT_EQ(v->size(), QSize(64, 64));
         EXPECT_EQ(Messages().size(), 1);
     }
@@ -128,7 +128,7 @@ TEST_F(VesselItemTest, BottleDropTiltsItOnTheRimAndStartsThePour) {
         TVessel* v = Make(c.kind, {200, 240});
         auto* bottle = Put<TWaterBottle>();
         v->DragDrop(bottle, {5, 5});
-        EXPECT_EQ(bottle->Tilted, 1);
+        EXPECT_TRUE(bottle->Tilted);
         EXPECT_EQ(bottle->pos(), QPoint(200 + v->width() / 2 - 5, 240 - bottle->height() - 1));
         EXPECT_EQ(v->PourPartner(), bottle);
         EXPECT_EQ(bottle->PourPartner(), v);
@@ -170,7 +170,7 @@ TEST_F(VesselItemTest, VesselDropTiltsTheSourceAndSetsBothModes) {
         TVessel* v = Make(c.target, {200, 240});
         TVessel* src = Holding(Make(c.source, {10, 10}), c.sourceCode, c.liquid, c.solid);
         v->DragDrop(src, {5, 5});
-        EXPECT_EQ(src->Tilted, 1);
+        EXPECT_TRUE(src->Tilted);
         EXPECT_EQ(src->pos(), QPoint(200 + v->width() / 2 - 5, 240 - src->height() - 1));
         EXPECT_EQ(src->Contents.Mode(), c.sourceMode);
         EXPECT_EQ(v->Contents.Matterial().Code, c.targetCode);
@@ -201,7 +201,7 @@ TEST_F(VesselItemTest, MeterAndRodStandInsideBehindTheGlass) {
         EXPECT_EQ(rod->Vessel(), v);
         EXPECT_EQ(rod->pos(), QPoint(200 + (v->width() - rod->width()) / 2 + c.rodShift,
                                      240 + v->height() - rod->height() - 5));
-        EXPECT_EQ(rod->Stirring, 1);
+        EXPECT_TRUE(rod->Stirring);
         EXPECT_TRUE(Behind(rod, v));
         // Neither counts as a pour.
         EXPECT_EQ(v->PourPartner(), nullptr);

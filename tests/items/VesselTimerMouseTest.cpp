@@ -45,9 +45,9 @@ TEST_F(VesselItemTest, WithoutTimersThePourWaitsForAClick) {
     v->DragDrop(bottle, {5, 5});
     EXPECT_EQ(Messages(), QStringList{"No more Timers"});
     EXPECT_EQ(v->Timer, nullptr);
-    EXPECT_EQ(bottle->Tilted, 1);
+    EXPECT_TRUE(bottle->Tilted);
     LeftClick(v);
-    EXPECT_EQ(bottle->Tilted, 0);
+    EXPECT_FALSE(bottle->Tilted);
     EXPECT_EQ(bottle->PourPartner(), nullptr);
     EXPECT_EQ(bottle->Amount(), BottleInitialAmount);
     EXPECT_EQ(v->PourPartner(), nullptr);
@@ -96,7 +96,7 @@ TEST_F(VesselItemTest, LeftClickEndsAPourWhereItIs) {
     Ticks(v, 30);
     LeftClick(v);
     EXPECT_EQ(box->pos(), QPoint(20, 30));
-    EXPECT_EQ(box->Tilted, 0);
+    EXPECT_FALSE(box->Tilted);
     EXPECT_NEAR(double(box->Amount()), double(BoxInitialAmount - 0.3L), 1e-12);
     EXPECT_NEAR(double(v->Contents.SolidVolume()), 0.3, 1e-12);
     EXPECT_EQ(v->Contents.Mode(), PourMode::InSolid);

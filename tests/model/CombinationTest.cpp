@@ -84,8 +84,8 @@ TEST(BeakerCombination, PhaseModeAndHintFollowTheNewCode) {
         if (!entry) return;
         SCOPED_TRACE(std::to_string(current) + " <- " + std::to_string(src));
         EXPECT_EQ(entry->Phase, PhaseOfCode(entry->Code));
-        const PourMode mode = entry->Phase == Phase::Liquid  ? PourMode::InLiquid
-                                  : entry->Phase == Phase::Solid ? PourMode::InSolid
+        const PourMode mode = entry->Phase == MatterPhase::Liquid  ? PourMode::InLiquid
+                                  : entry->Phase == MatterPhase::Solid ? PourMode::InSolid
                                                                  : PourMode::InMixture;
         EXPECT_EQ(entry->Mode, mode);
         const bool bottleWording = kind == SourceKind::EthanolBottle && entry->Code == 9;
@@ -206,7 +206,7 @@ TEST(CylinderCombination, RowsCarryTheirOwnPhaseAndModes) {
                 const bool mixture = entry->Code == 8 || entry->Code == 13;
                 EXPECT_EQ(entry->Mode, mixture ? PourMode::InMixture : PourMode::InLiquid);
                 const bool vessel = kind == SourceKind::Beaker || kind == SourceKind::Cylinder;
-                EXPECT_EQ(entry->Phase, vessel && mixture ? Phase::LiquidSolid : Phase::Liquid);
+                EXPECT_EQ(entry->Phase, vessel && mixture ? MatterPhase::LiquidSolid : MatterPhase::Liquid);
                 const bool keepsSolidBack =
                     kind == SourceKind::Beaker && (src == 8 || src == 9 || src == 13 || src == 14);
                 EXPECT_EQ(entry->SourceMode, !vessel          ? PourMode::None

@@ -92,7 +92,7 @@ TEST(CylinderSteps, SaltWaterFromABeakerLeavesTheUndissolvedSaltBehind) {
     TestVessel beaker(VesselKind::Beaker), cylinder(VesselKind::Cylinder);
     Fill(beaker, Code::WaterSalt, 50, 0, 5, 2);
     ASSERT_TRUE(StartPour(cylinder, beaker));
-    EXPECT_EQ(cylinder.model.Matterial().Phase, Phase::LiquidSolid);
+    EXPECT_EQ(cylinder.model.Matterial().Phase, MatterPhase::LiquidSolid);
     EXPECT_EQ(beaker.model.Mode(), PourMode::OutMixture);
     Ticks(cylinder, 99);
     EXPECT_NEAR(cylinder.model.SolidAdded(), 99 * 0.03L, 1e-12);
@@ -107,7 +107,7 @@ TEST(CylinderSteps, SaltWaterFromABeakerLeavesTheUndissolvedSaltBehind) {
     EXPECT_NEAR(cylinder.model.Concentration(), 3 * 2.16L * 100 / 50, 1e-12);
     EXPECT_NEAR(cylinder.model.Mass(), 100 + 50 + 3 * 2.16L, 1e-12);
     EXPECT_EQ(beaker.model.Matterial().Code, Code::Salt);
-    EXPECT_EQ(beaker.model.Matterial().Phase, Phase::Solid);
+    EXPECT_EQ(beaker.model.Matterial().Phase, MatterPhase::Solid);
     EXPECT_EQ(beaker.model.Hint(), "Αλάτι");
     EXPECT_EQ(beaker.model.Volume(), 2);
     EXPECT_EQ(beaker.model.SolidAdded(), 2);

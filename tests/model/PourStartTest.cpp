@@ -71,7 +71,7 @@ TEST(ApplyPourStart, SetsRecordModeAndHintAndPlaysTheModesSound) {
     TestContainer salt(SourceKind::SaltBox);
     ASSERT_TRUE(StartPour(beaker, salt));
     EXPECT_EQ(beaker.model.Matterial().Code, Code::WaterSalt);
-    EXPECT_EQ(beaker.model.Matterial().Phase, Phase::LiquidSolid);
+    EXPECT_EQ(beaker.model.Matterial().Phase, MatterPhase::LiquidSolid);
     EXPECT_EQ(beaker.model.Matterial().Color, White);
     EXPECT_EQ(beaker.model.Mode(), PourMode::InMixture);
     EXPECT_EQ(beaker.model.Hint(), "Νερό, Αλάτι");

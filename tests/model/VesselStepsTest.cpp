@@ -31,7 +31,7 @@ TEST(VesselSteps, HundredMillilitresFromBeakerToBeakerIn200Ticks) {
     EXPECT_EQ(source.model.Volume(), 0);
     EXPECT_EQ(source.model.Mass(), 100);
     EXPECT_EQ(source.model.Matterial().Code, Code::Empty);
-    EXPECT_EQ(source.model.Matterial().Phase, Phase::None);
+    EXPECT_EQ(source.model.Matterial().Phase, MatterPhase::None);
     EXPECT_FALSE(source.model.ShowHint());
     EXPECT_EQ(source.model.Hint(), "Νερό");
     EXPECT_EQ(source.model.Mode(), PourMode::None);
@@ -67,7 +67,7 @@ TEST(VesselSteps, SaltWaterWithUndissolvedSaltTurnsIntoASolidPour) {
 
     EXPECT_TRUE(beaker.host.partner.IsSet());
     EXPECT_EQ(source.model.Matterial().Code, Code::Salt);
-    EXPECT_EQ(source.model.Matterial().Phase, Phase::Solid);
+    EXPECT_EQ(source.model.Matterial().Phase, MatterPhase::Solid);
     EXPECT_EQ(source.model.Hint(), "Αλάτι");
     EXPECT_EQ(source.model.Mode(), PourMode::OutSolid);
     EXPECT_EQ(source.model.Volume(), 2);

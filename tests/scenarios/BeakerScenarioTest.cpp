@@ -25,7 +25,7 @@ TEST_F(BeakerScenario, EthanolPouredOntoFiftyMlOfWater) {
     EXPECT_EQ(Tooltip(beaker), "Νερό, Αιθανόλη");
     EXPECT_EQ(beaker->Contents.Mode(), PourMode::InLiquid);
     EXPECT_EQ(Sounds().playing, "pourliq.wav");
-    EXPECT_EQ(ethanol->Tilted, 1);
+    EXPECT_TRUE(ethanol->Tilted);
 
     int firstWrongTick = 0;
     for (int tick = 1; tick <= 400 && !firstWrongTick; ++tick) {
@@ -47,7 +47,7 @@ TEST_F(BeakerScenario, EthanolPouredOntoFiftyMlOfWater) {
     EXPECT_EQ(beaker->Timer, nullptr);
     EXPECT_EQ(beaker->PourPartner(), nullptr);
     EXPECT_EQ(Sounds().playing, QString());
-    EXPECT_EQ(ethanol->Tilted, 0);
+    EXPECT_FALSE(ethanol->Tilted);
     EXPECT_EQ(ethanol->pos(), QPoint(120, 20));
     EXPECT_EQ(ethanol->Amount(), 50);
     EXPECT_EQ(beaker->Contents.Volume(), 250);
@@ -69,7 +69,7 @@ TEST_F(BeakerScenario, SaltRingsLikeSolidAndWaterOntoSaltLikeLiquid) {
     // A click in the middle of it keeps what has arrived and sends the box home.
     LeftClick(salty);
     EXPECT_EQ(salt->pos(), QPoint(120, 20));
-    EXPECT_EQ(salt->Tilted, 0);
+    EXPECT_FALSE(salt->Tilted);
     EXPECT_NEAR(double(salt->Amount()), double(BoxInitialAmount) - 0.25, 1e-9);
     EXPECT_NEAR(double(salty->Contents.SolidAdded()), 0.25, 1e-9);
     EXPECT_EQ(Sounds().playing, QString());
@@ -98,14 +98,14 @@ TEST_F(BeakerScenario, RefusalsLeaveEverythingWhereItWas) {
         EXPECT_EQ(item->pos(), at);
         EXPECT_FALSE(item->FocusRectShown());
     }
-    EXPECT_EQ(ethanol->Tilted, 0);
+    EXPECT_FALSE(ethanol->Tilted);
     EXPECT_EQ(meter->Vessel(), nullptr);
     EXPECT_EQ(rod->Vessel(), nullptr);
     EXPECT_EQ(full->PourPartner(), nullptr);
 
     // Onto itself.
     RightDragOnto(full, full);
-    EXPECT_EQ(full->Tilted, 0);
+    EXPECT_FALSE(full->Tilted);
     EXPECT_EQ(full->PourPartner(), nullptr);
 
     // A beaker with the meter in it cannot be poured from.
@@ -115,7 +115,7 @@ TEST_F(BeakerScenario, RefusalsLeaveEverythingWhereItWas) {
     ASSERT_EQ(other->Pycnometer(), meter);
     auto* empty = Create<TGlass250ml>("CMGlass250ml", {330, 230});
     RightDragOnto(other, empty);
-    EXPECT_EQ(other->Tilted, 0);
+    EXPECT_FALSE(other->Tilted);
     EXPECT_EQ(empty->PourPartner(), nullptr);
 }
 
@@ -125,10 +125,10 @@ TEST_F(BeakerScenario, WithoutTimersThePourStandsUntilAClick) {
     auto* water = Create<TWaterBottle>("CMWater", {20, 20});
     RightDragOnto(water, beaker);
     EXPECT_EQ(Messages(), QStringList{"No more Timers"});
-    EXPECT_EQ(water->Tilted, 1);
+    EXPECT_TRUE(water->Tilted);
     EXPECT_EQ(beaker->Timer, nullptr);
     LeftClick(beaker);
-    EXPECT_EQ(water->Tilted, 0);
+    EXPECT_FALSE(water->Tilted);
     EXPECT_EQ(water->pos(), QPoint(20, 20));
 
     // Once timers are there again, pours run as usual.
@@ -153,7 +153,7 @@ TEST_F(BeakerScenario, AMissingSoundFileIsIgnored) {
     Ticks(beaker, 10);
     EXPECT_NEAR(double(beaker->Contents.SolidVolume()), 0.1, 1e-9);
     LeftClick(beaker);
-    EXPECT_EQ(salt->Tilted, 0);
+    EXPECT_FALSE(salt->Tilted);
     EXPECT_TRUE(Messages().isEmpty());
 
     QDir::setCurrent(saved);
@@ -176,7 +176,7 @@ TEST_F(BeakerScenario, OnTheBalanceWithMeterAndRodClicksReleaseOneThingAtATime) 
     RightDragOnto(beaker, balance);
     ASSERT_EQ(beaker->Balance(), balance);
     LeftClick(balance, QPoint(90, 65));  // the switch
-    ASSERT_EQ(balance->SwitchedOn(), 1);
+    ASSERT_TRUE(balance->SwitchedOn());
 
     // A pour into a beaker on the balance is weighed and measured as it goes.
     auto* ethanol = Create<TEthanolBottle>("CMAlcohol", {430, 20});
@@ -190,7 +190,7 @@ TEST_F(BeakerScenario, OnTheBalanceWithMeterAndRodClicksReleaseOneThingAtATime) 
     EXPECT_GT(meter->Reading, 0);
 
     LeftClick(beaker);  // ends the pour
-    EXPECT_EQ(ethanol->Tilted, 0);
+    EXPECT_FALSE(ethanol->Tilted);
     EXPECT_EQ(beaker->Balance(), balance);
 
     LeftClick(beaker);  // off the balance, meter and rod along

@@ -215,7 +215,7 @@ TEST_F(ContainerMouseTest, PouringContainerIgnoresPressesAndGoesHomeWhereItWasPi
     beaker->SetPosition(250, 200);
     TReagentContainer* bottle = Make("CMWater", {10, 10});
     RightDragOnto(bottle, beaker);
-    ASSERT_EQ(bottle->Tilted, 1);
+    ASSERT_TRUE(bottle->Tilted);
     ASSERT_EQ(bottle->PourPartner(), beaker);
     const QRect pouring = bottle->geometry();
     EXPECT_EQ(pouring, QRect(250 + 85 / 2 - 5, 200 - 100 - 1, 154, 100));
@@ -232,7 +232,7 @@ TEST_F(ContainerMouseTest, PouringContainerIgnoresPressesAndGoesHomeWhereItWasPi
     EXPECT_EQ(QPoint(bottle->HomeLeft, bottle->HomeTop), QPoint(10, 10));
 
     LeftClick(beaker, {40, 80});  // ends the pour
-    EXPECT_EQ(bottle->Tilted, 0);
+    EXPECT_FALSE(bottle->Tilted);
     EXPECT_TRUE((bottle->PourPartner() == nullptr));
     EXPECT_EQ(bottle->geometry(), QRect(10, 10, 85, 142));
 }

@@ -58,7 +58,7 @@ protected:
         LeftClick(balance, QPoint(100, 70));
         RightDragOnto(rod, cylinder);
         ASSERT_EQ(beaker->Contents.Volume(), 15);
-        ASSERT_EQ(balance->SwitchedOn(), 1);
+        ASSERT_TRUE(balance->SwitchedOn());
         ASSERT_EQ(meter->Vessel(), beaker);
         ASSERT_EQ(rod->Vessel(), cylinder);
     }

@@ -89,9 +89,9 @@ EndState StateOf(TGlass250ml* beaker, TWaterBottle* water, TBalance* balance, TP
             water->Amount(),
             beaker->Contents.Matterial().Code,
             beaker->Balance() == balance,
-            balance->SwitchedOn() == 1,
+            balance->SwitchedOn(),
             meter->Vessel() == beaker,
-            water->Tilted == 0,
+            !water->Tilted,
             beaker->PourPartner() != nullptr,
             balance->DisplayText(),
             meter->ReadingText() + meter->UnitText};

@@ -63,24 +63,24 @@ protected:
                 // It pours out too, tilted without a tilted picture.
                 TGlass250ml* beaker = Beaker(false);
                 RightDragOnto(v, beaker);
-                EXPECT_EQ(v->Tilted, 1);
+                EXPECT_TRUE(v->Tilted);
                 Ticks(beaker, 4);
                 LeftClick(beaker);
                 EXPECT_EQ(beaker->Contents.Volume(), 2);
-                EXPECT_EQ(v->Tilted, 0);
+                EXPECT_FALSE(v->Tilted);
                 break;
             }
             case Role::Container: {
                 auto* c = qobject_cast<TReagentContainer*>(item);
                 TGlass250ml* beaker = Beaker(false);
                 RightDragOnto(c, beaker);
-                EXPECT_EQ(c->Tilted, 1);
+                EXPECT_TRUE(c->Tilted);
                 Ticks(beaker, 4);
                 LeftClick(beaker);
                 EXPECT_GT(beaker->Contents.Volume(), 0);
                 EXPECT_LT(c->Amount(),
                           c->Contents.IsSolid() ? BoxInitialAmount : BottleInitialAmount);
-                EXPECT_EQ(c->Tilted, 0);
+                EXPECT_FALSE(c->Tilted);
                 break;
             }
             case Role::Balance: {

@@ -164,7 +164,7 @@ void CheckContainer(Rules& rules, TReagentContainer* c) {
     rules.Quantity(c, "Amount", c->Amount());
     rules.Expect(c->Amount() <= initial, "container refilled", c, ".Amount = ", c->Amount());
     TBenchItem* partner = c->PourPartner();
-    rules.Expect((c->Tilted != 0) == (partner != nullptr), "container tilt and pour disagree", c,
+    rules.Expect(c->Tilted == (partner != nullptr), "container tilt and pour disagree", c,
                  " Tilted = ", int(c->Tilted));
     if (!partner) return;
     rules.OnBench(c, "PourPartner", partner);
@@ -188,7 +188,7 @@ void CheckInstrument(Rules& rules, TBenchItem* item) {
         if (TVessel* v = rod->Vessel()) {
             rules.OnBench(rod, "Vessel", v);
             rules.Expect(v->Rod() == rod, "rod and vessel disagree", rod, ".Vessel = ", v);
-            rules.Expect(rod->Stirring == 1, "rod in a vessel not stirring", rod);
+            rules.Expect(rod->Stirring, "rod in a vessel not stirring", rod);
         }
     } else if (auto* balance = qobject_cast<TBalance*>(item)) {
         if (TVessel* v = balance->Load()) {

@@ -25,12 +25,12 @@ TEST_F(VesselPourScenario, HundredMlOfWaterFromBeakerToBeaker) {
     auto* source = BeakerOf("CMWater", 200, {20, 200});
     auto* target = Create<TGlass250ml>("CMGlass250ml", {220, 200});
     RightDragOnto(source, target);
-    EXPECT_EQ(source->Tilted, 1);
+    EXPECT_TRUE(source->Tilted);
     EXPECT_EQ(PourToEnd(target), 200);
     EXPECT_EQ(source->Contents.Matterial().Code, Code::Empty);
     EXPECT_EQ(source->Contents.Mass(), 100);
     EXPECT_EQ(source->Contents.Volume(), 0);
-    EXPECT_EQ(source->Tilted, 0);
+    EXPECT_FALSE(source->Tilted);
     EXPECT_EQ(source->pos(), QPoint(20, 200));
     EXPECT_EQ(source->Contents.Mode(), PourMode::None);
     EXPECT_EQ(target->Contents.Volume(), 100);
@@ -105,13 +105,13 @@ TEST_F(VesselPourScenario, FullWaterBottleIntoAnEmptyCylinder) {
     EXPECT_EQ(cylinder->Contents.Volume(), 100);
     EXPECT_EQ(water->Amount(), 150);
     EXPECT_EQ(water->pos(), QPoint(20, 20));
-    EXPECT_EQ(water->Tilted, 0);
+    EXPECT_FALSE(water->Tilted);
     // Full: nothing more goes in.
     auto* meter = Create<TPycnometer>("CMPycnometer", {330, 5});
     RightDragOnto(meter, cylinder);
     EXPECT_EQ(meter->Vessel(), nullptr);
     RightDragOnto(water, cylinder);
-    EXPECT_EQ(water->Tilted, 0);
+    EXPECT_FALSE(water->Tilted);
 }
 
 TEST_F(VesselPourScenario, EthanolIntoSixtyMlOfWaterStopsAtFortyPercent) {
@@ -142,9 +142,9 @@ TEST_F(VesselPourScenario, SaltWaterIntoACylinderLeavesTheUndissolvedSaltBehind)
     EXPECT_NEAR(double(cylinder->Contents.Concentration()), 3 * 2.16 * 100 / 50, 1e-9);
     EXPECT_EQ(b.Volume(), 2);
     EXPECT_EQ(b.Matterial().Code, Code::Salt);
-    EXPECT_EQ(b.Matterial().Phase, Phase::Solid);
+    EXPECT_EQ(b.Matterial().Phase, MatterPhase::Solid);
     EXPECT_EQ(Tooltip(beaker), "Αλάτι");
-    EXPECT_EQ(beaker->Tilted, 0);
+    EXPECT_FALSE(beaker->Tilted);
     EXPECT_EQ(beaker->pos(), QPoint(20, 200));
     EXPECT_EQ(Sounds().playing, QString());
 }
@@ -172,11 +172,11 @@ TEST_F(VesselPourScenario, CylinderPoursIntoABeakerAndGoesBackUpright) {
     PourFor(water, cylinder, 60);
     auto* beaker = Create<TGlass250ml>("CMGlass250ml", {240, 230});
     RightDragOnto(cylinder, beaker);
-    EXPECT_EQ(cylinder->Tilted, 1);
+    EXPECT_TRUE(cylinder->Tilted);
     EXPECT_EQ(cylinder->size(), QSize(231, 65));
     EXPECT_EQ(cylinder->Contents.Mode(), PourMode::OutLiquid);
     EXPECT_EQ(PourToEnd(beaker), 60);
-    EXPECT_EQ(cylinder->Tilted, 0);
+    EXPECT_FALSE(cylinder->Tilted);
     EXPECT_EQ(cylinder->size(), QSize(65, 221));
     EXPECT_EQ(cylinder->pos(), QPoint(20, 110));
     EXPECT_EQ(beaker->Contents.Volume(), 30);

@@ -46,7 +46,7 @@ TEST_F(WeighingScenario, EthanolPouredIntoWaterOnTheBalanceWithTheMeterIn) {
     EXPECT_EQ(beaker->pos(), QPoint(223, 134));
     EXPECT_EQ(meter->pos(), QPoint(223 + 26, 134 + 96 - 200 - 5));
     LeftClick(balance, QPoint(100, 70));
-    ASSERT_EQ(balance->SwitchedOn(), 1);
+    ASSERT_TRUE(balance->SwitchedOn());
     EXPECT_EQ(balance->DisplayText(), "150,00 g");
 
     RightDragOnto(ethanol, beaker);
@@ -73,7 +73,7 @@ TEST_F(WeighingScenario, EthanolPouredIntoWaterOnTheBalanceWithTheMeterIn) {
     beaker->PourTick();
     EXPECT_EQ(beaker->Timer, nullptr);
     EXPECT_TRUE(Sounds().playing.isEmpty());
-    EXPECT_EQ(ethanol->Tilted, 0);
+    EXPECT_FALSE(ethanol->Tilted);
     EXPECT_EQ(ethanol->pos(), QPoint(120, 20));
     EXPECT_EQ(ethanol->Amount(), 50);
     EXPECT_EQ(balance->DisplayText(), "308,00 g");

@@ -56,7 +56,7 @@ inline SavedBench SampleBench() {
     v.density = (v.mass - 100) / v.liquidVolume;
     v.concentration = v.ethanolVolume / v.liquidVolume * 100;
     v.code = Code::WaterEthanol;
-    v.phase = Phase::Liquid;
+    v.phase = MatterPhase::Liquid;
     v.color = White;
     v.hint = HintText::WaterEthanol;
     v.showHint = true;
@@ -79,7 +79,7 @@ inline SavedBench SampleBench() {
     weighed.vessel->volume = weighed.vessel->solidVolume = weighed.vessel->solidAdded = 30.2L;
     weighed.vessel->mass = 100 + 30.2L * 1.58L;
     weighed.vessel->code = Code::Sugar;
-    weighed.vessel->phase = Phase::Solid;
+    weighed.vessel->phase = MatterPhase::Solid;
     weighed.vessel->pourMode = PourMode::InSolid;
     weighed.vessel->hint = HintText::Sugar;
     weighed.vessel->pourPartner = 8;
