@@ -23,6 +23,7 @@ struct DrawingKind {
     std::span<const RowRun> upright;      // inclusive runs
     std::span<const PixelPoint> tilted;   // fan line ends
     PixelPoint pivot;                     // where the fan lines start
+    std::span<const Mark> marks;          // the graduation the liquid shows, by its row
     Routine (*routine)(const VesselLook& look);
     void (*liquid)(Contents& c, const VesselLook& look);
     void (*liquidOut)(Contents& c, const VesselLook& look, int& frame);
@@ -75,7 +76,7 @@ public:
     // The marks that the liquid row `liquidRow` (counted from the first liquid row, 1-based)
     // reaches, raised by the `heap` rows of solid beneath.
     void Marks(int liquidRow, int heap) {
-        for (const Mark& m : LiquidMarks) {
+        for (const Mark& m : DrawingOf(look_.kind).marks) {
             if (m.row == liquidRow)
                 canvas_.HorizontalRun(m.run.left, m.run.right, m.run.y - heap, Black);
         }
@@ -260,6 +261,7 @@ constexpr DrawingKind Drawings[] = {
         .upright = BeakerUprightRows,
         .tilted = BeakerTiltedRows,
         .pivot = BeakerPivot,
+        .marks = LiquidMarks,
         .routine = BeakerRoutine,
         .liquid = BeakerLiquid,
         .liquidOut = BeakerLiquidPourOut,
@@ -270,6 +272,7 @@ constexpr DrawingKind Drawings[] = {
         .upright = CylinderUprightRows,
         .tilted = CylinderTiltedRows,
         .pivot = CylinderPivot,
+        .marks = {},
         .routine = CylinderRoutine,
         .liquid = CylinderLiquid,
         .liquidOut = CylinderLiquidPourOut,
@@ -393,10 +396,8 @@ std::optional<RowBand> RowsToRedraw(const VesselDrawingKey& held, const VesselDr
         band.bottom = std::max(band.bottom, y);
     };
     for (int k = low; k <= high; ++k) take(runs[k].y);
-    if (wanted.kind == VesselKind::Beaker) {
-        for (const Mark& m : LiquidMarks) {
-            if (m.row >= low && m.row <= high + 1) take(m.run.y);
-        }
+    for (const Mark& m : DrawingOf(wanted.kind).marks) {
+        if (m.row >= low && m.row <= high + 1) take(m.run.y);
     }
     return band;
 }
