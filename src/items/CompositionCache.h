@@ -35,6 +35,22 @@ public:
         next_ = 1 - next_;
     }
 
+    // A kept drawing other than the one `shown`, given up by the cache: its pixels shared with
+    // nothing else now, the next drawing can be made over it in place, and the next Store takes
+    // its place. The older one when both would do; empty when there is none.
+    std::optional<Entry> TakeOtherThan(const QImage& shown) {
+        for (int i : {next_, 1 - next_}) {
+            std::optional<Entry>& entry = entries_[i];
+            if (entry && entry->image.cacheKey() != shown.cacheKey()) {
+                std::optional<Entry> taken = std::move(entry);
+                entry.reset();
+                next_ = i;
+                return taken;
+            }
+        }
+        return std::nullopt;
+    }
+
     // Lets the kept pictures go, when the pour is over.
     void Clear() { entries_ = {}; }
 

@@ -124,6 +124,25 @@ std::shared_ptr<const OverlayMask> MaskOf(const QImage& picture) {
 
 }  // namespace
 
+std::vector<PixelPoint> LinePixels(PixelPoint from, PixelPoint to) {
+    const int dx = to.x - from.x, dy = to.y - from.y;
+    const int adx = std::abs(dx), ady = std::abs(dy);
+    std::vector<PixelPoint> pixels;
+    pixels.reserve(static_cast<std::size_t>(std::max(adx, ady)));
+    if (adx >= ady) {
+        const int sx = dx > 0 ? 1 : -1;
+        NearestSteps(dy, adx, adx, [&](int i, int y) {
+            pixels.push_back({from.x + sx * i, from.y + y});
+        });
+    } else {
+        const int sy = dy > 0 ? 1 : -1;
+        NearestSteps(dx, ady, ady, [&](int i, int x) {
+            pixels.push_back({from.x + x, from.y + sy * i});
+        });
+    }
+    return pixels;
+}
+
 PixelCanvas::PixelCanvas(QImage& image) : image_(image) {
     if (image_.format() != QImage::Format_RGB32 && image_.format() != QImage::Format_ARGB32) {
         image_ = image_.convertToFormat(QImage::Format_RGB32);

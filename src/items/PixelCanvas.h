@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <vector>
 
 struct PixelPoint {
     int x = 0, y = 0;
@@ -18,6 +19,10 @@ struct PixelPoint {
 constexpr QRgb RgbOfColor(std::uint32_t color) {
     return 0xFF000000u | ((color & 0xFFu) << 16) | (color & 0xFF00u) | ((color >> 16) & 0xFFu);
 }
+
+// The pixels that PixelCanvas::Line(from, to) paints on an image large enough, in order from
+// `from`: for finding the pixels of a line once and keeping them.
+std::vector<PixelPoint> LinePixels(PixelPoint from, PixelPoint to);
 
 class PixelCanvas {
 public:

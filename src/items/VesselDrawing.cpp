@@ -1,10 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "VesselDrawing.h"
 
+#include <QRect>
 #include <algorithm>
 #include <limits>
+#include <map>
+#include <memory>
 #include <span>
+#include <tuple>
+#include <vector>
 
+#include "FanMap.h"
 #include "PixelCanvas.h"
 #include "VesselTables.h"
 
@@ -27,6 +33,10 @@ struct DrawingKind {
     Routine (*routine)(const VesselLook& look);
     void (*liquid)(Contents& c, const VesselLook& look);
     void (*liquidOut)(Contents& c, const VesselLook& look, int& frame);
+    // The stream of liquid pouring out; whether the spout is cleared under it, and whether it
+    // still shows once the vessel is empty.
+    std::span<const StreamShape> liquidStream;
+    bool spout, streamWhenEmpty;
 };
 
 const DrawingKind& DrawingOf(VesselKind kind);
@@ -265,6 +275,9 @@ constexpr DrawingKind Drawings[] = {
         .routine = BeakerRoutine,
         .liquid = BeakerLiquid,
         .liquidOut = BeakerLiquidPourOut,
+        .liquidStream = LiquidStream,
+        .spout = true,
+        .streamWhenEmpty = false,
     },
     {
         .rowsPerMl = 2,
@@ -276,6 +289,9 @@ constexpr DrawingKind Drawings[] = {
         .routine = CylinderRoutine,
         .liquid = CylinderLiquid,
         .liquidOut = CylinderLiquidPourOut,
+        .liquidStream = CylinderStream,
+        .spout = false,
+        .streamWhenEmpty = true,
     },
 };
 
@@ -409,4 +425,140 @@ int ContentsTop(const VesselLook& look) {
     if (rows < 1) return std::numeric_limits<int>::max();
     const RowSet set = RowsOf(look.kind, false);
     return set.runs[std::min<std::size_t>(static_cast<std::size_t>(rows), set.runs.size()) - 1].y;
+}
+
+// --- A tilted vessel pouring out -------------------------------------------------------------
+
+namespace {
+
+// The rectangle that holds either frame of `shapes` and, with `spout`, the spout's fill.
+QRect StreamBounds(std::span<const StreamShape> shapes, bool spout) {
+    QRect bounds;
+    auto take = [&bounds](int x, int y) { bounds |= QRect(x, y, 1, 1); };
+    for (const StreamShape& shape : shapes) {
+        for (PixelPoint p : shape.outline) take(p.x, p.y);
+        for (const Drip& d : shape.drips) {
+            take(d.x, d.top);
+            take(d.x, d.bottom);
+        }
+    }
+    if (spout) {
+        for (PixelPoint p : SpoutFill) take(p.x, p.y);
+    }
+    return bounds;
+}
+
+// What one frame of a stream, with the spout's fill before it, leaves on the rectangle around the
+// stream: for each pixel untouched, the stream's colour or black. Found once by drawing the frame
+// in stand-in colours, laid on a buffer after that in a single pass.
+struct StreamStamp {
+    enum Role : std::uint8_t { Untouched, Brush, Pen };
+    QRect rect;
+    std::vector<std::uint8_t> roles;  // row by row over rect
+};
+
+const StreamStamp& StampOf(std::span<const StreamShape> stream, int frame, bool spout, QSize size) {
+    using Key = std::tuple<const StreamShape*, int, bool, int, int>;
+    static std::map<Key, std::unique_ptr<const StreamStamp>> stamps;
+    const Key key{stream.data(), frame, spout, size.width(), size.height()};
+    auto found = stamps.find(key);
+    if (found != stamps.end()) return *found->second;
+    constexpr std::uint32_t untouched = 0x123456, brush = 0x654321;  // neither black nor each other
+    QImage scratch(size, QImage::Format_RGB32);
+    scratch.fill(RgbOfColor(untouched));
+    VesselLook look;
+    look.color = brush;
+    Contents c(scratch, look);
+    int drawn = frame;
+    c.Stream(stream, drawn, spout);
+    auto stamp = std::make_unique<StreamStamp>();
+    stamp->rect = StreamBounds(stream, spout) & scratch.rect();
+    for (int y = stamp->rect.top(); y <= stamp->rect.bottom(); ++y) {
+        for (int x = stamp->rect.left(); x <= stamp->rect.right(); ++x) {
+            const QRgb p = scratch.pixel(x, y);
+            stamp->roles.push_back(p == RgbOfColor(brush)   ? StreamStamp::Brush
+                                   : p == RgbOfColor(Black) ? StreamStamp::Pen
+                                                            : StreamStamp::Untouched);
+        }
+    }
+    return *stamps.emplace(key, std::move(stamp)).first->second;
+}
+
+// Whether the pixels of `buffer` and `picture` can be walked with one offset: the same size and
+// row length, 32 bits each, the picture's transparency in its alpha as the overlay reads it.
+bool SharesOffsets(const QImage& buffer, const QImage& picture) {
+    const bool rgb =
+        buffer.format() == QImage::Format_RGB32 || buffer.format() == QImage::Format_ARGB32;
+    return rgb && picture.format() == QImage::Format_ARGB32 && buffer.size() == picture.size() &&
+           buffer.bytesPerLine() == picture.bytesPerLine() &&
+           buffer.bytesPerLine() == buffer.width() * qsizetype(sizeof(QRgb));
+}
+
+}  // namespace
+
+bool PouringLevelRedrawable(const VesselDrawingKey& held, const VesselDrawingKey& wanted) {
+    VesselDrawingKey sameLevel = held;
+    sameLevel.rows = wanted.rows;
+    return sameLevel == wanted && wanted.tilted != 0 &&
+           wanted.routine == static_cast<int>(Routine::LiquidOut);
+}
+
+void DrawPouringLevel(QImage& buffer, const QImage& picture, const VesselLook& look, int heldRows,
+                      int& streamFrame) {
+    if (buffer.isNull() || picture.isNull()) return;
+    if (!SharesOffsets(buffer, picture)) {
+        DrawVesselContents(buffer, picture, look, streamFrame);
+        return;
+    }
+    const DrawingKind& drawing = DrawingOf(look.kind);
+    const FanMap& fans = FanMap::Of(drawing.tilted, drawing.pivot, buffer.size());
+    const int level = RowCount(look.volume, look.kind);
+    // Every fan whose pixels may differ between the two levels: the surface fans of both, and
+    // the ones between them.
+    const int low = std::max(std::min(level, heldRows) - 1, 0);
+    const int high = std::min(std::max(level, heldRows) - 1, fans.Count() - 1);
+    const QRect around = StreamBounds(drawing.liquidStream, drawing.spout) & buffer.rect();
+
+    auto* bits = reinterpret_cast<QRgb*>(buffer.bits());
+    const auto* cover = reinterpret_cast<const QRgb*>(picture.constBits());
+    const int width = buffer.width();
+    // What the whole drawing leaves on a pixel once the stream and the picture are set aside:
+    // the surface fan is painted black over the fans below it, themselves in the colour.
+    const QRgb colour = RgbOfColor(look.color), white = RgbOfColor(White);
+    auto underSurface = [&](int p) { bits[p] = fans.FirstFan(p) <= level - 2 ? colour : white; };
+    auto pictureOver = [&](int p) {
+        if (qAlpha(cover[p]) != 0) bits[p] = cover[p] | 0xFF000000u;
+    };
+    auto eachPixel = [&](auto paint) {
+        for (int k = low; k <= high; ++k) {
+            for (int p : fans.Pixels(k)) paint(p);
+        }
+        for (int y = around.top(); y <= around.bottom(); ++y) {
+            for (int x = around.left(); x <= around.right(); ++x) paint(y * width + x);
+        }
+    };
+    eachPixel(underSurface);
+    if (level >= 1 && level - 1 < fans.Count()) {
+        const QRgb black = RgbOfColor(Black);
+        for (int p : fans.Pixels(level - 1)) bits[p] = black;
+    }
+    if (level >= 1 || drawing.streamWhenEmpty) {
+        const StreamStamp& stamp =
+            StampOf(drawing.liquidStream, streamFrame, drawing.spout, buffer.size());
+        const QRgb brush[] = {0, colour, RgbOfColor(Black)};
+        auto role = stamp.roles.begin();
+        for (int y = stamp.rect.top(); y <= stamp.rect.bottom(); ++y) {
+            for (int x = stamp.rect.left(); x <= stamp.rect.right(); ++x, ++role) {
+                if (*role != StreamStamp::Untouched) bits[y * width + x] = brush[*role];
+            }
+        }
+        streamFrame = streamFrame == 1 ? 2 : 1;
+    }
+    eachPixel(pictureOver);
+}
+
+void PrepareTiltedDrawing(VesselKind kind, QSize size) {
+    const DrawingKind& drawing = DrawingOf(kind);
+    FanMap::Of(drawing.tilted, drawing.pivot, size);
+    for (int frame : {1, 2}) StampOf(drawing.liquidStream, frame, drawing.spout, size);
 }

@@ -62,3 +62,15 @@ void DrawVesselContentsInRows(QImage& buffer, const QImage& picture, const Vesse
 // The row of the picture on which an upright vessel's contents end (their top line), or INT_MAX
 // when it shows none. What stands in the vessel is seen through the contents below it.
 int ContentsTop(const VesselLook& look);
+// Whether a tilted buffer that holds the drawing keyed `held` can be brought to the one keyed
+// `wanted` by DrawPouringLevel: liquid pouring out of the same vessel in the same colour, its
+// level alone moved, if at all.
+bool PouringLevelRedrawable(const VesselDrawingKey& held, const VesselDrawingKey& wanted);
+// DrawVesselContents for a tilted vessel pouring liquid out, on a buffer that holds its drawing at
+// `heldRows` rows with either stream frame: only the fans between the two levels and the stream
+// are painted again, each pixel as the whole drawing would leave it.
+void DrawPouringLevel(QImage& buffer, const QImage& picture, const VesselLook& look, int heldRows,
+                      int& streamFrame);
+// Finds, once, what DrawPouringLevel needs to know of a tilted vessel of that kind with a buffer
+// of that size, so that the first step of a pour does not wait for it.
+void PrepareTiltedDrawing(VesselKind kind, QSize size);

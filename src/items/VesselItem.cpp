@@ -108,6 +108,7 @@ void TVessel::SetTilted(bool value) {
     }
     Buffer = std::move(buffer);
     PaintOpaquelyWhileBuffered(*this, Buffer);
+    if (value) PrepareTiltedDrawing(Contents.Kind(), Buffer->size());
     DrawContents();
 }
 
@@ -129,17 +130,32 @@ bool TVessel::Compose() {
         StreamFrame = kept->frameAfter;
     } else {
         const int frameBefore = StreamFrame;
-        if (key.fromWhite) UnshareForFreshDrawing(*Buffer);
-        DrawVesselContents(*Buffer, *Image, look, StreamFrame);
+        // Pouring out, a kept drawing differs from the one due in the fans between the two
+        // levels and in the stream alone: those are painted over it, where nothing else shares
+        // its pixels, instead of a whole drawing from white.
+        std::optional<CompositionCache<VesselDrawingKey>::Entry> older;
+        if (keep) older = compositions_.TakeOtherThan(*Buffer);
+        if (older && older->picture == Image->cacheKey() &&
+            PouringLevelRedrawable(older->key, key)) {
+            *Buffer = std::move(older->image);
+            DrawPouringLevel(*Buffer, *Image, look, older->key.rows, StreamFrame);
+        } else {
+            if (key.fromWhite) UnshareForFreshDrawing(*Buffer);
+            DrawVesselContents(*Buffer, *Image, look, StreamFrame);
+        }
         if (keep) compositions_.Store(key, frameBefore, *Image, *Buffer, StreamFrame);
     }
     NoteComposed(key);
     return true;
 }
 
+bool TVessel::Untouched() const {
+    return composed_ && Image && Buffer && composed_->image == Image->cacheKey() &&
+           composed_->buffer == Buffer->cacheKey();
+}
+
 bool TVessel::Holds(const VesselDrawingKey& key) const {
-    return composed_ && Image && Buffer && composed_->key == key &&
-           composed_->image == Image->cacheKey() && composed_->buffer == Buffer->cacheKey();
+    return Untouched() && composed_->key == key;
 }
 
 void TVessel::NoteComposed(const VesselDrawingKey& key) {
@@ -147,10 +163,7 @@ void TVessel::NoteComposed(const VesselDrawingKey& key) {
 }
 
 std::optional<RowBand> TVessel::RowsToRedrawFor(const VesselDrawingKey& key) const {
-    if (Tilted || !composed_ || !Image || !Buffer || composed_->image != Image->cacheKey() ||
-        composed_->buffer != Buffer->cacheKey()) {
-        return std::nullopt;
-    }
+    if (Tilted || !Untouched()) return std::nullopt;
     return RowsToRedraw(composed_->key, key);
 }
 

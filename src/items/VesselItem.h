@@ -104,7 +104,8 @@ private:
 
     // Fills Buffer by the pour mode; false while the pictures are missing.
     bool Compose();
-    // Whether Buffer still holds a drawing with this key, untouched since.
+    // Whether Buffer still holds the last drawing, untouched since; and with this key.
+    bool Untouched() const;
     bool Holds(const VesselDrawingKey& key) const;
     // The rows to draw again for `key`, when Buffer holds an upright drawing that differs from
     // it in those rows alone.

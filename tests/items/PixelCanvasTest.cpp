@@ -93,6 +93,16 @@ QImage LineByFormula(int size, PixelPoint from, PixelPoint to) {
     return image;
 }
 
+// The pixels a line is listed with, painted one by one.
+QImage LineOfListedPixels(int size, PixelPoint from, PixelPoint to) {
+    QImage image = WhiteImage(size, size);
+    for (PixelPoint p : LinePixels(from, to)) {
+        if (p.x >= 0 && p.y >= 0 && p.x < size && p.y < size)
+            image.setPixel(p.x, p.y, RgbOfColor(Black));
+    }
+    return image;
+}
+
 TEST(PixelCanvasTest, LinesInEveryDirectionMatchTheRuleComputedPixelByPixel) {
     constexpr int size = 24;
     const PixelPoint starts[] = {{12, 12}, {0, 5}, {-3, 20}, {30, -2}};
@@ -101,8 +111,12 @@ TEST(PixelCanvasTest, LinesInEveryDirectionMatchTheRuleComputedPixelByPixel) {
             for (int x = -4; x < size + 4; ++x) {
                 QImage image = WhiteImage(size, size);
                 PixelCanvas(image).Line(from, {x, y}, Black);
-                ASSERT_EQ(image, LineByFormula(size, from, {x, y}))
+                const QImage expected = LineByFormula(size, from, {x, y});
+                ASSERT_EQ(image, expected)
                     << "(" << from.x << "," << from.y << ") to (" << x << "," << y << ")";
+                // The listed pixels of the line are the ones it paints.
+                ASSERT_EQ(LineOfListedPixels(size, from, {x, y}), expected)
+                    << "listed, (" << from.x << "," << from.y << ") to (" << x << "," << y << ")";
             }
         }
     }

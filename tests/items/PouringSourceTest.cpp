@@ -59,12 +59,17 @@ TEST_F(VesselItemTest, PouringVesselShowsEveryStepAsDrawnAfresh) {
         TVessel* target = Make(Kind::Beaker, {60, 240});
         target->DragDrop(source, {5, 5});
         ASSERT_TRUE(source->Tilted);
-        for (int i = 0; i < 60 && target->PourPartner(); ++i) {
+        // Down to the last drop, through every level the source passes.
+        int ticks = 0;
+        while (ticks < 3000 && target->PourPartner()) {
             int frame = source->StreamFrame;
             target->PourTick();
-            ASSERT_EQ(*source->Buffer, Fresh(*source, frame)) << "after tick " << i + 1;
-            ASSERT_EQ(source->StreamFrame, frame) << "after tick " << i + 1;
+            ++ticks;
+            if (!source->Tilted) break;  // set upright as the pour ended
+            ASSERT_EQ(*source->Buffer, Fresh(*source, frame)) << "after tick " << ticks;
+            ASSERT_EQ(source->StreamFrame, frame) << "after tick " << ticks;
         }
+        EXPECT_FALSE(target->PourPartner()) << "still pouring after " << ticks << " ticks";
     }
 }
 

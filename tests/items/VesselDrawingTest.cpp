@@ -348,4 +348,94 @@ TEST(VesselDrawingTest, OnlyAMovedLevelOfUprightLiquidIsRedrawnInRows) {
     }
 }
 
+// A vessel pouring out paints again only the fans between its old and its new level and the
+// stream: the buffer must come out exactly as a drawing made from white, whichever stream frame
+// it held and is due, whichever way the level went, down to the empty vessel, at the top of the
+// table, in any colour.
+TEST(VesselDrawingTest, RedrawingThePouringLevelGivesTheWholeDrawing) {
+    struct Case {
+        const char* picture;
+        VesselLook held, wanted;
+    };
+    auto white = [](VesselLook look) {
+        look.color = WhiteC;
+        return look;
+    };
+    const Case cases[] = {
+        {"Cylinder100ml_Down7", Cylinder(PourMode::OutLiquid, 100, 1),
+         Cylinder(PourMode::OutLiquid, 99, 1)},
+        {"Cylinder100ml_Down7", Cylinder(PourMode::OutLiquid, 50, 1),
+         Cylinder(PourMode::OutLiquid, 49.5, 1)},
+        {"Cylinder100ml_Down7", Cylinder(PourMode::OutLiquid, 50, 1),
+         Cylinder(PourMode::OutLiquid, 50, 1)},
+        {"Cylinder100ml_Down7", Cylinder(PourMode::OutLiquid, 40, 1),
+         Cylinder(PourMode::OutLiquid, 12, 1)},
+        {"Cylinder100ml_Down7", Cylinder(PourMode::OutLiquid, 12, 1),
+         Cylinder(PourMode::OutLiquid, 40, 1)},
+        {"Cylinder100ml_Down7", Cylinder(PourMode::OutLiquid, 1, 1),
+         Cylinder(PourMode::OutLiquid, 0, 1)},
+        {"Cylinder100ml_Down7", Cylinder(PourMode::OutLiquid, 0, 1),
+         Cylinder(PourMode::OutLiquid, 0, 1)},
+        {"Cylinder100ml_Down7", white(Cylinder(PourMode::OutLiquid, 30, 1)),
+         white(Cylinder(PourMode::OutLiquid, 29, 1))},
+        {"Glass250ml_Down7", Beaker(PourMode::OutLiquid, 250, 1),
+         Beaker(PourMode::OutLiquid, 246, 1)},
+        {"Glass250ml_Down7", Beaker(PourMode::OutLiquid, 100, 1),
+         Beaker(PourMode::OutLiquid, 96, 1)},
+        {"Glass250ml_Down7", Beaker(PourMode::OutLiquid, 10, 1),
+         Beaker(PourMode::OutLiquid, 3.4, 1)},
+        {"Glass250ml_Down7", Beaker(PourMode::OutLiquid, 3.4, 1),
+         Beaker(PourMode::OutLiquid, 10, 1)},
+        {"Glass250ml_Down7", Beaker(PourMode::OutLiquid, 3.4, 1),
+         Beaker(PourMode::OutLiquid, 0, 1)},
+        {"Glass250ml_Down7", white(Beaker(PourMode::OutLiquid, 60, 1)),
+         white(Beaker(PourMode::OutLiquid, 50, 1))},
+    };
+    for (const Case& c : cases) {
+        const std::optional<QImage> picture = LoadPicture(c.picture);
+        if (!picture) GTEST_SKIP() << "pictures not built in";
+        const VesselDrawingKey held = DrawingKeyOf(c.held), wanted = DrawingKeyOf(c.wanted);
+        ASSERT_TRUE(PouringLevelRedrawable(held, wanted));
+        for (int heldFrame : {1, 2}) {
+            for (int dueFrame : {1, 2}) {
+                SCOPED_TRACE(testing::Message()
+                             << c.picture << ' ' << static_cast<double>(c.held.volume) << " to "
+                             << static_cast<double>(c.wanted.volume) << ", frames " << heldFrame
+                             << " then " << dueFrame);
+                QImage buffer(picture->size(), QImage::Format_RGB32);
+                buffer.fill(Qt::white);
+                int frame = heldFrame;
+                DrawVesselContents(buffer, *picture, c.held, frame);
+                frame = dueFrame;
+                DrawPouringLevel(buffer, *picture, c.wanted, held.rows, frame);
+                QImage whole(picture->size(), QImage::Format_RGB32);
+                whole.fill(Qt::white);
+                int wholeFrame = dueFrame;
+                DrawVesselContents(whole, *picture, c.wanted, wholeFrame);
+                EXPECT_EQ(buffer, whole);
+                EXPECT_EQ(frame, wholeFrame);
+            }
+        }
+    }
+}
+
+// Anything but liquid pouring out of the same tilted vessel in the same colour is drawn whole.
+TEST(VesselDrawingTest, OnlyLiquidPouringOutIsRedrawnByItsLevel) {
+    VesselLook blue = Cylinder(PourMode::OutLiquid, 40, 1);
+    blue.color = Blue;
+    const std::pair<VesselLook, VesselLook> cases[] = {
+        {Cylinder(PourMode::OutLiquid, 50, 1), blue},
+        {Cylinder(PourMode::OutLiquid, 50, 1), Beaker(PourMode::OutLiquid, 40, 1)},
+        {Cylinder(PourMode::InLiquid, 50), Cylinder(PourMode::InLiquid, 40)},
+        {Cylinder(PourMode::OutLiquid, 50), Cylinder(PourMode::OutLiquid, 40, 1)},
+        {Beaker(PourMode::OutSolid, 50, 1), Beaker(PourMode::OutSolid, 40, 1)},
+        {Mixture(PourMode::OutMixture, 10, 50, 1), Mixture(PourMode::OutMixture, 10, 40, 1)},
+        {Beaker(PourMode::OutLiquid, 50, 1), Mixture(PourMode::OutMixture, 10, 40, 1)},
+    };
+    for (const auto& [held, wanted] : cases) {
+        SCOPED_TRACE(static_cast<double>(wanted.volume));
+        EXPECT_FALSE(PouringLevelRedrawable(DrawingKeyOf(held), DrawingKeyOf(wanted)));
+    }
+}
+
 }  // namespace
