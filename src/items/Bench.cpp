@@ -2,6 +2,7 @@
 #include "Bench.h"
 
 #include <QChildEvent>
+#include <QMoveEvent>
 #include <QScrollBar>
 
 #include "Announcer.h"
@@ -204,7 +205,17 @@ void TBench::UpdateRange() {
     verticalScrollBar()->setSingleStep(8);
     horizontalScrollBar()->setRange(0, across ? right - width : 0);
     verticalScrollBar()->setRange(0, down ? bottom - height : 0);
+    reach_ = QPoint(right, bottom);
     updating_ = false;
+}
+
+bool TBench::MoveKeepsRange(const QWidget& item, QPoint from) const {
+    if (!reach_) return false;
+    const QPoint far = QPoint(horizontalScrollBar()->value(), verticalScrollBar()->value()) +
+                       QPoint(item.width(), item.height());
+    const QPoint before = from + far, now = item.pos() + far;
+    return before.x() < reach_->x() && before.y() < reach_->y() && now.x() <= reach_->x() &&
+           now.y() <= reach_->y();
 }
 
 void TBench::scrollContentsBy(int dx, int dy) {
@@ -226,6 +237,13 @@ bool TBench::eventFilter(QObject* watched, QEvent* event) {
     } else {
         switch (event->type()) {
             case QEvent::Move:
+                // A stirring rod moves at every tick: the range is worked out again only when
+                // the move may change it.
+                if (!MoveKeepsRange(*static_cast<QWidget*>(watched),
+                                    static_cast<QMoveEvent*>(event)->oldPos())) {
+                    UpdateRange();
+                }
+                break;
             case QEvent::Resize:
             case QEvent::Show:
             case QEvent::Hide:

@@ -10,7 +10,9 @@
 
 #include <QAbstractScrollArea>
 #include <QHash>
+#include <QPoint>
 #include <QPointer>
+#include <optional>
 
 #include "BenchModel.h"
 
@@ -83,6 +85,11 @@ private:
     ItemId rebuilding_ = NoItem;       // the model item a new widget is made for
     QHash<ItemId, ItemId> pours_;      // receiver by source, while the pour runs
     bool updating_ = false;
+    // How far the items reached, in the bench's own coordinates, when the range was last set.
+    std::optional<QPoint> reach_;
+    // Whether a move of `item` from `from` leaves the range as it is: something else reaches
+    // farther than it did there, and at least as far as it does now.
+    bool MoveKeepsRange(const QWidget& item, QPoint from) const;
 };
 
 // A widget of the right class for an item of that kind, on the surface.

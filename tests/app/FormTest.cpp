@@ -5,6 +5,7 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QToolButton>
+#include <utility>
 
 #include "Bench.h"
 #include "KemraForm.h"
@@ -156,3 +157,49 @@ TEST_F(FormTest, MissingBinPictureGivesMessageAndOutlinedSquare) {
 }
 
 }  // namespace
+
+// The range follows every move of an item, whichever item lies farthest and however far the bench
+// is scrolled: after each move it is what working it out afresh from every item gives.
+TEST_F(FormTest, ScrollRangeAfterEachMoveIsTheOneWorkedOutAfresh) {
+    TBench* bench = form->ScrollBox;
+    QScrollBar* h = bench->horizontalScrollBar();
+    QScrollBar* v = bench->verticalScrollBar();
+    // Two of a kind, so that they can lie level with each other.
+    Choose("CMWater");
+    Choose("CMWater");
+    const QList<TBenchItem*> items = bench->ItemsInOrder();
+    ASSERT_GE(items.size(), 3);
+    TBenchItem* a = items[items.size() - 2];
+    TBenchItem* b = items.last();
+    const struct {
+        const char* name;
+        TBenchItem* item;
+        QPoint to;
+        int scrollX = -1;  // scrolled there first, when not -1
+    } moves[] = {
+        {"one past the right edge", a, {600, 40}},
+        {"the other within the bench", b, {100, 100}},
+        {"the other farther still", b, {700, 60}},
+        {"the first inward, the other farthest", a, {50, 50}},
+        {"the first level with the other", a, {700, 60}},
+        {"the other inward from the tie", b, {40, 40}},
+        {"the farthest one pixel in", a, {699, 60}},
+        {"the farthest back in: no bar", a, {20, 20}},
+        {"one below the bottom edge", b, {40, 500}},
+        {"the lowest one pixel up", b, {40, 499}},
+        {"the other past both edges", a, {800, 600}},
+        {"scrolled, the farthest one pixel in", a, {699, 600}, 100},
+        {"scrolled, another moved within", b, {10, 10}, 50},
+        {"scrolled, the farthest back in", a, {0, 0}, 120},
+    };
+    for (const auto& m : moves) {
+        SCOPED_TRACE(m.name);
+        if (m.scrollX >= 0) h->setValue(m.scrollX);
+        m.item->SetPosition(m.to.x(), m.to.y());
+        const std::pair<int, int> followed{h->maximum(), v->maximum()};
+        const std::pair<int, int> pages{h->pageStep(), v->pageStep()};
+        bench->UpdateRange();
+        EXPECT_EQ(followed, std::make_pair(h->maximum(), v->maximum()));
+        EXPECT_EQ(pages, std::make_pair(h->pageStep(), v->pageStep()));
+    }
+}
