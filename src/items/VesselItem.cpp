@@ -218,6 +218,14 @@ void TVessel::Paint(QPainter& painter) {
 
 namespace {
 
+// An image whose pixels read as QRgb words: itself when it is one of the two 32-bit RGB formats,
+// else converted to `format`.
+QImage Rgb32(const QImage& image, QImage::Format format) {
+    const QImage::Format f = image.format();
+    return f == QImage::Format_RGB32 || f == QImage::Format_ARGB32 ? image
+                                                                    : image.convertToFormat(format);
+}
+
 // Halfway to white: seen through the liquid.
 QRgb ThroughLiquid(QRgb colour) {
     return qRgb((qRed(colour) + 255) / 2, (qGreen(colour) + 255) / 2, (qBlue(colour) + 255) / 2);
@@ -245,15 +253,21 @@ void TVessel::PaintThroughGlass(QPainter& painter, const TProbe* probe) const {
                        QRect(offset, probe->Image->size());
     if (area.isEmpty()) return;
     const int surface = ContentsTop(LookOf(*this));
+    // Read by scanlines: a stirring rod has this done at every step. Both are 32-bit already
+    // (shallow copies); anything else is converted once here.
+    const QImage glass = Rgb32(*Buffer, QImage::Format_RGB32);
+    const QImage own = Rgb32(*probe->Image, QImage::Format_ARGB32);
     QImage seen(area.size(), QImage::Format_ARGB32);
     seen.fill(Qt::transparent);
     for (int y = area.top(); y <= area.bottom(); ++y) {
+        const auto* behind = reinterpret_cast<const QRgb*>(glass.constScanLine(y));
+        const auto* probeRow = reinterpret_cast<const QRgb*>(own.constScanLine(y - offset.y()));
+        auto* shownRow = reinterpret_cast<QRgb*>(seen.scanLine(y - area.top()));
         for (int x = area.left(); x <= area.right(); ++x) {
-            if ((Buffer->pixel(x, y) & 0xFFFFFF) != 0xFFFFFF) continue;
-            const QRgb own = probe->Image->pixel(x - offset.x(), y - offset.y());
-            if (qAlpha(own) == 0) continue;
-            const QRgb shown = y > surface ? ThroughLiquid(own) : own | 0xFF000000u;
-            seen.setPixel(x - area.left(), y - area.top(), shown);
+            if ((behind[x] & 0xFFFFFF) != 0xFFFFFF) continue;
+            const QRgb colour = probeRow[x - offset.x()];
+            if (qAlpha(colour) == 0) continue;
+            shownRow[x - area.left()] = y > surface ? ThroughLiquid(colour) : colour | 0xFF000000u;
         }
     }
     painter.drawImage(area.topLeft(), seen);
