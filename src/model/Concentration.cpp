@@ -14,21 +14,21 @@ Real SolidRule(Real solidAdded, Real solidDensity, Real liquidVolume, Real satur
 }  // namespace
 
 Real VesselModel::SaltRule() const {
-    return SolidRule(solidAdded_, Densities::Salt, liquidVolume_, Saturation::Salt);
+    return SolidRule(c_.solidAdded, Densities::Salt, c_.liquidVolume, Saturation::Salt);
 }
 
 Real VesselModel::SugarRule() const {
-    return SolidRule(solidAdded_, Densities::Sugar, liquidVolume_, Saturation::Sugar);
+    return SolidRule(c_.solidAdded, Densities::Sugar, c_.liquidVolume, Saturation::Sugar);
 }
 
 Real VesselModel::EthanolRule() const {
     // Pure ethanol; with no liquid there is no ethanol either, so this also covers 0 / 0.
-    if (liquidVolume_ == ethanolVolume_) return 100;
-    return ethanolVolume_ / liquidVolume_ * 100;
+    if (c_.liquidVolume == c_.ethanolVolume) return 100;
+    return c_.ethanolVolume / c_.liquidVolume * 100;
 }
 
 void VesselModel::ApplyConcentrationRule() {
-    switch (matterial_.Code) {
+    switch (c_.matterial.Code) {
         case Code::Salt:
         case Code::WaterSalt:
             SetConcentration(SaltRule());

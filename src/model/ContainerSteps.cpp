@@ -21,15 +21,15 @@ void ApplyBottleRule(VesselModel& v, bool ethanol) {
 
 void PourSteps::FromBottle(VesselModel& v, ContainerModel& bottle, bool ethanol) {
     const Real rho = ethanol ? Densities::Ethanol : Densities::Water;
-    const Real L = v.liquidVolume_;
+    const Real L = v.c_.liquidVolume;
     // With the mass after the liquid, the density lags one step (nothing shows a cylinder's
     // density, and a step out of it sets the density from its mass again).
     const bool massFirst = v.Info().bottleMass == MassOrder::BeforeLiquid;
     const auto add = [&](Real ml) {
-        if (massFirst) v.mass_ += ml * rho;
+        if (massFirst) v.c_.mass += ml * rho;
         v.SetLiquidVolume(L + ml);
-        if (!massFirst) v.mass_ += ml * rho;
-        if (ethanol) v.ethanolVolume_ += ml;
+        if (!massFirst) v.c_.mass += ml * rho;
+        if (ethanol) v.c_.ethanolVolume += ml;
     };
     Move(
         v, Step::Liquid, bottle.Amount(), false, [&](Real left) { bottle.SetAmount(left); }, add,
@@ -43,7 +43,7 @@ void PourSteps::FromBox(VesselModel& v, ContainerModel& box, bool sugar) {
         v, Step::BoxSolid, box.Amount(), false, [&](Real left) { box.SetAmount(left); },
         SolidInto(v, rho), [&] { box.SetAmount(0); });
     // A solid in ethanol reads 0 until the next ethanol step.
-    const std::uint8_t code = v.matterial_.Code;
+    const std::uint8_t code = v.c_.matterial.Code;
     if (!sugar && (code == Code::Salt || code == Code::WaterSalt))
         v.SetConcentration(v.SaltRule());
     else if (sugar && (code == Code::Sugar || code == Code::WaterSugar))

@@ -3,36 +3,36 @@
 
 void VesselModel::Dissolve() {
     Real saturation, solidDensity;
-    if (matterial_.Code == Code::WaterSalt) {
+    if (c_.matterial.Code == Code::WaterSalt) {
         saturation = Saturation::Salt;
         solidDensity = Densities::Salt;
-    } else if (matterial_.Code == Code::WaterSugar) {
+    } else if (c_.matterial.Code == Code::WaterSugar) {
         saturation = Saturation::Sugar;
         solidDensity = Densities::Sugar;
     } else {
         return;  // nothing dissolves in ethanol, and other codes hold no solid in water
     }
-    if (solidVolume_ <= 0) return;
+    if (c_.solidVolume <= 0) return;
 
-    const Real m = liquidVolume_ * saturation / 100;  // grams the liquid can hold
-    const Real k = solidAdded_ * solidDensity;        // grams of all the solid put in
+    const Real m = c_.liquidVolume * saturation / 100;  // grams the liquid can hold
+    const Real k = c_.solidAdded * solidDensity;        // grams of all the solid put in
     const bool pourEnded = !host_->PourPartner().IsSet();
     if (m >= k) {
-        if (solidVolume_ - Step::Dissolve >= 0) {
-            SetSolidVolume(solidVolume_ - Step::Dissolve);
-            SetVolume(volume_ - Step::Dissolve);
+        if (c_.solidVolume - Step::Dissolve >= 0) {
+            SetSolidVolume(c_.solidVolume - Step::Dissolve);
+            SetVolume(c_.volume - Step::Dissolve);
         } else {
-            SetVolume(volume_ - solidVolume_);
+            SetVolume(c_.volume - c_.solidVolume);
             SetSolidVolume(0);
             if (pourEnded) host_->StopPourTimer();
         }
     } else {
-        const Real r = solidAdded_ - m / solidDensity;  // must stay undissolved
-        if (solidVolume_ - Step::Dissolve >= r) {
-            SetSolidVolume(solidVolume_ - Step::Dissolve);
-            SetVolume(volume_ - Step::Dissolve);
+        const Real r = c_.solidAdded - m / solidDensity;  // must stay undissolved
+        if (c_.solidVolume - Step::Dissolve >= r) {
+            SetSolidVolume(c_.solidVolume - Step::Dissolve);
+            SetVolume(c_.volume - Step::Dissolve);
         } else {
-            if (solidVolume_ > r) SetVolume(volume_ - (solidVolume_ - r));
+            if (c_.solidVolume > r) SetVolume(c_.volume - (c_.solidVolume - r));
             SetSolidVolume(r);
             if (pourEnded) host_->StopPourTimer();
         }

@@ -2,7 +2,7 @@
 #include "Vessel.h"
 
 std::uint8_t VesselModel::CodeForCombination() const {
-    return volume_ <= 0 ? Code::Empty : matterial_.Code;
+    return c_.volume <= 0 ? Code::Empty : c_.matterial.Code;
 }
 
 std::optional<Combination> VesselModel::Lookup(SourceKind source, std::uint8_t sourceCode) const {
@@ -10,22 +10,22 @@ std::optional<Combination> VesselModel::Lookup(SourceKind source, std::uint8_t s
 }
 
 bool VesselModel::AcceptsPourFrom(SourceKind source, std::uint8_t sourceCode) const {
-    if (volume_ >= Capacity()) return false;
+    if (c_.volume >= Capacity()) return false;
     return Lookup(source, sourceCode).has_value();
 }
 
 bool VesselModel::ApplyPourStart(SourceKind source, VesselModel* sourceVessel) {
-    const std::uint8_t sourceCode = sourceVessel ? sourceVessel->matterial_.Code : Code::Empty;
+    const std::uint8_t sourceCode = sourceVessel ? sourceVessel->c_.matterial.Code : Code::Empty;
     const std::optional<Combination> result = Lookup(source, sourceCode);
     if (!result) return false;
-    matterial_.Code = result->Code;
-    matterial_.Phase = result->Phase;
-    matterial_.Color = White;
+    c_.matterial.Code = result->Code;
+    c_.matterial.Phase = result->Phase;
+    c_.matterial.Color = White;
     SetPourMode(result->Mode);
     // The source has no partner yet, so its mode plays nothing.
     if (sourceVessel) sourceVessel->SetPourMode(result->SourceMode);
-    if (hint_ != result->Hint) {
-        hint_ = result->Hint;
+    if (c_.hint != result->Hint) {
+        c_.hint = result->Hint;
         host_->HintChanged();
     }
     return true;

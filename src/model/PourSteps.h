@@ -37,10 +37,10 @@ private:
     // recomputes the density from it: the other way round, a little ethanol under the new solid
     // would show a density below zero.
     static auto SolidInto(VesselModel& v, Real rho) {
-        return [&v, rho, solid = v.solidVolume_](Real ml) {
-            v.mass_ += ml * rho;
+        return [&v, rho, solid = v.c_.solidVolume](Real ml) {
+            v.c_.mass += ml * rho;
             v.SetSolidVolume(solid + ml);
-            v.solidAdded_ += ml;
+            v.c_.solidAdded += ml;
         };
     }
 
@@ -51,7 +51,7 @@ private:
     template <class Leave, class Add, class Empty>
     static void Move(VesselModel& v, Real step, Real rest, bool strict, Leave leave, Add add,
                      Empty empty) {
-        const Real V = v.volume_, cap = v.Capacity();
+        const Real V = v.c_.volume, cap = v.Capacity();
         switch (CaseOfStep(V, cap, step, rest, strict)) {
             case StepCase::Full:
                 leave(rest - step);

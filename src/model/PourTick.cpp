@@ -29,15 +29,16 @@ StepCase CaseOfStep(Real volume, Real capacity, Real step, Real rest, bool stric
 }
 
 void PourSteps::Tick(VesselModel& v, const PourPartnerRef& partner) {
-    const PourMode mode = v.mode_;
+    const PourMode mode = v.c_.pourMode;
     const bool takesSolid = v.Info().holdsSolid;
     const bool liquidMode = mode == PourMode::InLiquid || mode == PourMode::InMixture;
     if (partner.kind == PourPartnerRef::Kind::Container && partner.container) {
         // Mode 1 takes solids, mode 2 liquids, a mixture both; a vessel that holds no solid
         // takes none.
-        const bool takes = partner.container->IsSolid()
-                               ? takesSolid && (mode == PourMode::InSolid || mode == PourMode::InMixture)
-                               : liquidMode;
+        const bool takes =
+            partner.container->IsSolid()
+                ? takesSolid && (mode == PourMode::InSolid || mode == PourMode::InMixture)
+                : liquidMode;
         if (takes) StepFromContainer(v, *partner.container);
         return;
     }
@@ -57,9 +58,9 @@ void PourSteps::Tick(VesselModel& v, const PourPartnerRef& partner) {
             break;
         case PourMode::InMixture:
             // Liquid first; what solid stays behind follows once the liquid is gone.
-            if (src.liquidVolume_ > 0)
+            if (src.c_.liquidVolume > 0)
                 LiquidFromVessel(v, src);
-            else if (src.solidVolume_ > 0)
+            else if (src.c_.solidVolume > 0)
                 SolidFromVessel(v, src);
             break;
         default:
@@ -69,7 +70,7 @@ void PourSteps::Tick(VesselModel& v, const PourPartnerRef& partner) {
 
 void VesselModel::PourTick() {
     // Dissolving follows the mode the tick began with, also when its step ended the pour.
-    const bool mixing = mode_ == PourMode::InMixture;
+    const bool mixing = c_.pourMode == PourMode::InMixture;
     PourSteps::Tick(*this, host_->PourPartner());
     if (mixing && info_.holdsSolid) Dissolve();
     host_->UpdateBalance();

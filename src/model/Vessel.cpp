@@ -28,37 +28,37 @@ VesselModel::VesselModel(VesselKind kind, VesselHost* host) : info_(InfoOf(kind)
 }
 
 void VesselModel::SetVolume(Real x) {
-    if (x != volume_) {
-        volume_ = x;
+    if (x != c_.volume) {
+        c_.volume = x;
         host_->DrawContents();
     }
     UpdateHint();
 }
 
 void VesselModel::SetLiquidVolume(Real x) {
-    liquidVolume_ = x;
+    c_.liquidVolume = x;
     if (info_.hint == HintRule::AnyQuantity) UpdateHint();
     UpdateDensity();
 }
 
 void VesselModel::SetSolidVolume(Real x) {
-    solidVolume_ = x;
+    c_.solidVolume = x;
     if (!info_.holdsSolid) return;  // nothing depends on it
     UpdateHint();
     UpdateDensity();
 }
 
 void VesselModel::SetMass(Real x) {
-    mass_ = x;
+    c_.mass = x;
 }
 
 void VesselModel::SetConcentration(Real x) {
-    concentration_ = x;
+    c_.concentration = x;
     host_->ConcentrationChanged(x);
 }
 
 void VesselModel::SetPourMode(PourMode mode) {
-    mode_ = mode;
+    c_.pourMode = mode;
     const PourPartnerRef partner = host_->PourPartner();
     if (!partner.IsSet()) return;
     const char* sound = info_.sound(mode, partner);
@@ -68,40 +68,41 @@ void VesselModel::SetPourMode(PourMode mode) {
 
 void VesselModel::UpdateHint() {
     const bool show = info_.hint == HintRule::VolumeOnly
-                          ? volume_ > 0
-                          : volume_ > 0 || solidVolume_ > 0 || liquidVolume_ > 0;
-    if (show == showHint_) return;
-    showHint_ = show;
+                          ? c_.volume > 0
+                          : c_.volume > 0 || c_.solidVolume > 0 || c_.liquidVolume > 0;
+    if (show == c_.showHint) return;
+    c_.showHint = show;
     host_->HintChanged();
 }
 
 void VesselModel::UpdateDensity() {
-    const std::uint8_t code = matterial_.Code;
+    const std::uint8_t code = c_.matterial.Code;
     if (info_.density == DensityRule::ByCode) {
         switch (code) {
             case Code::Water:
-                density_ = Densities::Water;
+                c_.density = Densities::Water;
                 break;
             case Code::Ethanol:
-                density_ = Densities::Ethanol;
+                c_.density = Densities::Ethanol;
                 break;
             case Code::WaterSalt:
             case Code::WaterEthanol:
             case Code::WaterSugar:
-                density_ =
-                    liquidVolume_ > LiquidSpeck ? (mass_ - EmptyVesselMass) / liquidVolume_ : 0;
+                c_.density = c_.liquidVolume > LiquidSpeck
+                                 ? (c_.mass - EmptyVesselMass) / c_.liquidVolume
+                                 : 0;
                 break;
             default:
                 break;
         }
         return;
     }
-    if (liquidVolume_ <= LiquidSpeck) {
-        density_ = 0;
+    if (c_.liquidVolume <= LiquidSpeck) {
+        c_.density = 0;
         return;
     }
-    if (solidVolume_ <= 0) {
-        density_ = (mass_ - EmptyVesselMass) / liquidVolume_;
+    if (c_.solidVolume <= 0) {
+        c_.density = (c_.mass - EmptyVesselMass) / c_.liquidVolume;
         return;
     }
     // Undissolved solid is taken out; what is dissolved stays in the liquid's mass.
@@ -110,8 +111,8 @@ void VesselModel::UpdateDensity() {
         case Code::EthanolSalt:
         case Code::WaterSugar:
         case Code::EthanolSugar:
-            density_ =
-                (mass_ - solidVolume_ * SolidDensityOfCode(code) - EmptyVesselMass) / liquidVolume_;
+            c_.density = (c_.mass - c_.solidVolume * SolidDensityOfCode(code) - EmptyVesselMass) /
+                         c_.liquidVolume;
             break;
         default:
             break;
@@ -119,48 +120,24 @@ void VesselModel::UpdateDensity() {
 }
 
 VesselContents VesselModel::Contents() const {
-    VesselContents c;
-    c.volume = volume_;
-    c.liquidVolume = liquidVolume_;
-    c.solidVolume = solidVolume_;
-    c.solidAdded = solidAdded_;
-    c.ethanolVolume = ethanolVolume_;
-    c.mass = mass_;
-    c.density = density_;
-    c.concentration = concentration_;
-    c.matterial = matterial_;
-    c.hint = hint_;
-    c.showHint = showHint_;
-    c.pourMode = mode_;
-    return c;
+    return c_;
 }
 
-void VesselModel::Load(const VesselContents& c) {
-    volume_ = c.volume;
-    liquidVolume_ = c.liquidVolume;
-    solidVolume_ = c.solidVolume;
-    solidAdded_ = c.solidAdded;
-    ethanolVolume_ = c.ethanolVolume;
-    mass_ = c.mass;
-    density_ = c.density;
-    concentration_ = c.concentration;
-    matterial_ = c.matterial;
-    hint_ = c.hint;
-    showHint_ = c.showHint;
-    mode_ = c.pourMode;
+void VesselModel::Load(const VesselContents& contents) {
+    c_ = contents;
 }
 
 void VesselModel::Fill(std::uint8_t code, Real liquid, Real ethanol, Real solidAdded,
                        Real solidVolume) {
-    matterial_.Code = code;
-    matterial_.Phase = PhaseOfCode(code);
-    matterial_.Color = White;
-    hint_ = HintOfCode(code);
-    ethanolVolume_ = ethanol;
-    solidAdded_ = solidAdded;
-    solidVolume_ = solidVolume;
-    mass_ = EmptyVesselMass + (liquid - ethanol) * Densities::Water +
-            ethanol * Densities::Ethanol + solidAdded * SolidDensityOfCode(code);
+    c_.matterial.Code = code;
+    c_.matterial.Phase = PhaseOfCode(code);
+    c_.matterial.Color = White;
+    c_.hint = HintOfCode(code);
+    c_.ethanolVolume = ethanol;
+    c_.solidAdded = solidAdded;
+    c_.solidVolume = solidVolume;
+    c_.mass = EmptyVesselMass + (liquid - ethanol) * Densities::Water +
+              ethanol * Densities::Ethanol + solidAdded * SolidDensityOfCode(code);
     SetVolume(liquid + solidVolume);
     SetLiquidVolume(liquid);  // computes the density
 }

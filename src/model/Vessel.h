@@ -64,18 +64,18 @@ public:
 
     // Quantities, ml / g / g/ml / %. They change only through the setters below, the pour
     // steps, Fill and Load.
-    Real Volume() const { return volume_; }
-    Real LiquidVolume() const { return liquidVolume_; }
-    Real SolidVolume() const { return solidVolume_; }
-    Real SolidAdded() const { return solidAdded_; }
-    Real EthanolVolume() const { return ethanolVolume_; }
-    Real Mass() const { return mass_; }
-    Real Density() const { return density_; }
-    Real Concentration() const { return concentration_; }
-    const TMatterial& Matterial() const { return matterial_; }
-    const std::string& Hint() const { return hint_; }  // the hint text naming the contents
-    bool ShowHint() const { return showHint_; }        // whether the hint is shown
-    PourMode Mode() const { return mode_; }
+    Real Volume() const { return c_.volume; }
+    Real LiquidVolume() const { return c_.liquidVolume; }
+    Real SolidVolume() const { return c_.solidVolume; }
+    Real SolidAdded() const { return c_.solidAdded; }
+    Real EthanolVolume() const { return c_.ethanolVolume; }
+    Real Mass() const { return c_.mass; }
+    Real Density() const { return c_.density; }
+    Real Concentration() const { return c_.concentration; }
+    const TMatterial& Matterial() const { return c_.matterial; }
+    const std::string& Hint() const { return c_.hint; }  // the hint text naming the contents
+    bool ShowHint() const { return c_.showHint; }        // whether the hint is shown
+    PourMode Mode() const { return c_.pourMode; }
 
     // The contents as plain values, and back exactly as they were (a snapshot, undo).
     VesselContents Contents() const;
@@ -84,7 +84,8 @@ public:
     // `ethanol` is ethanol and the rest water, `solidAdded` ml of solid put in of which
     // `solidVolume` stays undissolved. Mass, density and hint follow; nothing is told but the
     // setters' own news.
-    void Fill(std::uint8_t code, Real liquid, Real ethanol = 0, Real solidAdded = 0, Real solidVolume = 0);
+    void Fill(std::uint8_t code, Real liquid, Real ethanol = 0, Real solidAdded = 0,
+              Real solidVolume = 0);
 
     // Setters; the kinds differ in hint visibility and density rule.
     void SetVolume(Real x);
@@ -95,7 +96,7 @@ public:
     // Sets the mode, then starts the sound that goes with it when a partner is set.
     void SetPourMode(PourMode mode);
     // The pour is over: mode 0, nothing played.
-    void ClearPourMode() { mode_ = PourMode::None; }
+    void ClearPourMode() { c_.pourMode = PourMode::None; }
 
     // Concentration rules; each returns the value without storing it.
     Real SaltRule() const;
@@ -121,13 +122,7 @@ private:
     friend struct PourSteps;
     const VesselKindInfo& info_;
     VesselHost* host_;
-    Real volume_ = 0, liquidVolume_ = 0, solidVolume_ = 0, solidAdded_ = 0, ethanolVolume_ = 0;
-    Real mass_ = EmptyVesselMass;
-    Real density_ = 0, concentration_ = 0;
-    TMatterial matterial_;
-    std::string hint_;
-    bool showHint_ = false;
-    PourMode mode_ = PourMode::None;
+    VesselContents c_;  // all that Contents() gives and Load() takes back
 
     void UpdateHint();
     void UpdateDensity();

@@ -4,62 +4,62 @@
 #include "PourSteps.h"
 
 void PourSteps::CarryShares(VesselModel& v, VesselModel& src, Real liquid) {
-    const Real srcL = src.liquidVolume_;
-    if (src.solidAdded_ > 0) {
-        const Real undissolved = src.solidVolume_ > 0 ? src.solidVolume_ : 0;
-        const Real d = (src.solidAdded_ - undissolved) / srcL * liquid;
-        if (src.solidAdded_ - undissolved - d > 0) {
-            v.solidAdded_ += d;
-            src.solidAdded_ -= d;
+    const Real srcL = src.c_.liquidVolume;
+    if (src.c_.solidAdded > 0) {
+        const Real undissolved = src.c_.solidVolume > 0 ? src.c_.solidVolume : 0;
+        const Real d = (src.c_.solidAdded - undissolved) / srcL * liquid;
+        if (src.c_.solidAdded - undissolved - d > 0) {
+            v.c_.solidAdded += d;
+            src.c_.solidAdded -= d;
         } else {
-            v.solidAdded_ += src.solidAdded_ - undissolved;
-            src.solidAdded_ = undissolved;
+            v.c_.solidAdded += src.c_.solidAdded - undissolved;
+            src.c_.solidAdded = undissolved;
         }
     }
-    if (src.ethanolVolume_ > 0) {
-        const Real e = src.ethanolVolume_ / srcL * liquid;
-        if (src.ethanolVolume_ - e > 0) {
-            v.ethanolVolume_ += e;
-            src.ethanolVolume_ -= e;
+    if (src.c_.ethanolVolume > 0) {
+        const Real e = src.c_.ethanolVolume / srcL * liquid;
+        if (src.c_.ethanolVolume - e > 0) {
+            v.c_.ethanolVolume += e;
+            src.c_.ethanolVolume -= e;
         } else {
-            v.ethanolVolume_ += src.ethanolVolume_;
-            src.ethanolVolume_ = 0;
+            v.c_.ethanolVolume += src.c_.ethanolVolume;
+            src.c_.ethanolVolume = 0;
         }
     }
 }
 
 void PourSteps::TurnToSolid(VesselModel& src) {
     const char* hint;
-    switch (src.matterial_.Code) {
+    switch (src.c_.matterial.Code) {
         case Code::WaterSalt:
         case Code::EthanolSalt:
-            src.matterial_.Code = Code::Salt;
+            src.c_.matterial.Code = Code::Salt;
             hint = HintText::Salt;
             break;
         case Code::WaterSugar:
         case Code::EthanolSugar:
-            src.matterial_.Code = Code::Sugar;
+            src.c_.matterial.Code = Code::Sugar;
             hint = HintText::Sugar;
             break;
         default:
             return;
     }
-    src.matterial_.Phase = MatterPhase::Solid;
-    src.hint_ = hint;
+    src.c_.matterial.Phase = MatterPhase::Solid;
+    src.c_.hint = hint;
     src.host_->HintChanged();
 }
 
 void PourSteps::LiquidFromVessel(VesselModel& v, VesselModel& src) {
     const bool receiverFirst = v.Info().fillFromVessel == RoomOrder::ReceiverFirst;
     const Real s = Step::Liquid, cap = v.Capacity();
-    const Real V = v.volume_, L = v.liquidVolume_;
-    const Real srcV = src.volume_, srcL = src.liquidVolume_, srcS = src.solidVolume_;
-    const Real srcM = src.mass_, srcD = src.density_;
+    const Real V = v.c_.volume, L = v.c_.liquidVolume;
+    const Real srcV = src.c_.volume, srcL = src.c_.liquidVolume, srcS = src.c_.solidVolume;
+    const Real srcM = src.c_.mass, srcD = src.c_.density;
     const StepCase step = CaseOfStep(V, cap, s, srcL, true);
 
     if (step == StepCase::Full) {
         CarryShares(v, src, s);
-        v.mass_ += srcD * s;
+        v.c_.mass += srcD * s;
         src.SetMass(srcM - srcD * s);
         src.SetLiquidVolume(srcL - s);
         src.SetVolume(srcV - s);
@@ -72,7 +72,7 @@ void PourSteps::LiquidFromVessel(VesselModel& v, VesselModel& src) {
         // Only the room's worth moves, and with it only its share of ethanol and dissolved solid.
         const Real room = cap - V;
         CarryShares(v, src, room);
-        v.mass_ += room * srcD;
+        v.c_.mass += room * srcD;
         src.SetMass(srcM - room * srcD);
         if (receiverFirst) {
             v.SetLiquidVolume(L + room);
@@ -90,11 +90,11 @@ void PourSteps::LiquidFromVessel(VesselModel& v, VesselModel& src) {
     }
 
     // All of the source's liquid moves.
-    if (src.ethanolVolume_ > 0) {
-        v.ethanolVolume_ += src.ethanolVolume_;
-        src.ethanolVolume_ = 0;
+    if (src.c_.ethanolVolume > 0) {
+        v.c_.ethanolVolume += src.c_.ethanolVolume;
+        src.c_.ethanolVolume = 0;
     }
-    v.mass_ += srcL * srcD;
+    v.c_.mass += srcL * srcD;
     src.SetMass(srcM - srcL * srcD);
     v.SetVolume(V + srcL);
     v.SetLiquidVolume(L + srcL);
@@ -102,18 +102,18 @@ void PourSteps::LiquidFromVessel(VesselModel& v, VesselModel& src) {
 
     if (srcS <= 0) {
         src.SetVolume(0);
-        if (src.solidAdded_ > 0) v.solidAdded_ += src.solidAdded_;
-        src.solidAdded_ = 0;
-        src.matterial_.Code = Code::Empty;
-        src.matterial_.Phase = MatterPhase::None;
+        if (src.c_.solidAdded > 0) v.c_.solidAdded += src.c_.solidAdded;
+        src.c_.solidAdded = 0;
+        src.c_.matterial.Code = Code::Empty;
+        src.c_.matterial.Phase = MatterPhase::None;
         // Nothing is left to measure; water poured in next keeps whatever this reads.
         src.SetConcentration(0);
         EndOfPour(v);
     } else {
         // Undissolved solid stays: its dissolved part has gone with the liquid.
-        v.solidAdded_ += src.solidAdded_ - srcS;
+        v.c_.solidAdded += src.c_.solidAdded - srcS;
         src.SetVolume(srcS);
-        src.solidAdded_ = srcS;
+        src.c_.solidAdded = srcS;
         TurnToSolid(src);
         if (!v.Info().holdsSolid) {
             // The solid cannot follow: the pour ends here.
@@ -128,20 +128,20 @@ void PourSteps::LiquidFromVessel(VesselModel& v, VesselModel& src) {
 }
 
 void PourSteps::SolidFromVessel(VesselModel& v, VesselModel& src) {
-    const Real rho = SolidDensityOfCode(src.matterial_.Code);
+    const Real rho = SolidDensityOfCode(src.c_.matterial.Code);
     // The source holds solid only: its solid, total solid and mass follow its Volume.
     const auto leaveInSource = [&](Real volume) {
         src.SetVolume(volume);
         src.SetSolidVolume(volume);
-        src.solidAdded_ = src.solidVolume_;
-        src.SetMass(EmptyVesselMass + src.volume_ * rho);
+        src.c_.solidAdded = src.c_.solidVolume;
+        src.SetMass(EmptyVesselMass + src.c_.volume * rho);
     };
     const auto emptySource = [&] {
         leaveInSource(0);
-        src.matterial_.Code = Code::Empty;
-        src.matterial_.Phase = MatterPhase::None;
+        src.c_.matterial.Code = Code::Empty;
+        src.c_.matterial.Phase = MatterPhase::None;
         src.SetConcentration(0);
     };
-    Move(v, Step::VesselSolid, src.volume_, true, leaveInSource, SolidInto(v, rho), emptySource);
+    Move(v, Step::VesselSolid, src.c_.volume, true, leaveInSource, SolidInto(v, rho), emptySource);
     v.ApplyConcentrationRule();
 }
