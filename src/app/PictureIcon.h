@@ -8,5 +8,6 @@
 // The glyphs are pixel pictures: on a dense screen they grow by whole pixels, never smoothed, so
 // the icon carries them ready at each whole scale. A null icon when the picture is missing.
 QIcon IconOf(const char* picture);
-// The same icon, made from the picture only once it is needed.
+// The same icon, made from the picture only once it is needed, and at a scale only once a screen
+// of that scale asks for it.
 QIcon LazyIconOf(const char* picture);
