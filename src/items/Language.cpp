@@ -40,11 +40,17 @@ bool IsPlainC(QStringView locale) {
 }  // namespace
 
 QStringList AvailableLanguages() {
-    QStringList languages{QString::fromLatin1(SourceLanguage)};
-    const QString prefix = QString::fromLatin1(kTranslationPrefix);
-    const QDir folder(QString::fromLatin1(kTranslationFolder));
-    for (const QString& file : folder.entryList({prefix + QStringLiteral("*.qm")}, QDir::Files))
-        languages << file.mid(prefix.size()).section(u'.', 0, 0);
+    // The translations are compiled in, so they are listed once: the start asks several times
+    // (the environment, the command line, each language put to use).
+    static const QStringList languages = [] {
+        QStringList found{QString::fromLatin1(SourceLanguage)};
+        const QString prefix = QString::fromLatin1(kTranslationPrefix);
+        const QDir folder(QString::fromLatin1(kTranslationFolder));
+        for (const QString& file :
+             folder.entryList({prefix + QStringLiteral("*.qm")}, QDir::Files))
+            found << file.mid(prefix.size()).section(u'.', 0, 0);
+        return found;
+    }();
     return languages;
 }
 

@@ -2,8 +2,10 @@
 #include "Services.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QGuiApplication>
 #include <QHash>
+#include <QImageReader>
 #include <QMessageBox>
 #include <QSet>
 #include <QTimer>
@@ -50,9 +52,11 @@ const QHash<QString, QString>& PictureIndex(const QString& folder) {
     auto found = indexes.constFind(folder);
     if (found != indexes.constEnd()) return *found;
     QHash<QString, QString> map;
-    const QDir dir(folder);
-    for (const QString& file : dir.entryList(QDir::Files))
-        map.insert(QFileInfo(file).completeBaseName().toUpper(), dir.filePath(file));
+    // In the order the folder gives them: sorting the names would cost more than all the rest.
+    for (QDirIterator files(folder, QDir::Files); files.hasNext();) {
+        const QFileInfo file = files.nextFileInfo();
+        map.insert(file.completeBaseName().toUpper(), file.filePath());
+    }
     return *indexes.insert(folder, map);
 }
 
@@ -84,7 +88,11 @@ std::optional<QImage> LoadRawPicture(const QString& name) {
     auto& cache = DecodedPictures();
     auto found = cache.constFind(path);
     if (found != cache.constEnd()) return *found;
-    QImage image(path);
+    // Read by the format its name gives, with Qt's own reader: left to guess, the reader first
+    // loads every image format plug-in installed to ask each whether it knows the format.
+    QImageReader reader(path, QFileInfo(path).suffix().toLatin1());
+    reader.setAutoDetectImageFormat(false);
+    QImage image = reader.read();
     if (image.isNull()) return std::nullopt;
     image = image.convertToFormat(QImage::Format_RGB32);
     cache.insert(path, image);
@@ -102,9 +110,10 @@ std::optional<QImage> LoadPicture(const QString& name) {
     if (found != transparentPictures.constEnd()) return *found;
     const QRgb transparent = raw->pixel(0, raw->height() - 1) | 0xFF000000u;
     QImage image = raw->convertToFormat(QImage::Format_ARGB32);
+    const int width = image.width();
     for (int y = 0; y < image.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
+        for (int x = 0; x < width; ++x) {
             if ((line[x] | 0xFF000000u) == transparent) line[x] = 0;
         }
     }
