@@ -9,6 +9,8 @@
 #include <QDir>
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <QHash>
+#include <QImage>
 #include <cstdio>
 
 #include "pictures/ContactSheet.h"
@@ -35,9 +37,34 @@ std::vector<pics::Picture> AllPictures(const pics::LabelWords& words) {
     return all;
 }
 
+// The picture with a palette when it has few enough colours to take one: the same pixels in a
+// third of the data, which the program decodes in a fraction of the time, at every start.
+QImage WithPalette(const QImage& image) {
+    const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
+    QList<QRgb> colours;
+    QHash<QRgb, int> seen;
+    for (int y = 0; y < argb.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
+        for (int x = 0; x < argb.width(); ++x) {
+            if (seen.contains(line[x])) continue;
+            if (colours.size() == 256) return image;
+            seen.insert(line[x], int(colours.size()));
+            colours.append(line[x]);
+        }
+    }
+    QImage indexed(argb.size(), QImage::Format_Indexed8);
+    indexed.setColorTable(colours);
+    for (int y = 0; y < argb.height(); ++y) {
+        const auto* from = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
+        uchar* to = indexed.scanLine(y);
+        for (int x = 0; x < argb.width(); ++x) to[x] = uchar(seen.value(from[x]));
+    }
+    return indexed;
+}
+
 bool Write(const pics::Picture& picture, const QString& folder) {
     const QString path = QDir(folder).filePath(picture.name + QStringLiteral(".png"));
-    if (picture.image.save(path, "PNG")) return true;
+    if (WithPalette(picture.image).save(path, "PNG")) return true;
     std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
     return false;
 }
