@@ -2,11 +2,11 @@
 #include "Services.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QGuiApplication>
 #include <QHash>
 #include <QImageReader>
 #include <QMessageBox>
+#include <QResource>
 #include <QSet>
 #include <QTimer>
 
@@ -52,10 +52,15 @@ const QHash<QString, QString>& PictureIndex(const QString& folder) {
     auto found = indexes.constFind(folder);
     if (found != indexes.constEnd()) return *found;
     QHash<QString, QString> map;
-    // In the order the folder gives them: sorting the names would cost more than all the rest.
-    for (QDirIterator files(folder, QDir::Files); files.hasNext();) {
-        const QFileInfo file = files.nextFileInfo();
-        map.insert(file.completeBaseName().toUpper(), file.filePath());
+    // The names straight from the compiled-in folder: asking a file system for each file's
+    // details would cost more than all the rest of the look-up.
+    struct CompiledFolder : QResource {
+        using QResource::children;
+        using QResource::QResource;
+    };
+    for (const QString& file : CompiledFolder(folder).children()) {
+        const qsizetype dot = file.indexOf(u'.');
+        if (dot > 0) map.insert(file.left(dot).toUpper(), folder + u'/' + file);
     }
     return *indexes.insert(folder, map);
 }
