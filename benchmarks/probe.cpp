@@ -10,7 +10,6 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QPixmap>
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
@@ -21,6 +20,7 @@
 #include "Glass250ml.h"
 #include "Instruments.h"
 #include "KemraForm.h"
+#include "PictureIcon.h"
 #include "ReagentContainer.h"
 #include "Services.h"
 
@@ -148,15 +148,15 @@ double RunFor(double seconds) {
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationDisplayName("Κέμρα");
-    // As main() does: the small window icon is part of the start-up.
-    if (auto icon = LoadRawPicture("KEMRA_ICON48"))
-        QApplication::setWindowIcon(QPixmap::fromImage(*icon));
     SetSoundChannel(std::make_unique<Silence>());
     const QString mode = argc > 1 ? argv[1] : "startup";
     const double seconds = argc > 2 ? std::atof(argv[2]) : 10.0;
     int result = 0;
     {
         TKemraForm form;
+        // As main() does: the window's icon comes once the window is painted.
+        QObject::connect(&form, &TKemraForm::Painted,
+                         [] { QApplication::setWindowIcon(ProgramIcon()); });
         form.show();
         if (mode == "startup") {
             FirstPaint quitter;

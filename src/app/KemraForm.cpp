@@ -291,6 +291,8 @@ bool TKemraForm::eventFilter(QObject* watched, QEvent* event) {
         static_cast<QWidget*>(watched)->window() == this) {
         qApp->removeEventFilter(this);
         startUp_ = StartUp::Painted;
+        // Queued behind the paint this event begins, which covers the whole window.
+        QTimer::singleShot(0, this, &TKemraForm::Painted);
         // Late enough to leave the first frames alone, long before a user can start a pour.
         startUpTimer_ = new QTimer(this);
         startUpTimer_->setSingleShot(true);

@@ -102,6 +102,9 @@ public:
     void CleanByKeys();
 
 signals:
+    // The window has been painted for the first time: what waits until the user sees the bench
+    // (the window's icon) comes now. Once, just after that paint.
+    void Painted();
     // FinishStartUp has run.
     void Started();
 

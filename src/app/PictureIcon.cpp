@@ -112,3 +112,12 @@ private:
 QIcon LazyIconOf(const char* picture) {
     return QIcon(new LazyPictureEngine(picture));
 }
+
+QIcon ProgramIcon() {
+    QIcon icon;
+    for (const char* size : {"16", "32", "48", "64", "128", ""}) {
+        if (auto picture = LoadRawPicture(QStringLiteral("KEMRA_ICON") + QLatin1StringView(size)))
+            icon.addPixmap(QPixmap::fromImage(*picture));
+    }
+    return icon;
+}

@@ -11,3 +11,5 @@ QIcon IconOf(const char* picture);
 // The same icon, made from the picture only once it is needed, and at a scale only once a screen
 // of that scale asks for it.
 QIcon LazyIconOf(const char* picture);
+// The program's own icon at every size it comes in, with its transparent corners.
+QIcon ProgramIcon();

@@ -1,7 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QApplication>
-#include <QIcon>
-#include <QPixmap>
 #include <QStandardPaths>
 #include <cstdio>
 #include <optional>
@@ -11,6 +9,7 @@
 #include "DisplayGuard.h"
 #include "KemraForm.h"
 #include "Language.h"
+#include "PictureIcon.h"
 #include "Services.h"
 #include "Version.h"
 
@@ -58,25 +57,13 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationDisplayName(TKemraForm::tr("Κέμρα"));
     // Lets the desktop match the window to the installed entry and its icon.
     QGuiApplication::setDesktopFileName("kemra");
-    // The small icons are enough for the first frame; the large ones come once the window is up.
-    QIcon icon;
-    for (const char* size : {"16", "32", "48"}) {
-        if (auto picture = LoadRawPicture(QString("KEMRA_ICON") + size))
-            icon.addPixmap(QPixmap::fromImage(*picture));
-    }
-    QApplication::setWindowIcon(icon);
     int result = 0;
     {
         TKemraForm form;
         form.ExerciseFolders = options.ExerciseFolders;
-        QObject::connect(&form, &TKemraForm::Started, [] {
-            QIcon icon = QApplication::windowIcon();
-            for (const char* size : {"64", "128", ""}) {
-                if (auto picture = LoadRawPicture(QString("KEMRA_ICON") + size))
-                    icon.addPixmap(QPixmap::fromImage(*picture));
-            }
-            QApplication::setWindowIcon(icon);
-        });
+        // The first frame needs no icon: the pictures are decoded once the bench is on the screen.
+        QObject::connect(&form, &TKemraForm::Painted,
+                         [] { QApplication::setWindowIcon(ProgramIcon()); });
         form.show();
         // The bench is kept in the user's data folder, and comes back from there.
         form.Keeper->AutosaveInto(

@@ -99,7 +99,9 @@ std::optional<QImage> LoadRawPicture(const QString& name) {
     reader.setAutoDetectImageFormat(false);
     QImage image = reader.read();
     if (image.isNull()) return std::nullopt;
-    image = image.convertToFormat(QImage::Format_RGB32);
+    // One format for every picture; the icons keep the transparency they are stored with.
+    image = image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32
+                                                          : QImage::Format_RGB32);
     cache.insert(path, image);
     return image;
 }

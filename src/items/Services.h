@@ -24,7 +24,8 @@ MessageSink SetMessageSink(MessageSink sink);
 // Loads a picture by name, ignoring case, with the colour of its bottom-left pixel made
 // transparent. nullopt when there is no such picture.
 std::optional<QImage> LoadPicture(const QString& name);
-// The picture as stored, without transparency (for icons and tests).
+// The picture as stored, without the colour made transparent; a picture stored with an alpha
+// channel (an icon) keeps it. For icons and tests.
 std::optional<QImage> LoadRawPicture(const QString& name);
 // Makes the named pictures unavailable, as if they had not been built in (tests only).
 void SetMissingPictures(const QStringList& names);
