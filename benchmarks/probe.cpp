@@ -63,6 +63,13 @@ QElapsedTimer& Clock() {
     return clock;
 }
 
+// Whether the run is being measured: once its time is up, the window is closed on the way out,
+// which takes a while with a thousand items, and a step late for that is not the bench's.
+bool& Measuring() {
+    static bool measuring = false;
+    return measuring;
+}
+
 struct Pour {
     TGlass250ml* beaker;
     TReagentContainer* bottle;
@@ -81,7 +88,9 @@ Pour StartPour(TKemraForm& form, int left, int top) {
     // Connected after the beaker's own handler: stamps the end of each step.
     if (beaker->Timer)
         QObject::connect(beaker->Timer, &QTimer::timeout, beaker,
-                         [ticks] { ticks->push_back(Clock().nsecsElapsed()); });
+                         [ticks] {
+                             if (Measuring()) ticks->push_back(Clock().nsecsElapsed());
+                         });
     return {beaker, bottle, ticks};
 }
 
@@ -99,6 +108,29 @@ Rate RateOf(const std::vector<qint64>& ticks) {
     for (std::size_t i = 1; i < ticks.size(); ++i)
         rate.longestGapMs = std::max(rate.longestGapMs, (ticks[i] - ticks[i - 1]) / 1e6);
     return rate;
+}
+
+// The gaps of `limitMs` or more among all pours' ticks, and at how many moments they came: a
+// stall of the whole process, or of the machine under it, makes every pour late at once.
+struct LateTicks {
+    std::size_t late = 0, gaps = 0, moments = 0;
+};
+
+LateTicks LateOf(const std::vector<Pour>& pours, double limitMs) {
+    LateTicks result;
+    std::vector<qint64> when;
+    for (const Pour& pour : pours) {
+        const std::vector<qint64>& ticks = *pour.ticks;
+        for (std::size_t i = 1; i < ticks.size(); ++i) {
+            ++result.gaps;
+            if ((ticks[i] - ticks[i - 1]) / 1e6 >= limitMs) when.push_back(ticks[i]);
+        }
+    }
+    std::sort(when.begin(), when.end());
+    result.late = when.size();
+    for (std::size_t k = 0; k < when.size(); ++k)
+        result.moments += k == 0 || when[k] - when[k - 1] > 50'000'000;
+    return result;
 }
 
 // The crowded bench: a thousand items, a hundred of them pairs that pour, twenty pairs a row.
@@ -134,13 +166,26 @@ int ActiveTimers(const TKemraForm& form) {
     return active;
 }
 
-// Runs the event loop for `seconds`; returns the time it ran.
-double RunFor(double seconds) {
+// The time the event loop ran, and the processor time it used meanwhile, in seconds.
+struct Run {
+    double elapsed = 0, cpu = 0;
+};
+
+// Runs the event loop for `seconds`, measured until the moment its time is up.
+Run RunFor(double seconds) {
     QElapsedTimer clock;
     clock.start();
-    QTimer::singleShot(int(seconds * 1000), qApp, &QApplication::quit);
+    const double cpu0 = CpuSeconds();
+    Run run;
+    Measuring() = true;
+    QTimer::singleShot(int(seconds * 1000), Qt::PreciseTimer, qApp, [&run, &clock, cpu0] {
+        Measuring() = false;
+        run.elapsed = clock.elapsed() / 1000.0;
+        run.cpu = CpuSeconds() - cpu0;
+        QApplication::quit();
+    });
     QApplication::exec();
-    return clock.elapsed() / 1000.0;
+    return run;
 }
 
 }  // namespace
@@ -181,11 +226,9 @@ int main(int argc, char* argv[]) {
             std::vector<Pour> pours;
             for (int i = 0; crowded && i < kPours; ++i)
                 pours.push_back(StartPour(form, (i % 20) * 92, (i / 20) * 230));
-            const double cpu0 = CpuSeconds();
-            const double elapsed = RunFor(seconds);
-            const double cpu = CpuSeconds() - cpu0;
+            const Run run = RunFor(seconds);
             std::printf("%d items, %zu pours: cpu %.2f %% of one core",
-                        int(form.ScrollBox->Items().size()), pours.size(), 100.0 * cpu / elapsed);
+                        int(form.ScrollBox->Items().size()), pours.size(), 100.0 * run.cpu / run.elapsed);
             if (!pours.empty()) {
                 double slowest = 1e9, gap = 0;
                 for (const Pour& pour : pours) {
@@ -194,6 +237,10 @@ int main(int argc, char* argv[]) {
                     gap = std::max(gap, rate.longestGapMs);
                 }
                 std::printf(", slowest pour %.3f ticks/s, longest gap %.1f ms", slowest, gap);
+                const LateTicks late = LateOf(pours, 120);
+                std::printf(" (%zu of %zu gaps 120 ms or longer, at %zu %s)",
+                            late.late, late.gaps, late.moments,
+                            late.moments == 1 ? "moment" : "moments");
             }
             std::printf(", active timers %d\n", ActiveTimers(form));
         } else {
