@@ -9,7 +9,7 @@
 #   bash scripts/count-instructions.sh steps|startup BUILD_DIR [STEPS, default 400]
 set -euo pipefail
 what=$1
-build=$2
+build=$(cd "$2" && pwd)  # absolute: the counts run in a folder of their own
 steps=${3:-400}
 bin=$build/benchmarks
 out=$(mktemp -d)
