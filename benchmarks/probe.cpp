@@ -87,10 +87,9 @@ Pour StartPour(TKemraForm& form, int left, int top) {
     auto ticks = std::make_shared<std::vector<qint64>>();
     // Connected after the beaker's own handler: stamps the end of each step.
     if (beaker->Timer)
-        QObject::connect(beaker->Timer, &QTimer::timeout, beaker,
-                         [ticks] {
-                             if (Measuring()) ticks->push_back(Clock().nsecsElapsed());
-                         });
+        QObject::connect(beaker->Timer, &QTimer::timeout, beaker, [ticks] {
+            if (Measuring()) ticks->push_back(Clock().nsecsElapsed());
+        });
     return {beaker, bottle, ticks};
 }
 
@@ -228,7 +227,8 @@ int main(int argc, char* argv[]) {
                 pours.push_back(StartPour(form, (i % 20) * 92, (i / 20) * 230));
             const Run run = RunFor(seconds);
             std::printf("%d items, %zu pours: cpu %.2f %% of one core",
-                        int(form.ScrollBox->Items().size()), pours.size(), 100.0 * run.cpu / run.elapsed);
+                        int(form.ScrollBox->Items().size()), pours.size(),
+                        100.0 * run.cpu / run.elapsed);
             if (!pours.empty()) {
                 double slowest = 1e9, gap = 0;
                 for (const Pour& pour : pours) {
@@ -238,9 +238,8 @@ int main(int argc, char* argv[]) {
                 }
                 std::printf(", slowest pour %.3f ticks/s, longest gap %.1f ms", slowest, gap);
                 const LateTicks late = LateOf(pours, 120);
-                std::printf(" (%zu of %zu gaps 120 ms or longer, at %zu %s)",
-                            late.late, late.gaps, late.moments,
-                            late.moments == 1 ? "moment" : "moments");
+                std::printf(" (%zu of %zu gaps 120 ms or longer, at %zu %s)", late.late, late.gaps,
+                            late.moments, late.moments == 1 ? "moment" : "moments");
             }
             std::printf(", active timers %d\n", ActiveTimers(form));
         } else {

@@ -17,10 +17,10 @@ constexpr int kLargestScale = 4;
 
 // The picture with each pixel a square of `scale` device pixels a side.
 QPixmap PixmapAtScale(const QImage& image, int scale) {
-    QPixmap pixmap = QPixmap::fromImage(
-        scale == 1 ? image
-                   : image.scaled(image.size() * scale, Qt::IgnoreAspectRatio,
-                                  Qt::FastTransformation));
+    QPixmap pixmap =
+        QPixmap::fromImage(scale == 1 ? image
+                                      : image.scaled(image.size() * scale, Qt::IgnoreAspectRatio,
+                                                     Qt::FastTransformation));
     pixmap.setDevicePixelRatio(scale);
     return pixmap;
 }

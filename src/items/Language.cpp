@@ -46,8 +46,7 @@ QStringList AvailableLanguages() {
         QStringList found{QString::fromLatin1(SourceLanguage)};
         const QString prefix = QString::fromLatin1(kTranslationPrefix);
         const QDir folder(QString::fromLatin1(kTranslationFolder));
-        for (const QString& file :
-             folder.entryList({prefix + QStringLiteral("*.qm")}, QDir::Files))
+        for (const QString& file : folder.entryList({prefix + QStringLiteral("*.qm")}, QDir::Files))
             found << file.mid(prefix.size()).section(u'.', 0, 0);
         return found;
     }();

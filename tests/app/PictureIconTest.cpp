@@ -67,12 +67,11 @@ TEST_P(PictureIconTest, AnswersAsTheIconWithEveryScale) {
         EXPECT_EQ(PixelsAt(lazy, q.size, ratio), PixelsAt(whole, q.size, ratio)) << ratio;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Orders, PictureIconTest,
-    testing::Values(Questions{"CLEANSB", {34, 34}, {1}},
-                    Questions{"SUBSTANCESSB", {32, 32}, {2, 1, 3}},
-                    Questions{"CMWATER", {16, 16}, {3, 1.5, 1, 4, 5}},
-                    Questions{"HELPSB", {16, 16}, {1, 2}}));
+INSTANTIATE_TEST_SUITE_P(Orders, PictureIconTest,
+                         testing::Values(Questions{"CLEANSB", {34, 34}, {1}},
+                                         Questions{"SUBSTANCESSB", {32, 32}, {2, 1, 3}},
+                                         Questions{"CMWATER", {16, 16}, {3, 1.5, 1, 4, 5}},
+                                         Questions{"HELPSB", {16, 16}, {1, 2}}));
 
 TEST(PictureIcon, MissingPictureIsANullIcon) {
     EXPECT_TRUE(IconOf("NO_SUCH_PICTURE").isNull());
