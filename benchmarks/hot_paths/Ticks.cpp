@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // One pour tick of each kind, with the redraws and the repaint it causes; one stir tick with its
-// repaint; a drag-over answer on a crowded bench; and each drawing routine on its own.
+// repaint, and the same move of a rod alone; a drag-over answer on a crowded bench; and each drawing routine on its own.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -163,6 +163,23 @@ void BM_StirTick(benchmark::State& state) {
     for (auto _ : state) StirAndRepaint(rod);
 }
 
+// The floor a stir step stands on: the same rod swung along the beaker's path with nothing else
+// on the bench, moved and repainted by Qt alone.
+[[gnu::noinline]] void MoveAndRepaint(TRod* rod, StirStep step) {
+    rod->SetPosition(rod->Left() + step.dx, rod->Top() + step.dy);
+    Repaint();
+}
+
+void BM_RodMoveAlone(benchmark::State& state) {
+    Bench b;
+    const StirPath path = b.Add<TGlass250ml>(100, 150)->Description().stirPath;
+    b.form->CleanSBClick();
+    auto* rod = b.Add<TRod>(400, 10);
+    Repaint();
+    std::size_t step = 0;
+    for (auto _ : state) MoveAndRepaint(rod, path[step++ % path.size()]);
+}
+
 void BM_DragOverCrowdedBench(benchmark::State& state) {
     Bench b;
     for (int i = 0; i < 100; ++i) {
@@ -251,6 +268,7 @@ BENCHMARK(BM_TickBeakerSolidIntoBeaker)->Apply(FixedSteps);
 BENCHMARK(BM_TickBottleIntoCylinder)->Apply(FixedSteps);
 BENCHMARK(BM_TickCylinderIntoBeaker)->Apply(FixedSteps);
 BENCHMARK(BM_StirTick)->Apply(FixedSteps);
+BENCHMARK(BM_RodMoveAlone)->Apply(FixedSteps);
 BENCHMARK(BM_DragOverCrowdedBench);
 BENCHMARK(BM_DrawBottleContents);
 BENCHMARK(BM_DrawBeakerLiquid);

@@ -194,7 +194,8 @@ void TBenchItem::PaintMissing(QPainter& painter) {
     painter.drawRect(0, 0, width() - 1, height() - 1);
 }
 
-void TBenchItem::paintEvent(QPaintEvent*) {
+void TBenchItem::paintEvent(QPaintEvent* event) {
+    paintedRect_ = event->rect();
     QPainter painter(this);
     Paint(painter);
     if (focusRect_) {

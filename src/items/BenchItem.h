@@ -96,6 +96,9 @@ protected:
 
     // What the item shows; the default draws Image, or the missing-picture square.
     virtual void Paint(QPainter& painter);
+    // What the paint event being handled repaints, in item coordinates: Paint need not draw
+    // outside it.
+    QRect PaintedRect() const { return paintedRect_; }
     void PaintMissing(QPainter& painter);
 
     // Shared steps of the mouse protocol.
@@ -130,6 +133,7 @@ private:
     QPointer<TBench> bench_;
     ItemId id_ = NoItem;
     bool focusRect_ = false;
+    QRect paintedRect_;
     QString hint_;
     Qt::MouseButtons pressedHere_;  // buttons held down since a press on this item
     // While it pours: the items that were in front of it, nearest first.

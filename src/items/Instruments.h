@@ -65,8 +65,19 @@ public:
 
 protected:
     using TBenchItem::TBenchItem;
-    // Dipped, the part within the vessel stays the vessel's, which redraws where it was and is.
+    // Dipped, the part within the vessel stays the vessel's. Qt repaints the bench, and the vessel
+    // on it, where a masked item was and is; the mask follows the move.
     void moveEvent(QMoveEvent* event) override;
+
+private:
+    // The part within the vessel that the mask leaves out, and the size it was cut from; none
+    // while the probe is whole.
+    struct LeftPart {
+        QSize size;
+        QRect within;
+        bool operator==(const LeftPart&) const = default;
+    };
+    std::optional<LeftPart> leftToVessel_;
 };
 
 class TPycnometer final : public TProbe {

@@ -23,11 +23,17 @@ void TProbe::GoHome() {
 }
 
 void TProbe::LeaveToVessel(const TVessel* vessel) {
-    if (vessel && !vessel->Tilted) {
-        setMask(QRegion(rect()).subtracted(QRect(vessel->pos() - pos(), vessel->size())));
-    } else {
-        clearMask();
+    if (!vessel || vessel->Tilted) {
+        if (leftToVessel_) clearMask();
+        leftToVessel_.reset();
+        return;
     }
+    // A stirring rod comes here at every step, mostly along the vessel's width: the part left
+    // to the vessel stays the same and so does the mask.
+    const LeftPart part{size(), rect() & QRect(vessel->pos() - pos(), vessel->size())};
+    if (leftToVessel_ == part) return;
+    leftToVessel_ = part;
+    setMask(QRegion(rect()).subtracted(part.within));
 }
 
 void TProbe::MouseDown(Qt::MouseButton button, QPoint pos) {
@@ -55,5 +61,4 @@ void TProbe::MouseUp(Qt::MouseButton button, QPoint pos) {
 void TProbe::moveEvent(QMoveEvent* event) {
     TBenchItem::moveEvent(event);
     LeaveToVessel(Vessel());
-    if (parentWidget()) parentWidget()->update(QRect(event->oldPos(), size()) | geometry());
 }

@@ -3,6 +3,7 @@
 
 #include <QCursor>
 #include <QPainter>
+#include <algorithm>
 
 #include "BufferedPaint.h"
 #include "Instruments.h"
@@ -210,10 +211,20 @@ void TVessel::Paint(QPainter& painter) {
     // now (the vessel that has just come home shows its contents again). A pouring vessel shows
     // what its last step composed, so that repaints do not disturb the stream's frames.
     if (!Tilted) Compose();
-    painter.drawImage(0, 0, *Buffer);
-    if (Tilted) return;
-    PaintThroughGlass(painter, Pycnometer());
-    PaintThroughGlass(painter, Rod());
+    const TProbe* probes[] = {Tilted ? nullptr : Pycnometer(), Tilted ? nullptr : Rod()};
+    const QRect painted = PaintedRect() & Buffer->rect();
+    const bool showsProbe = std::any_of(std::begin(probes), std::end(probes), [&](const TProbe* p) {
+        return p && !DippedPart(p, painted).isEmpty();
+    });
+    if (!showsProbe) {
+        painter.drawImage(0, 0, *Buffer);
+        return;
+    }
+    // What is repainted, composed once with the probes in it and painted opaquely: a stirring rod
+    // has this done at every step.
+    QImage shown = Buffer->convertToFormat(QImage::Format_RGB32).copy(painted);
+    for (const TProbe* probe : probes) ShowThroughGlass(shown, painted.topLeft(), probe);
+    painter.drawImage(painted.topLeft(), shown);
 }
 
 namespace {
@@ -226,9 +237,23 @@ QImage Rgb32(const QImage& image, QImage::Format format) {
                                                                     : image.convertToFormat(format);
 }
 
-// Halfway to white: seen through the liquid.
-QRgb ThroughLiquid(QRgb colour) {
-    return qRgb((qRed(colour) + 255) / 2, (qGreen(colour) + 255) / 2, (qBlue(colour) + 255) / 2);
+// Halfway to white, opaque: seen through the liquid. Each channel becomes (c + 255) / 2, that is
+// c / 2 + 127 + (c & 1), worked out on the three at once: no sum carries into the next channel.
+constexpr QRgb ThroughLiquid(QRgb colour) {
+    return 0xFF000000u | (((colour >> 1) & 0x7F7F7Fu) + 0x7F7F7Fu + (colour & 0x010101u));
+}
+static_assert(ThroughLiquid(qRgb(0, 0, 0)) == qRgb(127, 127, 127));
+static_assert(ThroughLiquid(qRgb(255, 1, 128)) == qRgb(255, 128, 191));
+static_assert(ThroughLiquid(qRgba(201, 54, 7, 0)) == qRgb(228, 154, 131));
+
+// Where the glass behind is white (clear) and the probe's own pixel not transparent, the probe
+// in `tone`; elsewhere `shown` keeps what it holds.
+template <class Tone>
+void ShowRow(QRgb* shown, const QRgb* behind, const QRgb* own, int width, Tone tone) {
+    for (int x = 0; x < width; ++x) {
+        const bool clear = (behind[x] & 0xFFFFFFu) == 0xFFFFFFu && qAlpha(own[x]) != 0;
+        shown[x] = clear ? tone(own[x]) : shown[x];
+    }
 }
 
 }  // namespace
@@ -243,34 +268,45 @@ void TVessel::moveEvent(QMoveEvent* event) {
     ShowProbesThroughGlass();
 }
 
-void TVessel::PaintThroughGlass(QPainter& painter, const TProbe* probe) const {
+QRect TVessel::DippedPart(const TProbe* probe, const QRect& within) const {
+    if (!probe || probe->Vessel() != this || !probe->Image || !Buffer) return {};
+    const QPoint offset = probe->pos() - pos();
+    return QRect(offset, probe->size()) & QRect(offset, probe->Image->size()) & within;
+}
+
+void TVessel::ShowThroughGlass(QImage& shown, QPoint origin, const TProbe* probe) const {
     // The vessel's picture is opaque, and the probe leaves its part within it to the vessel: it
     // shows through where the composed picture is white (the clear glass, the liquid), so the
     // glass's outline, its marks and the liquid's surface line stay in front of it.
-    if (!probe || probe->Vessel() != this || !probe->Image || !Buffer) return;
-    const QPoint offset = probe->pos() - pos();
-    const QRect area = QRect(offset, probe->size()) & QRect(QPoint(0, 0), Buffer->size()) &
-                       QRect(offset, probe->Image->size());
+    const QRect area = DippedPart(probe, QRect(origin, shown.size()));
     if (area.isEmpty()) return;
+    const QPoint offset = probe->pos() - pos();
     const int surface = ContentsTop(LookOf(*this));
-    // Read by scanlines: a stirring rod has this done at every step. Both are 32-bit already
-    // (shallow copies); anything else is converted once here.
+    // Read and written by scanlines. The pictures are 32-bit already (shallow copies); anything
+    // else is converted once here.
     const QImage glass = Rgb32(*Buffer, QImage::Format_RGB32);
     const QImage own = Rgb32(*probe->Image, QImage::Format_ARGB32);
-    QImage seen(area.size(), QImage::Format_ARGB32);
-    seen.fill(Qt::transparent);
+    const auto stride = [](const QImage& image) {
+        return image.bytesPerLine() / qsizetype(sizeof(QRgb));
+    };
+    const auto at = [&](const QImage& image, auto* bits, QPoint p) {
+        return bits + p.y() * stride(image) + p.x();
+    };
+    const QRgb* behind = at(glass, reinterpret_cast<const QRgb*>(glass.constBits()), area.topLeft());
+    const QRgb* probeRow =
+        at(own, reinterpret_cast<const QRgb*>(own.constBits()), area.topLeft() - offset);
+    QRgb* shownRow = at(shown, reinterpret_cast<QRgb*>(shown.bits()), area.topLeft() - origin);
     for (int y = area.top(); y <= area.bottom(); ++y) {
-        const auto* behind = reinterpret_cast<const QRgb*>(glass.constScanLine(y));
-        const auto* probeRow = reinterpret_cast<const QRgb*>(own.constScanLine(y - offset.y()));
-        auto* shownRow = reinterpret_cast<QRgb*>(seen.scanLine(y - area.top()));
-        for (int x = area.left(); x <= area.right(); ++x) {
-            if ((behind[x] & 0xFFFFFF) != 0xFFFFFF) continue;
-            const QRgb colour = probeRow[x - offset.x()];
-            if (qAlpha(colour) == 0) continue;
-            shownRow[x - area.left()] = y > surface ? ThroughLiquid(colour) : colour | 0xFF000000u;
+        if (y > surface) {
+            ShowRow(shownRow, behind, probeRow, area.width(), ThroughLiquid);
+        } else {
+            ShowRow(shownRow, behind, probeRow, area.width(),
+                    [](QRgb colour) { return colour | 0xFF000000u; });
         }
+        behind += stride(glass);
+        probeRow += stride(own);
+        shownRow += stride(shown);
     }
-    painter.drawImage(area.topLeft(), seen);
 }
 
 QString TVessel::HintText() const {

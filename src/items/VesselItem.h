@@ -99,8 +99,12 @@ private:
     // Where it stands or how it leans has changed: the meter and rod in it are seen through its
     // glass where it now is, and not at all while it pours out.
     void ShowProbesThroughGlass();
-    // The part of a meter or rod standing in it that lies within its own picture.
-    void PaintThroughGlass(QPainter& painter, const TProbe* probe) const;
+    // The part of a meter or rod standing in it that lies within its picture and `within`, in
+    // its own coordinates; empty for none.
+    QRect DippedPart(const TProbe* probe, const QRect& within) const;
+    // Puts the part of `probe` that shows through the glass into `shown`, which holds the
+    // composed picture from `origin` on.
+    void ShowThroughGlass(QImage& shown, QPoint origin, const TProbe* probe) const;
 
     // Fills Buffer by the pour mode; false while the pictures are missing.
     bool Compose();

@@ -176,4 +176,57 @@ TEST_F(WindowRepaintTest, AStepRepaintsOnlyTheRowsItsDrawingChanged) {
     }
 }
 
+// What a paint of the whole window from nothing shows, in the format Shown gives.
+QImage Fresh(QWidget* window) {
+    return window->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// A rod stirring in a vessel moves at every step, with its lower part seen through the glass: the
+// window must then show what a paint of it from nothing shows, wherever the rod was and is, in
+// front of the vessel or behind it, with a meter beside it, while the level rises under it.
+TEST_F(WindowRepaintTest, AStirringRodLeavesNothingStaleBehind) {
+    struct Case {
+        const char* name;
+        Kind kind;
+        bool inFront;  // the rod raised over the vessel, as an item on top of it would be
+        bool meter;    // a meter stands in the vessel too
+        bool pour;     // water runs into the vessel meanwhile
+        int ticks;
+    };
+    const Case cases[] = {
+        {"beaker", Kind::Beaker, false, false, false, 60},
+        {"cylinder", Kind::Cylinder, false, false, false, 25},
+        {"beaker, rod in front", Kind::Beaker, true, false, false, 60},
+        {"beaker with a meter", Kind::Beaker, false, true, false, 60},
+        {"beaker filling", Kind::Beaker, false, false, true, 60},
+        {"cylinder filling, with a meter", Kind::Cylinder, false, true, true, 35},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        form->resize(700, 500);
+        TVessel* vessel = Make(c.kind, {200, 200});
+        Holding(vessel, 1, c.kind == Kind::Beaker ? 100 : 40);
+        vessel->DrawContents();
+        if (c.meter) vessel->DragDrop(Put<TPycnometer>({450, 10}), {5, 5});
+        auto* rod = Put<TRod>({500, 10});
+        vessel->DragDrop(rod, {5, 5});
+        ASSERT_EQ(rod->Vessel(), vessel);
+        if (c.inFront) rod->raise();
+        if (c.pour) vessel->DragDrop(Put<TWaterBottle>({20, 30}), {5, 5});
+        ASSERT_EQ(Shown(form.get()), Fresh(form.get())) << "at the start";
+        const QPoint start = rod->pos();
+        for (int i = 0; i < c.ticks; ++i) {
+            rod->StirTick();
+            if (c.pour && vessel->PourPartner()) vessel->PourTick();
+            ASSERT_EQ(Shown(form.get()), Fresh(form.get())) << "after step " << i + 1;
+        }
+        EXPECT_NE(rod->pos(), start) << "the rod stirs";
+        if (vessel->PourPartner()) LeftClick(vessel);
+        for (int i = 0; i < 2 && rod->Vessel(); ++i) LeftClick(vessel);  // lets go of the probes
+        ASSERT_FALSE(rod->Vessel());
+        ASSERT_EQ(Shown(form.get()), Fresh(form.get())) << "taken out";
+        form->CleanSBClick();
+    }
+}
+
 }  // namespace
