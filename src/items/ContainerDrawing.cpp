@@ -2,6 +2,7 @@
 #include "ContainerDrawing.h"
 
 #include <algorithm>
+#include <functional>
 #include <span>
 
 #include "PixelCanvas.h"
@@ -113,35 +114,42 @@ constexpr Grain kBoxDownGrains[] = {
 constexpr Pt kBoxStream1[] = {{11, 73}, {8, 74}, {6, 81}, {5, 90}, {8, 90}, {9, 80}, {11, 75}};
 constexpr Pt kBoxStream2[] = {{11, 73}, {8, 76}, {6, 90}, {8, 90}, {10, 77}, {11, 75}};
 
-void DrawRow(PixelCanvas& canvas, const Row& row, std::uint32_t color) {
-    // One pixel past the far end, so the row covers it.
-    canvas.Line(row.from, {row.to.x + 1, row.to.y}, color);
+// A row covers both its ends: its stroke goes one pixel past the far end.
+ContentsStroke RowStrokeOf(const Row& row, int index) {
+    return {row.from, {row.to.x + 1, row.to.y}, index, false};
 }
 
-void DrawBottleMarks(PixelCanvas& canvas, bool tilted, int i) {
+void BottleMarks(bool tilted, int i, const std::function<void(const ContentsStroke&)>& paint) {
     const std::span<const Mark> marks =
         tilted ? std::span<const Mark>(kBottleDownMarks) : std::span<const Mark>(kBottleUpMarks);
     for (const Mark& mark : marks) {
-        if (mark.index == i) canvas.Line(mark.stroke.from, mark.stroke.to, kBlack);
+        if (mark.index == i) paint({mark.stroke.from, mark.stroke.to, i, true});
     }
 }
 
-void DrawBoxGrains(PixelCanvas& canvas, bool tilted, int i) {
+// A grain is a stroke of one pixel.
+void BoxGrains(bool tilted, int i, const std::function<void(const ContentsStroke&)>& paint) {
+    auto grain = [&](Pt at) { paint({at, {at.x + 1, at.y}, i, true}); };
     if (tilted) {
         const bool listed = std::any_of(std::begin(kBoxDownGrains), std::end(kBoxDownGrains),
                                         [i](const Grain& g) { return g.index == i; });
         if (!listed) return;
         for (const Grain& g : kBoxDownGrains) {
-            if (g.index <= i) canvas.Pixel(g.at.x, g.at.y, kBlack);
+            if (g.index <= i) grain(g.at);
         }
         return;
     }
     auto drawLine = [&](std::span<const int> rows, std::span<const int> xs) {
         if (std::find(rows.begin(), rows.end(), i) == rows.end()) return;
-        for (int x : xs) canvas.Pixel(x, 56 - i, kBlack);
+        for (int x : xs) grain({x, 56 - i});
     };
     drawLine(kBoxGrainRowsA, kBoxGrainXsA);
     drawLine(kBoxGrainRowsB, kBoxGrainXsB);
+}
+
+Row (*RowsOf(ContainerShape shape, bool tilted))(int) {
+    const bool bottle = shape == ContainerShape::Bottle;
+    return bottle ? (tilted ? BottleDownRow : BottleUpRow) : (tilted ? BoxDownRow : BoxUpRow);
 }
 
 StreamShape StreamOf(ContainerShape shape, int frame) {
@@ -161,51 +169,74 @@ int ContainerRows(ContainerShape shape, bool tilted, Real amount) {
     return static_cast<int>(RoundHalfEven(amount / perRow));
 }
 
+int ContainerTableRows(ContainerShape shape, bool tilted) {
+    return shape == ContainerShape::Bottle ? kBottleRows : tilted ? kBoxDownRows : kBoxUpRows;
+}
+
 ContainerDrawingKey ContainerDrawingKeyOf(ContainerShape shape, bool tilted, Real amount,
                                           std::uint32_t color) {
-    const bool bottle = shape == ContainerShape::Bottle;
-    const int tableRows = bottle ? kBottleRows : tilted ? kBoxDownRows : kBoxUpRows;
     // A container never holds more than it was filled with; past its table there is no row.
-    return {shape, tilted, std::min(ContainerRows(shape, tilted, amount), tableRows), color};
+    return {shape, tilted,
+            std::min(ContainerRows(shape, tilted, amount), ContainerTableRows(shape, tilted)),
+            color};
+}
+
+ContentsStroke ContainerRowStroke(ContainerShape shape, bool tilted, int k) {
+    return RowStrokeOf(RowsOf(shape, tilted)(k), k);
+}
+
+void ForEachContentsStroke(ContainerShape shape, bool tilted, int rows,
+                           const std::function<void(const ContentsStroke&)>& paint) {
+    for (int i = 1; i <= rows; ++i) {
+        paint(ContainerRowStroke(shape, tilted, i));
+        if (shape == ContainerShape::Bottle) {
+            BottleMarks(tilted, i, paint);
+        } else {
+            BoxGrains(tilted, i, paint);
+        }
+    }
+}
+
+void DrawContainerStream(PixelCanvas& canvas, ContainerShape shape, int frame,
+                         std::uint32_t color) {
+    const StreamShape stream = StreamOf(shape, frame);
+    canvas.Polygon(stream.polygon, kBlack, color);
+    for (const Stroke& stroke : stream.strokes) canvas.Line(stroke.from, stroke.to, kBlack);
 }
 
 void DrawContainerRows(QImage& buffer, ContainerShape shape, bool tilted, Real amount,
                        std::uint32_t color, int& streamFrame) {
-    const bool bottle = shape == ContainerShape::Bottle;
-    Row (*rowOf)(int) =
-        bottle ? (tilted ? BottleDownRow : BottleUpRow) : (tilted ? BoxDownRow : BoxUpRow);
     const int n = ContainerDrawingKeyOf(shape, tilted, amount, color).rows;
-
     PixelCanvas canvas(buffer);
     canvas.Fill(White);
-    for (int i = 1; i <= n - 1; ++i) {
-        DrawRow(canvas, rowOf(i), color);
-        if (bottle) {
-            DrawBottleMarks(canvas, tilted, i);
-        } else {
-            DrawBoxGrains(canvas, tilted, i);
-        }
+    ForEachContentsStroke(shape, tilted, n - 1, [&](const ContentsStroke& stroke) {
+        canvas.Line(stroke.from, stroke.to, stroke.black ? kBlack : color);
+    });
+    if (n > 0) {
+        const ContentsStroke surface = ContainerRowStroke(shape, tilted, n);
+        canvas.Line(surface.from, surface.to, kBlack);
     }
-    if (n > 0) DrawRow(canvas, rowOf(n), kBlack);  // the surface
-
     if (tilted) {
-        const StreamShape frame = StreamOf(shape, streamFrame);
-        canvas.Polygon(frame.polygon, kBlack, color);
-        for (const Stroke& stroke : frame.strokes) canvas.Line(stroke.from, stroke.to, kBlack);
+        DrawContainerStream(canvas, shape, streamFrame, color);
         streamFrame = streamFrame + 1 > 2 ? 1 : streamFrame + 1;
     }
 }
 
 QRect StreamBounds(ContainerShape shape) {
-    QRect bounds;
-    auto take = [&bounds](Pt p) { bounds |= QRect(p.x, p.y, 1, 1); };
-    for (int frame : {1, 2}) {
-        const StreamShape stream = StreamOf(shape, frame);
-        for (Pt p : stream.polygon) take(p);
-        for (const Stroke& stroke : stream.strokes) {
-            take(stroke.from);
-            take(stroke.to);
+    // Asked at every step of a pour: found once for each shape.
+    auto bounds = [](ContainerShape of) {
+        QRect r;
+        auto take = [&r](Pt p) { r |= QRect(p.x, p.y, 1, 1); };
+        for (int frame : {1, 2}) {
+            const StreamShape stream = StreamOf(of, frame);
+            for (Pt p : stream.polygon) take(p);
+            for (const Stroke& stroke : stream.strokes) {
+                take(stroke.from);
+                take(stroke.to);
+            }
         }
-    }
-    return bounds;
+        return r;
+    };
+    static const QRect bottle = bounds(ContainerShape::Bottle), box = bounds(ContainerShape::Box);
+    return shape == ContainerShape::Bottle ? bottle : box;
 }

@@ -5,6 +5,7 @@
 
 #include "BufferedPaint.h"
 #include "ContainerDrawing.h"
+#include "ContainerLevel.h"
 #include "PixelCanvas.h"
 
 struct ContainerLook {
@@ -88,6 +89,7 @@ void TReagentContainer::SetTilted(bool value) {
     }
     held_.reset();
     PaintOpaquelyWhileBuffered(*this, Buffer);
+    if (Tilted && Buffer) PrepareContainerLevels(look_.shape, Buffer->size());
     DrawContents();
 }
 
@@ -102,19 +104,40 @@ void TReagentContainer::DrawContents() {
         StreamFrame = kept->frameAfter;
     } else {
         const int frameBefore = StreamFrame;
-        UnshareForFreshDrawing(*Buffer);
-        DrawContainerRows(*Buffer, look_.shape, tilted, Amount(), Color, StreamFrame);
-        // White in the picture is transparent, so the contents show through it.
-        PixelCanvas(*Buffer).Overlay(*Image);
+        if (!tilted || !DrawOverOlder(key)) {
+            UnshareForFreshDrawing(*Buffer);
+            DrawContainerRows(*Buffer, look_.shape, tilted, Amount(), Color, StreamFrame);
+            // White in the picture is transparent, so the contents show through it.
+            PixelCanvas(*Buffer).Overlay(*Image);
+        }
         if (tilted) compositions_.Store(key, frameBefore, *Image, *Buffer, StreamFrame);
     }
-    // A pouring container's stream moves at every step: while its rows stay, only the stream is
-    // painted again, otherwise all of it.
-    const std::pair<ContainerDrawingKey, qint64> drawn{key, Image->cacheKey()};
-    const bool streamAlone = tilted && held_ == drawn;
-    held_ = drawn;
-    UpdateUnlessSame(*this, before, *Buffer,
-                     streamAlone ? std::optional(StreamBounds(look_.shape)) : std::nullopt);
+    // A pouring container's stream moves at every step and its level now and then: only those
+    // are painted again while it stays tilted in the same colour, otherwise all of it.
+    std::optional<QRect> changed;
+    if (tilted && held_ && held_->second == Image->cacheKey() &&
+        ContainerLevelRedrawable(held_->first, key)) {
+        changed = StreamBounds(look_.shape);
+        if (held_->first.rows != key.rows) {
+            *changed |= ContainerLevelBounds(look_.shape, Buffer->size(), held_->first.rows,
+                                             key.rows);
+        }
+    }
+    held_.emplace(key, Image->cacheKey());
+    UpdateUnlessSame(*this, before, *Buffer, changed);
+}
+
+bool TReagentContainer::DrawOverOlder(const ContainerDrawingKey& key) {
+    // The older of the two kept drawings, whose pixels nothing else shares, differs from the one
+    // due in the rows between their levels and perhaps in the stream: those are painted over it.
+    std::optional<CompositionCache<ContainerDrawingKey>::Entry> older =
+        compositions_.TakeOtherThan(*Buffer);
+    if (!older || older->picture != Image->cacheKey()) return false;
+    if (!DrawContainerLevel(older->image, *Image, older->key, older->frameBefore, key,
+                            StreamFrame))
+        return false;
+    *Buffer = std::move(older->image);
+    return true;
 }
 
 void TReagentContainer::Paint(QPainter& painter) {

@@ -46,6 +46,10 @@ protected:
     QString HintText() const override;
 
 private:
+    // Brings the older kept drawing to `key` where they differ and shows it; false when it
+    // cannot be done so.
+    bool DrawOverOlder(const ContainerDrawingKey& key);
+
     const ContainerLook& look_;
     CompositionCache<ContainerDrawingKey> compositions_;  // while tilted
     // The key of the drawing the buffer holds and the cache key of the picture laid over it.

@@ -12,6 +12,7 @@
 
 #include "FanMap.h"
 #include "PixelCanvas.h"
+#include "PixelStamp.h"
 #include "VesselTables.h"
 
 using namespace VesselTables;
@@ -449,49 +450,22 @@ QRect StreamBounds(std::span<const StreamShape> shapes, bool spout) {
 }
 
 // What one frame of a stream, with the spout's fill before it, leaves on the rectangle around the
-// stream: for each pixel untouched, the stream's colour or black. Found once by drawing the frame
-// in stand-in colours, laid on a buffer after that in a single pass.
-struct StreamStamp {
-    enum Role : std::uint8_t { Untouched, Brush, Pen };
-    QRect rect;
-    std::vector<std::uint8_t> roles;  // row by row over rect
-};
-
-const StreamStamp& StampOf(std::span<const StreamShape> stream, int frame, bool spout, QSize size) {
+// stream.
+const PixelStamp& StampOf(std::span<const StreamShape> stream, int frame, bool spout, QSize size) {
     using Key = std::tuple<const StreamShape*, int, bool, int, int>;
-    static std::map<Key, std::unique_ptr<const StreamStamp>> stamps;
+    static std::map<Key, std::unique_ptr<const PixelStamp>> stamps;
     const Key key{stream.data(), frame, spout, size.width(), size.height()};
     auto found = stamps.find(key);
     if (found != stamps.end()) return *found->second;
-    constexpr std::uint32_t untouched = 0x123456, brush = 0x654321;  // neither black nor each other
-    QImage scratch(size, QImage::Format_RGB32);
-    scratch.fill(RgbOfColor(untouched));
-    VesselLook look;
-    look.color = brush;
-    Contents c(scratch, look);
-    int drawn = frame;
-    c.Stream(stream, drawn, spout);
-    auto stamp = std::make_unique<StreamStamp>();
-    stamp->rect = StreamBounds(stream, spout) & scratch.rect();
-    for (int y = stamp->rect.top(); y <= stamp->rect.bottom(); ++y) {
-        for (int x = stamp->rect.left(); x <= stamp->rect.right(); ++x) {
-            const QRgb p = scratch.pixel(x, y);
-            stamp->roles.push_back(p == RgbOfColor(brush)   ? StreamStamp::Brush
-                                   : p == RgbOfColor(Black) ? StreamStamp::Pen
-                                                            : StreamStamp::Untouched);
-        }
-    }
+    auto stamp = std::make_unique<const PixelStamp>(PixelStamp::Of(
+        size, StreamBounds(stream, spout), [&](QImage& scratch, std::uint32_t brush) {
+            VesselLook look;
+            look.color = brush;
+            Contents c(scratch, look);
+            int drawn = frame;
+            c.Stream(stream, drawn, spout);
+        }));
     return *stamps.emplace(key, std::move(stamp)).first->second;
-}
-
-// Whether the pixels of `buffer` and `picture` can be walked with one offset: the same size and
-// row length, 32 bits each, the picture's transparency in its alpha as the overlay reads it.
-bool SharesOffsets(const QImage& buffer, const QImage& picture) {
-    const bool rgb =
-        buffer.format() == QImage::Format_RGB32 || buffer.format() == QImage::Format_ARGB32;
-    return rgb && picture.format() == QImage::Format_ARGB32 && buffer.size() == picture.size() &&
-           buffer.bytesPerLine() == picture.bytesPerLine() &&
-           buffer.bytesPerLine() == buffer.width() * qsizetype(sizeof(QRgb));
 }
 
 }  // namespace
@@ -543,13 +517,13 @@ void DrawPouringLevel(QImage& buffer, const QImage& picture, const VesselLook& l
         for (int p : fans.Pixels(level - 1)) bits[p] = black;
     }
     if (level >= 1 || drawing.streamWhenEmpty) {
-        const StreamStamp& stamp =
+        const PixelStamp& stamp =
             StampOf(drawing.liquidStream, streamFrame, drawing.spout, buffer.size());
         const QRgb brush[] = {0, colour, RgbOfColor(Black)};
         auto role = stamp.roles.begin();
         for (int y = stamp.rect.top(); y <= stamp.rect.bottom(); ++y) {
             for (int x = stamp.rect.left(); x <= stamp.rect.right(); ++x, ++role) {
-                if (*role != StreamStamp::Untouched) bits[y * width + x] = brush[*role];
+                if (*role != PixelStamp::Untouched) bits[y * width + x] = brush[*role];
             }
         }
         streamFrame = streamFrame == 1 ? 2 : 1;
