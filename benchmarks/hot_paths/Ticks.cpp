@@ -220,7 +220,7 @@ void DrawVessel(benchmark::State& state, VesselKind kind, PourMode mode, bool ti
     look.tilted = tilted;
     look.pourMode = mode;
     look.phase = phase;
-    look.code = solid > 0 ? 8 : 1;
+    look.code = solid > 0 ? ContentCode::WaterSalt : ContentCode::Water;
     look.liquidVolume = liquid;
     look.solidVolume = solid;
     look.volume = liquid + solid;

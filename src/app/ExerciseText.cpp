@@ -76,9 +76,9 @@ QString Measured(const Goal& goal, const GoalState& state) {
 
 QString Summary(const BenchReadings& bench, const VesselReading& vessel) {
     // Named and described in the words the bench itself uses: "Ποτήρι 1", "Νερό, Αλάτι".
-    QStringList parts{vessel.code == Code::Empty ? ExerciseTexts::tr("άδειο")
-                                                 : ModelText(HintOfCode(vessel.code))};
-    if (vessel.code != Code::Empty) {
+    QStringList parts{vessel.code == ContentCode::Empty ? ExerciseTexts::tr("άδειο")
+                                                        : ModelText(HintOfCode(vessel.code))};
+    if (vessel.code != ContentCode::Empty) {
         parts << Value(Quantity::Volume, vessel.volume, vessel.unit);
         if (vessel.solidVolume > 0)
             parts << ExerciseTexts::tr("αδιάλυτο στερεό %1")

@@ -38,18 +38,18 @@ QString VesselContentsText(const TVessel& vessel) {
 }
 
 // The content code of what a bottle or box holds.
-std::uint8_t CodeOf(SourceKind kind) {
+ContentCode CodeOf(SourceKind kind) {
     switch (kind) {
         case SourceKind::WaterBottle:
-            return Code::Water;
+            return ContentCode::Water;
         case SourceKind::EthanolBottle:
-            return Code::Ethanol;
+            return ContentCode::Ethanol;
         case SourceKind::SaltBox:
-            return Code::Salt;
+            return ContentCode::Salt;
         case SourceKind::SugarBox:
-            return Code::Sugar;
+            return ContentCode::Sugar;
         default:
-            return Code::Empty;
+            return ContentCode::Empty;
     }
 }
 

@@ -56,7 +56,7 @@ struct VesselReading {
     ItemId id = NoItem;
     ItemKind kind = ItemKind::Beaker;
     int number = 0;
-    std::uint8_t code = Code::Empty;
+    ContentCode code = ContentCode::Empty;
     Real volume = 0, liquidVolume = 0, solidVolume = 0, ethanolVolume = 0;
     Real mass = 0, density = 0, concentration = 0;
     ConcentrationUnit unit = ConcentrationUnit::None;

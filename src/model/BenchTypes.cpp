@@ -63,16 +63,16 @@ const char* NounOf(ItemKind kind) {
     return "";
 }
 
-ConcentrationUnit UnitOfCode(std::uint8_t code) {
+ConcentrationUnit UnitOfCode(ContentCode code) {
     switch (code) {
-        case Code::Water:
-        case Code::WaterSalt:
-        case Code::WaterSugar:
+        case ContentCode::Water:
+        case ContentCode::WaterSalt:
+        case ContentCode::WaterSugar:
             return ConcentrationUnit::WeightPerVolume;
-        case Code::Ethanol:
-        case Code::EthanolSalt:
-        case Code::WaterEthanol:
-        case Code::EthanolSugar:
+        case ContentCode::Ethanol:
+        case ContentCode::EthanolSalt:
+        case ContentCode::WaterEthanol:
+        case ContentCode::EthanolSugar:
             return ConcentrationUnit::VolumePerVolume;
         default:
             return ConcentrationUnit::None;

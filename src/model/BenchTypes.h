@@ -62,6 +62,6 @@ bool IsProbe(ItemKind kind);  // the meter or the rod
 // The kind of pour source the item is; only for vessels and containers.
 SourceKind SourceKindOf(ItemKind kind);
 // The unit the meter reads a vessel holding `code` in; None for contents it has no unit for.
-ConcentrationUnit UnitOfCode(std::uint8_t code);
+ConcentrationUnit UnitOfCode(ContentCode code);
 // The Greek noun an item is called by, numbered after it ("ποτήρι 1").
 const char* NounOf(ItemKind kind);

@@ -8,66 +8,82 @@
 
 namespace {
 
-constexpr std::uint8_t No = 0xFF;  // a refused pair
+// Short names keep every row of the grids below on one line.
+constexpr ContentCode Em = ContentCode::Empty, Wa = ContentCode::Water, Et = ContentCode::Ethanol,
+                      Sa = ContentCode::Salt, Su = ContentCode::Sugar, WSa = ContentCode::WaterSalt,
+                      ESa = ContentCode::EthanolSalt, WEt = ContentCode::WaterEthanol,
+                      WSu = ContentCode::WaterSugar, ESu = ContentCode::EthanolSugar;
+using MP = MatterPhase;
+using PM = PourMode;
+using SK = SourceKind;
 
-// Row order of the beaker's tables: the receiving beaker's current code.
-constexpr std::array<std::uint8_t, 10> kBeakerRows{0, 1, 2, 4, 5, 8, 9, 12, 13, 14};
-
-// Reagent container as source; columns water bottle, ethanol bottle, salt box, sugar box.
-constexpr std::uint8_t kFromContainer[10][4] = {
-    {1, 2, 4, 5},      // 0
-    {1, 12, 8, 13},    // 1
-    {12, 2, 9, 14},    // 2
-    {8, 9, 4, No},     // 4
-    {13, 14, No, 5},   // 5
-    {8, No, 8, No},    // 8
-    {No, 9, 9, No},    // 9
-    {12, 12, No, No},  // 12
-    {13, No, No, 13},  // 13
-    {No, 14, No, 14},  // 14
-};
-
-// Beaker as source: the new code and the source's own mode, by the source's code.
-struct CodeAndMode {
-    std::uint8_t Code;
-    std::uint8_t SourceMode;
-};
-constexpr CodeAndMode R{No, 0};
-constexpr std::array<std::uint8_t, 9> kBeakerSourceColumns{1, 2, 4, 5, 8, 9, 12, 13, 14};
-constexpr CodeAndMode kFromBeaker[10][9] = {
-    {{1, 5}, {2, 5}, {4, 4}, {5, 4}, {8, 8}, {9, 8}, {12, 5}, {13, 8}, {14, 8}},  // 0
-    {{1, 5}, {12, 5}, {8, 4}, {13, 4}, {8, 8}, R, {12, 5}, {13, 8}, R},           // 1
-    {{12, 5}, {2, 5}, {9, 4}, {14, 4}, R, {9, 8}, {12, 5}, R, {14, 8}},           // 2
-    {{8, 5}, {9, 5}, {4, 4}, R, {8, 8}, {9, 5}, R, R, R},                         // 4
-    {{13, 5}, {14, 5}, R, {5, 4}, R, R, R, {13, 8}, {14, 5}},                     // 5
-    {{8, 5}, R, {8, 4}, R, {8, 8}, R, R, R, R},                                   // 8
-    {R, {9, 5}, {9, 4}, R, R, {9, 5}, R, R, R},                                   // 9
-    {{12, 5}, {12, 5}, R, R, R, R, {12, 5}, R, R},                                // 12
-    {{13, 5}, R, R, {13, 4}, R, R, R, {13, 8}, R},                                // 13
-    {R, {14, 5}, R, {14, 4}, R, R, R, R, {14, 5}},                                // 14
-};
-
-// Cylinder as source: the new code; the cylinder always pours in mode 5.
-constexpr std::array<std::uint8_t, 5> kCylinderSourceColumns{1, 2, 8, 12, 13};
-constexpr std::uint8_t kFromCylinder[10][5] = {
-    {1, 2, 8, 12, 13},     // 0
-    {1, 12, 8, 12, 13},    // 1
-    {12, 2, No, 12, No},   // 2
-    {8, 9, 8, No, No},     // 4
-    {13, 14, No, No, 13},  // 5
-    {8, No, 8, No, No},    // 8
-    {No, 9, No, No, No},   // 9
-    {12, 12, No, 12, No},  // 12
-    {13, No, No, No, 13},  // 13
-    {No, 14, No, No, No},  // 14
-};
+// A grid cell: the receiving vessel's new code, or nothing for a refused pair.
+using Cell = std::optional<ContentCode>;
+constexpr Cell No = std::nullopt;
 
 template <std::size_t N>
-int IndexOf(const std::array<std::uint8_t, N>& codes, std::uint8_t code) {
+constexpr int IndexOf(const std::array<ContentCode, N>& codes, ContentCode code) {
     for (std::size_t i = 0; i < N; ++i)
         if (codes[i] == code) return static_cast<int>(i);
     return -1;
 }
+
+// The beaker's grids have a row for every code the receiving beaker may hold, in the order of
+// AllContentCodes.
+constexpr std::size_t kRows = AllContentCodes.size();
+
+// clang-format off
+// Reagent container as source; columns water bottle, ethanol bottle, salt box, sugar box.
+constexpr Cell kFromContainer[kRows][4] = {
+    {Wa, Et, Sa, Su},     // Em
+    {Wa, WEt, WSa, WSu},  // Wa
+    {WEt, Et, ESa, ESu},  // Et
+    {WSa, ESa, Sa, No},   // Sa
+    {WSu, ESu, No, Su},   // Su
+    {WSa, No, WSa, No},   // WSa
+    {No, ESa, ESa, No},   // ESa
+    {WEt, WEt, No, No},   // WEt
+    {WSu, No, No, WSu},   // WSu
+    {No, ESu, No, ESu},   // ESu
+};
+
+// Beaker as source: the new code and the source's own mode, by the source's code.
+struct CodeAndMode {
+    Cell Code;
+    PourMode SourceMode;
+};
+constexpr CodeAndMode R{No, PM::None};
+constexpr PourMode Liq = PM::OutLiquid, Sol = PM::OutSolid, Mix = PM::OutMixture;
+constexpr std::array<ContentCode, 9> kBeakerSourceColumns{Wa, Et, Sa, Su, WSa, ESa, WEt, WSu, ESu};
+constexpr CodeAndMode kFromBeaker[kRows][9] = {
+    {{Wa, Liq}, {Et, Liq}, {Sa, Sol}, {Su, Sol}, {WSa, Mix}, {ESa, Mix}, {WEt, Liq}, {WSu, Mix}, {ESu, Mix}},  // Em
+    {{Wa, Liq}, {WEt, Liq}, {WSa, Sol}, {WSu, Sol}, {WSa, Mix}, R, {WEt, Liq}, {WSu, Mix}, R},                 // Wa
+    {{WEt, Liq}, {Et, Liq}, {ESa, Sol}, {ESu, Sol}, R, {ESa, Mix}, {WEt, Liq}, R, {ESu, Mix}},                 // Et
+    {{WSa, Liq}, {ESa, Liq}, {Sa, Sol}, R, {WSa, Mix}, {ESa, Liq}, R, R, R},                                   // Sa
+    {{WSu, Liq}, {ESu, Liq}, R, {Su, Sol}, R, R, R, {WSu, Mix}, {ESu, Liq}},                                   // Su
+    {{WSa, Liq}, R, {WSa, Sol}, R, {WSa, Mix}, R, R, R, R},                                                    // WSa
+    {R, {ESa, Liq}, {ESa, Sol}, R, R, {ESa, Liq}, R, R, R},                                                    // ESa
+    {{WEt, Liq}, {WEt, Liq}, R, R, R, R, {WEt, Liq}, R, R},                                                    // WEt
+    {{WSu, Liq}, R, R, {WSu, Sol}, R, R, R, {WSu, Mix}, R},                                                    // WSu
+    {R, {ESu, Liq}, R, {ESu, Sol}, R, R, R, R, {ESu, Liq}},                                                    // ESu
+};
+
+// Cylinder as source: the new code; the cylinder always pours liquid.
+constexpr std::array<ContentCode, 5> kCylinderSourceColumns{Wa, Et, WSa, WEt, WSu};
+constexpr Cell kFromCylinder[kRows][5] = {
+    {Wa, Et, WSa, WEt, WSu},   // Em
+    {Wa, WEt, WSa, WEt, WSu},  // Wa
+    {WEt, Et, No, WEt, No},    // Et
+    {WSa, ESa, WSa, No, No},   // Sa
+    {WSu, ESu, No, No, WSu},   // Su
+    {WSa, No, WSa, No, No},    // WSa
+    {No, ESa, No, No, No},     // ESa
+    {WEt, WEt, No, WEt, No},   // WEt
+    {WSu, No, No, No, WSu},    // WSu
+    {No, ESu, No, No, No},     // ESu
+};
+
+// clang-format on
 
 int ContainerColumn(SourceKind source) {
     switch (source) {
@@ -86,76 +102,108 @@ int ContainerColumn(SourceKind source) {
 
 // The beaker's phase, mode and hint follow from the new code alone, but for the ethanol bottle's
 // own wording of ethanol with salt.
-std::optional<Combination> BeakerResult(std::uint8_t code, PourMode sourceMode,
-                                        SourceKind source) {
-    if (code == No) return std::nullopt;
-    const char* hint = code == Code::EthanolSalt && source == SourceKind::EthanolBottle
-                           ? EthanolSaltBottleHint
-                           : HintOfCode(code);
-    return Combination{code, PhaseOfCode(code), ReceivingModeOfCode(code), sourceMode, hint};
+std::optional<Combination> BeakerResult(Cell code, PourMode sourceMode, SourceKind source) {
+    if (!code) return std::nullopt;
+    const char* hint = *code == ESa && source == SourceKind::EthanolBottle ? EthanolSaltBottleHint
+                                                                           : HintOfCode(*code);
+    return Combination{*code, PhaseOfCode(*code), ReceivingModeOfCode(*code), sourceMode, hint};
 }
 
 // The cylinder's rows: a source and its code, the set of current codes they apply to, and the
 // full result with its own phase.
-constexpr std::uint16_t Codes(std::initializer_list<int> codes) {
-    std::uint16_t set = 0;
-    for (int code : codes) set |= static_cast<std::uint16_t>(1u << code);
+using CodeSet = std::uint16_t;  // a bit for each code, by its place in AllContentCodes
+
+constexpr CodeSet Bit(ContentCode code) {
+    const int place = IndexOf(AllContentCodes, code);
+    return place < 0 ? 0 : static_cast<CodeSet>(1u << place);
+}
+
+constexpr CodeSet Codes(std::initializer_list<ContentCode> codes) {
+    CodeSet set = 0;
+    for (ContentCode code : codes) set |= Bit(code);
     return set;
 }
 
 struct CylinderRow {
     SourceKind Source;
-    std::uint8_t SourceCode;  // 0 for a bottle
-    std::uint16_t Currents;
+    ContentCode SourceCode;  // empty for a bottle
+    CodeSet Currents;
     Combination Result;
 };
 
-using SK = SourceKind;
+// clang-format off
 constexpr CylinderRow kCylinderRows[] = {
-    {SK::WaterBottle, 0, Codes({0, 1}), {1, MatterPhase(2), PourMode(2), PourMode(0), HintText::Water}},
-    {SK::WaterBottle, 0, Codes({2, 12}), {12, MatterPhase(2), PourMode(2), PourMode(0), HintText::WaterEthanol}},
-    {SK::WaterBottle, 0, Codes({8}), {8, MatterPhase(2), PourMode(7), PourMode(0), HintText::WaterSalt}},
-    {SK::WaterBottle, 0, Codes({13}), {13, MatterPhase(2), PourMode(7), PourMode(0), HintText::WaterSugar}},
+    {SK::WaterBottle, Em, Codes({Em, Wa}),
+     {Wa, MP::Liquid, PM::InLiquid, PM::None, HintText::Water}},
+    {SK::WaterBottle, Em, Codes({Et, WEt}),
+     {WEt, MP::Liquid, PM::InLiquid, PM::None, HintText::WaterEthanol}},
+    {SK::WaterBottle, Em, Codes({WSa}),
+     {WSa, MP::Liquid, PM::InMixture, PM::None, HintText::WaterSalt}},
+    {SK::WaterBottle, Em, Codes({WSu}),
+     {WSu, MP::Liquid, PM::InMixture, PM::None, HintText::WaterSugar}},
 
-    {SK::EthanolBottle, 0, Codes({0, 2}), {2, MatterPhase(2), PourMode(2), PourMode(0), HintText::Ethanol}},
-    {SK::EthanolBottle, 0, Codes({1, 12}), {12, MatterPhase(2), PourMode(2), PourMode(0), HintText::WaterEthanol}},
+    {SK::EthanolBottle, Em, Codes({Em, Et}),
+     {Et, MP::Liquid, PM::InLiquid, PM::None, HintText::Ethanol}},
+    {SK::EthanolBottle, Em, Codes({Wa, WEt}),
+     {WEt, MP::Liquid, PM::InLiquid, PM::None, HintText::WaterEthanol}},
 
-    {SK::Beaker, 1, Codes({0, 1}), {1, MatterPhase(2), PourMode(2), PourMode(5), HintText::Water}},
-    {SK::Beaker, 1, Codes({2, 12}), {12, MatterPhase(2), PourMode(2), PourMode(5), HintText::WaterEthanol}},
-    {SK::Beaker, 1, Codes({8}), {8, MatterPhase(4), PourMode(7), PourMode(5), HintText::WaterSalt}},
-    {SK::Beaker, 1, Codes({13}), {13, MatterPhase(4), PourMode(7), PourMode(5), HintText::WaterSugar}},
-    {SK::Beaker, 2, Codes({0, 2}), {2, MatterPhase(2), PourMode(2), PourMode(5), HintText::Ethanol}},
-    {SK::Beaker, 2, Codes({1, 12}), {12, MatterPhase(2), PourMode(2), PourMode(5), HintText::WaterEthanol}},
-    {SK::Beaker, 12, Codes({0, 1, 2, 12}), {12, MatterPhase(2), PourMode(2), PourMode(5), HintText::WaterEthanol}},
-    {SK::Beaker, 8, Codes({0, 1, 8}), {8, MatterPhase(4), PourMode(7), PourMode(8), HintText::WaterSalt}},
-    {SK::Beaker, 13, Codes({0, 1, 13}), {13, MatterPhase(4), PourMode(7), PourMode(8), HintText::WaterSugar}},
+    {SK::Beaker, Wa, Codes({Em, Wa}),
+     {Wa, MP::Liquid, PM::InLiquid, PM::OutLiquid, HintText::Water}},
+    {SK::Beaker, Wa, Codes({Et, WEt}),
+     {WEt, MP::Liquid, PM::InLiquid, PM::OutLiquid, HintText::WaterEthanol}},
+    {SK::Beaker, Wa, Codes({WSa}),
+     {WSa, MP::LiquidSolid, PM::InMixture, PM::OutLiquid, HintText::WaterSalt}},
+    {SK::Beaker, Wa, Codes({WSu}),
+     {WSu, MP::LiquidSolid, PM::InMixture, PM::OutLiquid, HintText::WaterSugar}},
+    {SK::Beaker, Et, Codes({Em, Et}),
+     {Et, MP::Liquid, PM::InLiquid, PM::OutLiquid, HintText::Ethanol}},
+    {SK::Beaker, Et, Codes({Wa, WEt}),
+     {WEt, MP::Liquid, PM::InLiquid, PM::OutLiquid, HintText::WaterEthanol}},
+    {SK::Beaker, WEt, Codes({Em, Wa, Et, WEt}),
+     {WEt, MP::Liquid, PM::InLiquid, PM::OutLiquid, HintText::WaterEthanol}},
+    {SK::Beaker, WSa, Codes({Em, Wa, WSa}),
+     {WSa, MP::LiquidSolid, PM::InMixture, PM::OutMixture, HintText::WaterSalt}},
+    {SK::Beaker, WSu, Codes({Em, Wa, WSu}),
+     {WSu, MP::LiquidSolid, PM::InMixture, PM::OutMixture, HintText::WaterSugar}},
     // Undissolved solid stays in the beaker: only the ethanol comes over.
-    {SK::Beaker, 9, Codes({0, 2}), {2, MatterPhase(2), PourMode(2), PourMode(8), HintText::Ethanol}},
-    {SK::Beaker, 14, Codes({0, 2}), {2, MatterPhase(2), PourMode(2), PourMode(8), HintText::Ethanol}},
+    {SK::Beaker, ESa, Codes({Em, Et}),
+     {Et, MP::Liquid, PM::InLiquid, PM::OutMixture, HintText::Ethanol}},
+    {SK::Beaker, ESu, Codes({Em, Et}),
+     {Et, MP::Liquid, PM::InLiquid, PM::OutMixture, HintText::Ethanol}},
 
-    {SK::Cylinder, 1, Codes({0, 1}), {1, MatterPhase(2), PourMode(2), PourMode(5), HintText::Water}},
-    {SK::Cylinder, 1, Codes({2, 12}), {12, MatterPhase(2), PourMode(2), PourMode(5), HintText::WaterEthanol}},
-    {SK::Cylinder, 1, Codes({8}), {8, MatterPhase(4), PourMode(7), PourMode(5), HintText::WaterSalt}},
-    {SK::Cylinder, 1, Codes({13}), {13, MatterPhase(4), PourMode(7), PourMode(5), HintText::WaterSugar}},
-    {SK::Cylinder, 2, Codes({0, 2}), {2, MatterPhase(2), PourMode(2), PourMode(5), HintText::Ethanol}},
-    {SK::Cylinder, 2, Codes({1, 12}), {12, MatterPhase(2), PourMode(2), PourMode(5), HintText::WaterEthanol}},
-    {SK::Cylinder, 12, Codes({0, 1, 2, 12}), {12, MatterPhase(2), PourMode(2), PourMode(5), HintText::WaterEthanol}},
-    {SK::Cylinder, 8, Codes({0, 1, 8}), {8, MatterPhase(4), PourMode(7), PourMode(5), HintText::WaterSalt}},
-    {SK::Cylinder, 13, Codes({0, 1, 13}), {13, MatterPhase(4), PourMode(7), PourMode(5), HintText::WaterSugar}},
+    {SK::Cylinder, Wa, Codes({Em, Wa}),
+     {Wa, MP::Liquid, PM::InLiquid, PM::OutLiquid, HintText::Water}},
+    {SK::Cylinder, Wa, Codes({Et, WEt}),
+     {WEt, MP::Liquid, PM::InLiquid, PM::OutLiquid, HintText::WaterEthanol}},
+    {SK::Cylinder, Wa, Codes({WSa}),
+     {WSa, MP::LiquidSolid, PM::InMixture, PM::OutLiquid, HintText::WaterSalt}},
+    {SK::Cylinder, Wa, Codes({WSu}),
+     {WSu, MP::LiquidSolid, PM::InMixture, PM::OutLiquid, HintText::WaterSugar}},
+    {SK::Cylinder, Et, Codes({Em, Et}),
+     {Et, MP::Liquid, PM::InLiquid, PM::OutLiquid, HintText::Ethanol}},
+    {SK::Cylinder, Et, Codes({Wa, WEt}),
+     {WEt, MP::Liquid, PM::InLiquid, PM::OutLiquid, HintText::WaterEthanol}},
+    {SK::Cylinder, WEt, Codes({Em, Wa, Et, WEt}),
+     {WEt, MP::Liquid, PM::InLiquid, PM::OutLiquid, HintText::WaterEthanol}},
+    {SK::Cylinder, WSa, Codes({Em, Wa, WSa}),
+     {WSa, MP::LiquidSolid, PM::InMixture, PM::OutLiquid, HintText::WaterSalt}},
+    {SK::Cylinder, WSu, Codes({Em, Wa, WSu}),
+     {WSu, MP::LiquidSolid, PM::InMixture, PM::OutLiquid, HintText::WaterSugar}},
 };
+// clang-format on
 
 }  // namespace
 
-std::optional<Combination> BeakerCombination(std::uint8_t current, SourceKind source,
-                                             std::uint8_t sourceCode) {
-    const int row = IndexOf(kBeakerRows, current);
+std::optional<Combination> BeakerCombination(ContentCode current, SourceKind source,
+                                             ContentCode sourceCode) {
+    const int row = IndexOf(AllContentCodes, current);
     if (row < 0) return std::nullopt;
     switch (source) {
         case SourceKind::Beaker: {
             const int column = IndexOf(kBeakerSourceColumns, sourceCode);
             if (column < 0) return std::nullopt;
             const CodeAndMode cell = kFromBeaker[row][column];
-            return BeakerResult(cell.Code, PourMode(cell.SourceMode), source);
+            return BeakerResult(cell.Code, cell.SourceMode, source);
         }
         case SourceKind::Cylinder: {
             const int column = IndexOf(kCylinderSourceColumns, sourceCode);
@@ -170,13 +218,12 @@ std::optional<Combination> BeakerCombination(std::uint8_t current, SourceKind so
     }
 }
 
-std::optional<Combination> CylinderCombination(std::uint8_t current, SourceKind source,
-                                               std::uint8_t sourceCode) {
-    if (current > Code::EthanolSugar) return std::nullopt;
+std::optional<Combination> CylinderCombination(ContentCode current, SourceKind source,
+                                               ContentCode sourceCode) {
     const bool vessel = source == SourceKind::Beaker || source == SourceKind::Cylinder;
     for (const CylinderRow& row : kCylinderRows) {
         if (row.Source != source || (vessel && row.SourceCode != sourceCode)) continue;
-        if (row.Currents & (1u << current)) return row.Result;
+        if (row.Currents & Bit(current)) return row.Result;
     }
     return std::nullopt;
 }

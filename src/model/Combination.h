@@ -19,16 +19,16 @@ enum class SourceKind : std::uint8_t {
 };
 
 struct Combination {
-    std::uint8_t Code;        // new content code of the receiving vessel
+    ContentCode Code;         // new content code of the receiving vessel
     MatterPhase Phase;        // new phase of the receiving vessel
     PourMode Mode;            // new pour mode of the receiving vessel
-    PourMode SourceMode;      // pour mode for a vessel source (0 for containers)
+    PourMode SourceMode;      // pour mode for a vessel source (none for containers)
     const char* Hint;         // new hint text of the receiving vessel
 };
 
 // The beaker's tables. `sourceCode` is read only for a vessel source.
-std::optional<Combination> BeakerCombination(std::uint8_t current, SourceKind source,
-                                             std::uint8_t sourceCode = 0);
+std::optional<Combination> BeakerCombination(ContentCode current, SourceKind source,
+                                             ContentCode sourceCode = ContentCode::Empty);
 // The graduated cylinder's own tables.
-std::optional<Combination> CylinderCombination(std::uint8_t current, SourceKind source,
-                                               std::uint8_t sourceCode = 0);
+std::optional<Combination> CylinderCombination(ContentCode current, SourceKind source,
+                                               ContentCode sourceCode = ContentCode::Empty);

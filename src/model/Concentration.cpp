@@ -29,18 +29,18 @@ Real VesselModel::EthanolRule() const {
 
 void VesselModel::ApplyConcentrationRule() {
     switch (c_.matterial.Code) {
-        case Code::Salt:
-        case Code::WaterSalt:
+        case ContentCode::Salt:
+        case ContentCode::WaterSalt:
             SetConcentration(SaltRule());
             break;
-        case Code::Sugar:
-        case Code::WaterSugar:
+        case ContentCode::Sugar:
+        case ContentCode::WaterSugar:
             SetConcentration(SugarRule());
             break;
-        case Code::Ethanol:
-        case Code::EthanolSalt:
-        case Code::WaterEthanol:
-        case Code::EthanolSugar:
+        case ContentCode::Ethanol:
+        case ContentCode::EthanolSalt:
+        case ContentCode::WaterEthanol:
+        case ContentCode::EthanolSugar:
             SetConcentration(EthanolRule());
             break;
         default:

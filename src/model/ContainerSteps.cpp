@@ -5,9 +5,9 @@
 
 namespace {
 
-bool IsEthanolMixture(std::uint8_t code) {
-    return code == Code::Ethanol || code == Code::EthanolSalt || code == Code::WaterEthanol ||
-           code == Code::EthanolSugar;
+bool IsEthanolMixture(ContentCode code) {
+    return code == ContentCode::Ethanol || code == ContentCode::EthanolSalt ||
+           code == ContentCode::WaterEthanol || code == ContentCode::EthanolSugar;
 }
 
 void ApplyBottleRule(VesselModel& v, bool ethanol) {
@@ -43,10 +43,10 @@ void PourSteps::FromBox(VesselModel& v, ContainerModel& box, bool sugar) {
         v, Step::BoxSolid, box.Amount(), false, [&](Real left) { box.SetAmount(left); },
         SolidInto(v, rho), [&] { box.SetAmount(0); });
     // A solid in ethanol reads 0 until the next ethanol step.
-    const std::uint8_t code = v.c_.matterial.Code;
-    if (!sugar && (code == Code::Salt || code == Code::WaterSalt))
+    const ContentCode code = v.c_.matterial.Code;
+    if (!sugar && (code == ContentCode::Salt || code == ContentCode::WaterSalt))
         v.SetConcentration(v.SaltRule());
-    else if (sugar && (code == Code::Sugar || code == Code::WaterSugar))
+    else if (sugar && (code == ContentCode::Sugar || code == ContentCode::WaterSugar))
         v.SetConcentration(v.SugarRule());
     else
         v.SetConcentration(0);

@@ -3,10 +3,10 @@
 
 void VesselModel::Dissolve() {
     Real saturation, solidDensity;
-    if (c_.matterial.Code == Code::WaterSalt) {
+    if (c_.matterial.Code == ContentCode::WaterSalt) {
         saturation = Saturation::Salt;
         solidDensity = Densities::Salt;
-    } else if (c_.matterial.Code == Code::WaterSugar) {
+    } else if (c_.matterial.Code == ContentCode::WaterSugar) {
         saturation = Saturation::Sugar;
         solidDensity = Densities::Sugar;
     } else {

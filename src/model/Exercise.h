@@ -70,7 +70,7 @@ struct Goal {
     VesselChoice vessel = VesselChoice::Any;
     std::optional<int> number;           // which beaker or cylinder, from 1
     std::optional<int> sameVesselAs;     // index of an earlier goal whose vessel this must be
-    std::vector<std::uint8_t> contents;  // accepted content codes; empty for any
+    std::vector<ContentCode> contents;   // accepted content codes; empty for any
     std::vector<Condition> conditions;
     std::optional<bool> onBalance;  // on a switched-on balance
     std::optional<bool> meterIn, rodIn;

@@ -47,7 +47,7 @@ ExerciseCheck::Fit ExerciseCheck::FitOf(std::size_t goal, const BenchReadings& b
     check(vessel.pourPartner == NoItem);
     if (!g.contents.empty()) {
         bool found = false;
-        for (std::uint8_t code : g.contents) found = found || code == vessel.code;
+        for (ContentCode code : g.contents) found = found || code == vessel.code;
         check(found);
     }
     for (const Condition& c : g.conditions) {

@@ -19,16 +19,16 @@ bool IsVolume(Quantity q) {
 Real ConcentrationCeiling(const Goal& goal) {
     if (goal.contents.empty()) return 100;
     Real ceiling = 0;
-    for (std::uint8_t code : goal.contents)
-        ceiling = std::max(ceiling, code == Code::WaterSalt ? Saturation::Salt : 100.0L);
+    for (ContentCode code : goal.contents)
+        ceiling = std::max(ceiling, code == ContentCode::WaterSalt ? Saturation::Salt : 100.0L);
     return ceiling;
 }
 
 // Contents the graduated cylinder never holds: it takes no solid from a box, and from a beaker
 // holding a solid in ethanol only the ethanol comes over.
-bool CylinderHolds(std::uint8_t code) {
-    return code != Code::Salt && code != Code::Sugar && code != Code::EthanolSalt &&
-           code != Code::EthanolSugar;
+bool CylinderHolds(ContentCode code) {
+    return code != ContentCode::Salt && code != ContentCode::Sugar &&
+           code != ContentCode::EthanolSalt && code != ContentCode::EthanolSugar;
 }
 
 void CheckCondition(const Goal& goal, const Condition& c, std::vector<GoalProblem>& problems) {
@@ -42,10 +42,9 @@ void CheckCondition(const Goal& goal, const Condition& c, std::vector<GoalProble
     if (b.min && *b.min > ConcentrationCeiling(goal))
         problems.push_back(
             {GoalProblemKind::ConcentrationLimit, c.quantity, ConcentrationCeiling(goal)});
-    const bool unitFits =
-        goal.contents.empty() ||
-        std::any_of(goal.contents.begin(), goal.contents.end(),
-                    [&](std::uint8_t code) { return UnitOfCode(code) == c.unit; });
+    const bool unitFits = goal.contents.empty() ||
+                          std::any_of(goal.contents.begin(), goal.contents.end(),
+                                      [&](ContentCode code) { return UnitOfCode(code) == c.unit; });
     if (!unitFits) problems.push_back({GoalProblemKind::UnitOfContents, c.quantity});
 }
 

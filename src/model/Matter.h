@@ -3,6 +3,7 @@
 // substance constants. Pure data: the vocabulary the vessels, containers and instruments share.
 #pragma once
 
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -17,21 +18,34 @@ inline long RoundHalfEven(Real x) {
 // The state of what a vessel holds; the numbers are the ones bench files store.
 enum class MatterPhase : std::uint8_t { None = 0, Liquid = 2, Solid = 3, LiquidSolid = 4 };
 
+// What a vessel holds; the numbers are the ones bench files store.
+enum class ContentCode : std::uint8_t {
+    Empty = 0,
+    Water = 1,
+    Ethanol = 2,
+    Salt = 4,
+    Sugar = 5,
+    WaterSalt = 8,
+    EthanolSalt = 9,
+    WaterEthanol = 12,
+    WaterSugar = 13,
+    EthanolSugar = 14,
+};
+// Every content code; no other number names contents.
+inline constexpr std::array<ContentCode, 10> AllContentCodes{
+    ContentCode::Empty,       ContentCode::Water,        ContentCode::Ethanol,
+    ContentCode::Salt,        ContentCode::Sugar,        ContentCode::WaterSalt,
+    ContentCode::EthanolSalt, ContentCode::WaterEthanol, ContentCode::WaterSugar,
+    ContentCode::EthanolSugar};
+
 // What a vessel holds, by code, and the colour it is drawn in.
 struct TMatterial {
-    std::uint8_t Code = 0;    // content code, below
+    ContentCode Code = ContentCode::Empty;
     MatterPhase Phase = MatterPhase::None;
     std::uint32_t Color = 0;  // 0x00BBGGRR
 
     bool operator==(const TMatterial&) const = default;
 };
-
-namespace Code {
-inline constexpr std::uint8_t Empty = 0, Water = 1, Ethanol = 2, Salt = 4, Sugar = 5, WaterSalt = 8,
-                              EthanolSalt = 9, WaterEthanol = 12, WaterSugar = 13,
-                              EthanolSugar = 14;
-}
-
 
 // What a vessel is doing in a pour, which also chooses how its contents are drawn.
 enum class PourMode : std::uint8_t {
@@ -48,17 +62,15 @@ enum class PourMode : std::uint8_t {
 
 inline constexpr std::uint32_t White = 0xFFFFFF;
 
-// True for the ten codes that can occur.
-bool IsValidCode(std::uint8_t code);
 // Phase of a vessel holding `code` (the content-code table).
-MatterPhase PhaseOfCode(std::uint8_t code);
-// Hint text of a vessel holding `code`; empty for code 0.
-const char* HintOfCode(std::uint8_t code);
-// Mode of a vessel that has just been given `code` by a pour: 2 for liquid only, 1 for solid
-// only, 7 for liquid with solid; 0 for code 0 and unknown codes.
-PourMode ReceivingModeOfCode(std::uint8_t code);
+MatterPhase PhaseOfCode(ContentCode code);
+// Hint text of a vessel holding `code`; empty for an empty one.
+const char* HintOfCode(ContentCode code);
+// Mode of a vessel that has just been given `code` by a pour: liquid only, solid only, or
+// liquid with solid; none for an empty one.
+PourMode ReceivingModeOfCode(ContentCode code);
 // Density of the solid a vessel holding `code` can contain (salt or sugar); 0 for none.
-Real SolidDensityOfCode(std::uint8_t code);
+Real SolidDensityOfCode(ContentCode code);
 
 // The hint texts of a vessel, by contents.
 namespace HintText {

@@ -1,21 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Vessel.h"
 
-std::uint8_t VesselModel::CodeForCombination() const {
-    return c_.volume <= 0 ? Code::Empty : c_.matterial.Code;
+ContentCode VesselModel::CodeForCombination() const {
+    return c_.volume <= 0 ? ContentCode::Empty : c_.matterial.Code;
 }
 
-std::optional<Combination> VesselModel::Lookup(SourceKind source, std::uint8_t sourceCode) const {
+std::optional<Combination> VesselModel::Lookup(SourceKind source, ContentCode sourceCode) const {
     return info_.combination(CodeForCombination(), source, sourceCode);
 }
 
-bool VesselModel::AcceptsPourFrom(SourceKind source, std::uint8_t sourceCode) const {
+bool VesselModel::AcceptsPourFrom(SourceKind source, ContentCode sourceCode) const {
     if (c_.volume >= Capacity()) return false;
     return Lookup(source, sourceCode).has_value();
 }
 
 bool VesselModel::ApplyPourStart(SourceKind source, VesselModel* sourceVessel) {
-    const std::uint8_t sourceCode = sourceVessel ? sourceVessel->c_.matterial.Code : Code::Empty;
+    const ContentCode sourceCode =
+        sourceVessel ? sourceVessel->c_.matterial.Code : ContentCode::Empty;
     const std::optional<Combination> result = Lookup(source, sourceCode);
     if (!result) return false;
     c_.matterial.Code = result->Code;

@@ -76,18 +76,18 @@ void VesselModel::UpdateHint() {
 }
 
 void VesselModel::UpdateDensity() {
-    const std::uint8_t code = c_.matterial.Code;
+    const ContentCode code = c_.matterial.Code;
     if (info_.density == DensityRule::ByCode) {
         switch (code) {
-            case Code::Water:
+            case ContentCode::Water:
                 c_.density = Densities::Water;
                 break;
-            case Code::Ethanol:
+            case ContentCode::Ethanol:
                 c_.density = Densities::Ethanol;
                 break;
-            case Code::WaterSalt:
-            case Code::WaterEthanol:
-            case Code::WaterSugar:
+            case ContentCode::WaterSalt:
+            case ContentCode::WaterEthanol:
+            case ContentCode::WaterSugar:
                 c_.density = c_.liquidVolume > LiquidSpeck
                                  ? (c_.mass - EmptyVesselMass) / c_.liquidVolume
                                  : 0;
@@ -107,10 +107,10 @@ void VesselModel::UpdateDensity() {
     }
     // Undissolved solid is taken out; what is dissolved stays in the liquid's mass.
     switch (code) {
-        case Code::WaterSalt:
-        case Code::EthanolSalt:
-        case Code::WaterSugar:
-        case Code::EthanolSugar:
+        case ContentCode::WaterSalt:
+        case ContentCode::EthanolSalt:
+        case ContentCode::WaterSugar:
+        case ContentCode::EthanolSugar:
             c_.density = (c_.mass - c_.solidVolume * SolidDensityOfCode(code) - EmptyVesselMass) /
                          c_.liquidVolume;
             break;
@@ -127,7 +127,7 @@ void VesselModel::Load(const VesselContents& contents) {
     c_ = contents;
 }
 
-void VesselModel::Fill(std::uint8_t code, Real liquid, Real ethanol, Real solidAdded,
+void VesselModel::Fill(ContentCode code, Real liquid, Real ethanol, Real solidAdded,
                        Real solidVolume) {
     c_.matterial.Code = code;
     c_.matterial.Phase = PhaseOfCode(code);

@@ -84,7 +84,7 @@ public:
     // `ethanol` is ethanol and the rest water, `solidAdded` ml of solid put in of which
     // `solidVolume` stays undissolved. Mass, density and hint follow; nothing is told but the
     // setters' own news.
-    void Fill(std::uint8_t code, Real liquid, Real ethanol = 0, Real solidAdded = 0,
+    void Fill(ContentCode code, Real liquid, Real ethanol = 0, Real solidAdded = 0,
               Real solidVolume = 0);
 
     // Setters; the kinds differ in hint visibility and density rule.
@@ -95,27 +95,29 @@ public:
     void SetConcentration(Real x);
     // Sets the mode, then starts the sound that goes with it when a partner is set.
     void SetPourMode(PourMode mode);
-    // The pour is over: mode 0, nothing played.
+    // The pour is over: no mode, nothing played.
     void ClearPourMode() { c_.pourMode = PourMode::None; }
 
     // Concentration rules; each returns the value without storing it.
     Real SaltRule() const;
     Real SugarRule() const;
     Real EthanolRule() const;
-    // Applies the rule by code through SetConcentration; codes 0 and 1 keep their value.
+    // Applies the rule by code through SetConcentration; an empty vessel and plain water keep
+    // their value.
     void ApplyConcentrationRule();
 
     // Whether this vessel accepts a pour from a source of this kind (the per-kind conditions on
     // the source item, such as its partner or its meter, are the item's to check).
-    bool AcceptsPourFrom(SourceKind source, std::uint8_t sourceCode = 0) const;
+    bool AcceptsPourFrom(SourceKind source, ContentCode sourceCode = ContentCode::Empty) const;
     // The drop set-up from the combination tables: code, phase, colour, mode, hint, and for a
     // vessel source the source's mode. Returns false (and changes nothing) when there is no entry.
     bool ApplyPourStart(SourceKind source, VesselModel* sourceVessel = nullptr);
 
-    // One pour tick: the step chosen by mode and partner, dissolving in mode 7 (beaker), then
-    // UpdateBalance.
+    // One pour tick: the step chosen by mode and partner, dissolving while a beaker receives a
+    // mixture, then UpdateBalance.
     void PourTick();
-    // Turns undissolved solid into dissolved solid, up to saturation (beaker, codes 8 and 13).
+    // Turns undissolved solid into dissolved solid, up to saturation (beaker, salt or sugar in
+    // water).
     void Dissolve();
 
 private:
@@ -126,8 +128,8 @@ private:
 
     void UpdateHint();
     void UpdateDensity();
-    // The code the tables are read with: an empty vessel counts as code 0, whatever code a pour
+    // The code the tables are read with: an empty vessel counts as empty, whatever code a pour
     // that was stopped before its first step left behind.
-    std::uint8_t CodeForCombination() const;
-    std::optional<Combination> Lookup(SourceKind source, std::uint8_t sourceCode) const;
+    ContentCode CodeForCombination() const;
+    std::optional<Combination> Lookup(SourceKind source, ContentCode sourceCode) const;
 };

@@ -31,14 +31,14 @@ void PourSteps::CarryShares(VesselModel& v, VesselModel& src, Real liquid) {
 void PourSteps::TurnToSolid(VesselModel& src) {
     const char* hint;
     switch (src.c_.matterial.Code) {
-        case Code::WaterSalt:
-        case Code::EthanolSalt:
-            src.c_.matterial.Code = Code::Salt;
+        case ContentCode::WaterSalt:
+        case ContentCode::EthanolSalt:
+            src.c_.matterial.Code = ContentCode::Salt;
             hint = HintText::Salt;
             break;
-        case Code::WaterSugar:
-        case Code::EthanolSugar:
-            src.c_.matterial.Code = Code::Sugar;
+        case ContentCode::WaterSugar:
+        case ContentCode::EthanolSugar:
+            src.c_.matterial.Code = ContentCode::Sugar;
             hint = HintText::Sugar;
             break;
         default:
@@ -104,7 +104,7 @@ void PourSteps::LiquidFromVessel(VesselModel& v, VesselModel& src) {
         src.SetVolume(0);
         if (src.c_.solidAdded > 0) v.c_.solidAdded += src.c_.solidAdded;
         src.c_.solidAdded = 0;
-        src.c_.matterial.Code = Code::Empty;
+        src.c_.matterial.Code = ContentCode::Empty;
         src.c_.matterial.Phase = MatterPhase::None;
         // Nothing is left to measure; water poured in next keeps whatever this reads.
         src.SetConcentration(0);
@@ -138,7 +138,7 @@ void PourSteps::SolidFromVessel(VesselModel& v, VesselModel& src) {
     };
     const auto emptySource = [&] {
         leaveInSource(0);
-        src.c_.matterial.Code = Code::Empty;
+        src.c_.matterial.Code = ContentCode::Empty;
         src.c_.matterial.Phase = MatterPhase::None;
         src.SetConcentration(0);
     };

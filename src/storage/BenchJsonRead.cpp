@@ -5,6 +5,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -141,8 +142,9 @@ private:
     QString path_;
 };
 
+// The one way a stored number becomes a code, phase or mode: it must be one of `allowed`.
 template <class T, std::size_t N>
-T OneOf(const Fields& f, const char* key, const T (&allowed)[N]) {
+T OneOf(const Fields& f, const char* key, const std::array<T, N>& allowed) {
     const int value = f.Int(key, 0, 255);
     for (const T a : allowed)
         if (int(a) == value) return a;
@@ -185,22 +187,18 @@ SavedVessel ReadContents(const Fields& item, Real capacity) {
              Number(v.mass) + " < " + Number(EmptyVesselMass));
     v.density = f.Quantity("density", 100);
     v.concentration = f.Quantity("concentration", 1000);
-    static const std::uint8_t codes[] = {Code::Empty,       Code::Water,        Code::Ethanol,
-                                         Code::Salt,        Code::Sugar,        Code::WaterSalt,
-                                         Code::EthanolSalt, Code::WaterEthanol, Code::WaterSugar,
-                                         Code::EthanolSugar};
-    v.code = OneOf(f, "code", codes);
-    static const MatterPhase phases[] = {MatterPhase::None, MatterPhase::Liquid, MatterPhase::Solid,
-                                         MatterPhase::LiquidSolid};
+    v.code = OneOf(f, "code", AllContentCodes);
+    static constexpr std::array phases{MatterPhase::None, MatterPhase::Liquid, MatterPhase::Solid,
+                                       MatterPhase::LiquidSolid};
     v.phase = OneOf(f, "phase", phases);
     v.color = std::uint32_t(f.Int("color", 0, 0xFFFFFF));
     v.hint = f.Text("hint");
     if (!KnownHint(v.hint))
         Fail(BenchProblem::UnknownValue, f.Path("hint"), QString::fromStdString(v.hint));
     v.showHint = f.Bool("showHint");
-    static const PourMode modes[] = {
-        PourMode::None,     PourMode::InSolid,   PourMode::InLiquid,  PourMode::InMixture,
-        PourMode::OutSolid, PourMode::OutLiquid, PourMode::OutMixture};
+    static constexpr std::array modes{PourMode::None,      PourMode::InSolid,  PourMode::InLiquid,
+                                      PourMode::InMixture, PourMode::OutSolid, PourMode::OutLiquid,
+                                      PourMode::OutMixture};
     v.pourMode = OneOf(f, "pourMode", modes);
     v.residue = f.Picture("residue");
     v.pourPartner = item.Ref("pourPartner");

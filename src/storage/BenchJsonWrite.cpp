@@ -30,7 +30,7 @@ QJsonObject Contents(const SavedVessel& v) {
         {"mass", Real_(v.mass)},
         {"density", Real_(v.density)},
         {"concentration", Real_(v.concentration)},
-        {"code", v.code},
+        {"code", int(v.code)},
         {"phase", int(v.phase)},
         {"color", qint64(v.color)},
         {"hint", QString::fromStdString(v.hint)},

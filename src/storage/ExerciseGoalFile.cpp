@@ -33,31 +33,31 @@ QString NameOf(Quantity quantity) {
     return {};
 }
 
-constexpr std::array<std::pair<const char*, std::uint8_t>, 10> ContentNames{{
-    {"empty", Code::Empty},
-    {"water", Code::Water},
-    {"ethanol", Code::Ethanol},
-    {"salt", Code::Salt},
-    {"sugar", Code::Sugar},
-    {"salt-water", Code::WaterSalt},
-    {"ethanol-salt", Code::EthanolSalt},
-    {"water-ethanol", Code::WaterEthanol},
-    {"sugar-water", Code::WaterSugar},
-    {"ethanol-sugar", Code::EthanolSugar},
+constexpr std::array<std::pair<const char*, ContentCode>, 10> ContentNames{{
+    {"empty", ContentCode::Empty},
+    {"water", ContentCode::Water},
+    {"ethanol", ContentCode::Ethanol},
+    {"salt", ContentCode::Salt},
+    {"sugar", ContentCode::Sugar},
+    {"salt-water", ContentCode::WaterSalt},
+    {"ethanol-salt", ContentCode::EthanolSalt},
+    {"water-ethanol", ContentCode::WaterEthanol},
+    {"sugar-water", ContentCode::WaterSugar},
+    {"ethanol-sugar", ContentCode::EthanolSugar},
 }};
 
-std::uint8_t ContentsCode(const QJsonValue& value, const QString& path) {
+ContentCode ContentsCode(const QJsonValue& value, const QString& path) {
     const QString name = StringAt(value, path);
     for (const auto& [known, code] : ContentNames)
         if (name == QLatin1String(known)) return code;
     throw Fault{path, ExerciseFileText::tr("άγνωστο περιεχόμενο «%1»").arg(name)};
 }
 
-std::vector<std::uint8_t> ContentsAt(const QJsonValue& value, const QString& path) {
+std::vector<ContentCode> ContentsAt(const QJsonValue& value, const QString& path) {
     if (!value.isArray()) return {ContentsCode(value, path)};
     const QJsonArray list = value.toArray();
     if (list.isEmpty()) throw Fault{path, ExerciseFileText::tr("η λίστα είναι κενή")};
-    std::vector<std::uint8_t> codes;
+    std::vector<ContentCode> codes;
     for (qsizetype i = 0; i < list.size(); ++i)
         codes.push_back(ContentsCode(list[i], Item(path, i)));
     return codes;

@@ -42,7 +42,7 @@ std::optional<SavedKind> KindNamed(const std::string& name);
 struct SavedVessel {
     Real volume = 0, liquidVolume = 0, solidVolume = 0, solidAdded = 0, ethanolVolume = 0;
     Real mass = EmptyVesselMass, density = 0, concentration = 0;
-    std::uint8_t code = 0;
+    ContentCode code = ContentCode::Empty;
     MatterPhase phase = MatterPhase::None;
     std::uint32_t color = 0;
     std::string hint;

@@ -79,7 +79,7 @@ TEST_F(BenchRebuildTest, ASnapshotGetsEveryItemBackWithItsWidget) {
 TEST_F(BenchRebuildTest, AMeterInAVesselComesBackBehindIt) {
     auto* beaker = Put<TGlass250ml>(60, 150);
     auto* meter = Put<TPycnometer>(300, 20);
-    SetCode(beaker->Contents, Code::Water);
+    SetCode(beaker->Contents, ContentCode::Water);
     beaker->Contents.SetLiquidVolume(40);
     beaker->Contents.SetVolume(40);
     RightDragOnto(meter, beaker);

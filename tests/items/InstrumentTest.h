@@ -67,7 +67,7 @@ protected:
 
     // Gives a vessel `ml` of water, as a finished pour would have left it.
     static void FillWithWater(TVessel* vessel, Real ml) {
-        vessel->Contents.Fill(Code::Water, ml);
+        vessel->Contents.Fill(ContentCode::Water, ml);
     }
 
     static QImage Shot(QWidget* widget) { return widget->grab().toImage(); }

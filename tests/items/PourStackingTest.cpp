@@ -30,7 +30,7 @@ TEST_F(PourStackingTest, ASourceIsInFrontWhileItPoursAndBackInPlaceAtHome) {
         {"salt box", [](QWidget* bench) { return PutOn<TNaClBox>(bench); }},
         {"cylinder",
          [](QWidget* bench) {
-             return Holding(MakeVessel(bench, Kind::Cylinder, {10, 10}), Code::Water, 50);
+             return Holding(MakeVessel(bench, Kind::Cylinder, {10, 10}), ContentCode::Water, 50);
          }},
     };
     for (const Case& c : cases) {
@@ -70,7 +70,7 @@ TEST_F(PourStackingTest, AnItemGoneMeanwhileLeavesTheSourceUnderTheNextOne) {
 }
 
 TEST_F(PourStackingTest, ADippedMetersDisplayStaysInFrontOfABoxPouringIn) {
-    TVessel* beaker = Holding(Make(Kind::Beaker, {200, 150}), Code::Water, 100);
+    TVessel* beaker = Holding(Make(Kind::Beaker, {200, 150}), ContentCode::Water, 100);
     auto* meter = Put<TPycnometer>({10, 10});
     beaker->DragDrop(meter, {5, 5});
     ASSERT_EQ(meter->Vessel(), beaker);

@@ -88,7 +88,7 @@ TYPED_TEST(ProbeTest, ItsDippedPartShowsThroughTheGlassLighterInTheLiquid) {
 
     VesselLook look;
     look.phase = MatterPhase::Liquid;
-    look.code = Code::Water;
+    look.code = ContentCode::Water;
     look.volume = look.liquidVolume = 150;
     const int surface = ContentsTop(look);
     ASSERT_LT(surface, area.height());

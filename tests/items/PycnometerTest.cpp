@@ -31,14 +31,15 @@ TEST_F(PycnometerTest, ANewMeterShowsZeroWithOneDecimalAndNoUnit) {
 
 TEST_F(PycnometerTest, TheUnitFollowsTheVesselsContents) {
     struct Case {
-        std::uint8_t code;
+        ContentCode code;
         const char* unit;  // null: the unit shown before stays
     };
     const Case cases[] = {
-        {Code::Water, "%w/v"},        {Code::WaterSalt, "%w/v"},   {Code::WaterSugar, "%w/v"},
-        {Code::Ethanol, "%v/v"},      {Code::EthanolSalt, "%v/v"}, {Code::WaterEthanol, "%v/v"},
-        {Code::EthanolSugar, "%v/v"}, {Code::Empty, nullptr},      {Code::Salt, nullptr},
-        {Code::Sugar, nullptr},
+        {ContentCode::Water, "%w/v"},        {ContentCode::WaterSalt, "%w/v"},
+        {ContentCode::WaterSugar, "%w/v"},   {ContentCode::Ethanol, "%v/v"},
+        {ContentCode::EthanolSalt, "%v/v"},  {ContentCode::WaterEthanol, "%v/v"},
+        {ContentCode::EthanolSugar, "%v/v"}, {ContentCode::Empty, nullptr},
+        {ContentCode::Salt, nullptr},        {ContentCode::Sugar, nullptr},
     };
     TGlass250ml* beaker = Make<TGlass250ml>("CMGlass250ml", 10, 10);
     FillWithWater(beaker, 40);
@@ -47,8 +48,9 @@ TEST_F(PycnometerTest, TheUnitFollowsTheVesselsContents) {
     ASSERT_EQ(meter->Vessel(), beaker);
     for (const char* before : {"%w/v", "%v/v"}) {
         for (const Case& c : cases) {
-            SCOPED_TRACE(testing::Message() << int(c.code) << " after " << before);
-            SetCode(beaker->Contents, QString(before) == "%w/v" ? Code::Water : Code::Ethanol);
+            SCOPED_TRACE(testing::PrintToString(c.code) + " after " + before);
+            SetCode(beaker->Contents,
+                    QString(before) == "%w/v" ? ContentCode::Water : ContentCode::Ethanol);
             beaker->Contents.SetConcentration(1);
             ASSERT_EQ(meter->UnitText, before);
             SetCode(beaker->Contents, c.code);
@@ -61,7 +63,7 @@ TEST_F(PycnometerTest, TheUnitFollowsTheVesselsContents) {
     LeftClick(beaker, QPoint(40, 60));
     ASSERT_EQ(meter->Vessel(), nullptr);
     meter->UnitText = "%v/v";
-    SetCode(beaker->Contents, Code::Water);
+    SetCode(beaker->Contents, ContentCode::Water);
     meter->SetReading(3);
     EXPECT_EQ(meter->UnitText, "%v/v");
 }
@@ -108,7 +110,7 @@ TEST_F(PycnometerTest, InAVesselItShowsItsConcentrationAndAtHomeZero) {
         EXPECT_FALSE(InkBounds(dipped, UnitLine, AquaPixel).isEmpty());
 
         // Each new concentration reaches the display.
-        SetCode(vessel->Contents, Code::WaterSalt);
+        SetCode(vessel->Contents, ContentCode::WaterSalt);
         vessel->Contents.SetConcentration(26.4L);
         EXPECT_EQ(meter->ReadingText(), "26.4");
         EXPECT_NE(Shot(meter), dipped);
@@ -155,7 +157,7 @@ TEST_F(PycnometerTest, AMissingPictureLeavesAPlainSquareThatStillKeepsItsReading
     TGlass250ml* beaker = Make<TGlass250ml>("CMGlass250ml", 10, 10);
     FillWithWater(beaker, 40);
     beaker->DragDrop(meter, {5, 5});
-    SetCode(beaker->Contents, Code::WaterEthanol);
+    SetCode(beaker->Contents, ContentCode::WaterEthanol);
     beaker->Contents.SetConcentration(40);
     EXPECT_EQ(meter->ReadingText(), "40.0");
     EXPECT_EQ(meter->UnitText, "%v/v");

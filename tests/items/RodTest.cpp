@@ -52,7 +52,7 @@ TEST_F(RodTest, StirringChangesNothingInTheVessel) {
     TRod* rod = NewRod();
     TVessel* vessel = Make<TVessel>("CMGlass250ml", 100, 5);
     FillWithWater(vessel, 80);
-    SetCode(vessel->Contents, Code::WaterSalt);
+    SetCode(vessel->Contents, ContentCode::WaterSalt);
     vessel->Contents.SetSolidVolume(3);
     vessel->Contents.SetVolume(83);
     vessel->Contents.SetMass(100 + 80 + 3 * 2.16L);
@@ -66,7 +66,7 @@ TEST_F(RodTest, StirringChangesNothingInTheVessel) {
     const Real after[] = {m.Volume(),        m.LiquidVolume(), m.SolidVolume(), m.SolidAdded(),
                           m.EthanolVolume(), m.Mass(),         m.Density(),     m.Concentration()};
     for (std::size_t i = 0; i < std::size(before); ++i) EXPECT_EQ(after[i], before[i]) << i;
-    EXPECT_EQ(m.Matterial().Code, Code::WaterSalt);
+    EXPECT_EQ(m.Matterial().Code, ContentCode::WaterSalt);
 }
 
 TEST_F(RodTest, BackHomeItKeepsItsTimerButStandsStillAndStartsAfreshNextTime) {

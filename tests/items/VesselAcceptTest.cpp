@@ -19,7 +19,7 @@ TBenchItem* Plain(QWidget* bench, TVessel*) {
     return PutOn<Item>(bench);
 }
 
-MakeSource VesselSource(Kind kind, std::uint8_t code, Real liquid, Real solid = 0,
+MakeSource VesselSource(Kind kind, ContentCode code, Real liquid, Real solid = 0,
                         std::function<void(TVessel*)> also = {}) {
     return [=](QWidget* bench, TVessel*) -> TBenchItem* {
         TVessel* v = Holding(MakeVessel(bench, kind, {400, 10}), code, liquid, solid);
@@ -28,7 +28,7 @@ MakeSource VesselSource(Kind kind, std::uint8_t code, Real liquid, Real solid = 
     };
 }
 
-Prepare Holds(std::uint8_t code, Real volume) {
+Prepare Holds(ContentCode code, Real volume) {
     return [=](TVessel* v) { Holding(v, code, volume); };
 }
 
@@ -62,91 +62,97 @@ TEST_F(VesselItemTest, AcceptsByKindStateAndCombination) {
              return b;
          },
          false},
-        {"beaker of salt water, ethanol bottle", Kind::Beaker, Holds(Code::WaterSalt, 20),
+        {"beaker of salt water, ethanol bottle", Kind::Beaker, Holds(ContentCode::WaterSalt, 20),
          Plain<TEthanolBottle>, false},
-        {"cylinder of salt water, ethanol bottle", Kind::Cylinder, Holds(Code::WaterSalt, 20),
-         Plain<TEthanolBottle>, false},
-        {"cylinder of sugar water, ethanol bottle", Kind::Cylinder, Holds(Code::WaterSugar, 20),
-         Plain<TEthanolBottle>, false},
-        {"cylinder of sugar water, water bottle", Kind::Cylinder, Holds(Code::WaterSugar, 20),
-         Plain<TWaterBottle>, true},
-        {"full beaker, water", Kind::Beaker, Holds(Code::Water, 250), Plain<TWaterBottle>, false},
-        {"full beaker, meter", Kind::Beaker, Holds(Code::Water, 250), Plain<TPycnometer>, false},
-        {"full beaker, rod", Kind::Beaker, Holds(Code::Water, 250), Plain<TRod>, false},
-        {"full cylinder, water", Kind::Cylinder, Holds(Code::Water, 100), Plain<TWaterBottle>,
+        {"cylinder of salt water, ethanol bottle", Kind::Cylinder,
+         Holds(ContentCode::WaterSalt, 20), Plain<TEthanolBottle>, false},
+        {"cylinder of sugar water, ethanol bottle", Kind::Cylinder,
+         Holds(ContentCode::WaterSugar, 20), Plain<TEthanolBottle>, false},
+        {"cylinder of sugar water, water bottle", Kind::Cylinder,
+         Holds(ContentCode::WaterSugar, 20), Plain<TWaterBottle>, true},
+        {"full beaker, water", Kind::Beaker, Holds(ContentCode::Water, 250), Plain<TWaterBottle>,
          false},
-        {"full cylinder, meter", Kind::Cylinder, Holds(Code::Water, 100), Plain<TPycnometer>,
+        {"full beaker, meter", Kind::Beaker, Holds(ContentCode::Water, 250), Plain<TPycnometer>,
          false},
-        {"full cylinder, rod", Kind::Cylinder, Holds(Code::Water, 100), Plain<TRod>, false},
-        {"cylinder at 99.9 ml, water", Kind::Cylinder, Holds(Code::Water, 99.9L),
+        {"full beaker, rod", Kind::Beaker, Holds(ContentCode::Water, 250), Plain<TRod>, false},
+        {"full cylinder, water", Kind::Cylinder, Holds(ContentCode::Water, 100),
+         Plain<TWaterBottle>, false},
+        {"full cylinder, meter", Kind::Cylinder, Holds(ContentCode::Water, 100), Plain<TPycnometer>,
+         false},
+        {"full cylinder, rod", Kind::Cylinder, Holds(ContentCode::Water, 100), Plain<TRod>, false},
+        {"cylinder at 99.9 ml, water", Kind::Cylinder, Holds(ContentCode::Water, 99.9L),
          Plain<TWaterBottle>, true},
-        {"beaker at 249.9 ml, water", Kind::Beaker, Holds(Code::Water, 249.9L), Plain<TWaterBottle>,
-         true},
+        {"beaker at 249.9 ml, water", Kind::Beaker, Holds(ContentCode::Water, 249.9L),
+         Plain<TWaterBottle>, true},
         {"receiving beaker", Kind::Beaker,
          [](TVessel* v) {
-             Holding(v, Code::Water, 10);
+             Holding(v, ContentCode::Water, 10);
              v->DragDrop(new TWaterBottle(v->parentWidget()), {});
          },
          Plain<TRod>, false},
         {"empty beaker, meter", Kind::Beaker, kEmpty, Plain<TPycnometer>, false},
         {"empty beaker, rod", Kind::Beaker, kEmpty, Plain<TRod>, false},
-        {"salt only, meter", Kind::Beaker, [](TVessel* v) { Holding(v, Code::Salt, 0, 3); },
+        {"salt only, meter", Kind::Beaker, [](TVessel* v) { Holding(v, ContentCode::Salt, 0, 3); },
          Plain<TPycnometer>, false},
-        {"salt only, rod", Kind::Beaker, [](TVessel* v) { Holding(v, Code::Salt, 0, 3); },
+        {"salt only, rod", Kind::Beaker, [](TVessel* v) { Holding(v, ContentCode::Salt, 0, 3); },
          Plain<TRod>, true},
-        {"cylinder of water, meter", Kind::Cylinder, Holds(Code::Water, 10), Plain<TPycnometer>,
-         true},
+        {"cylinder of water, meter", Kind::Cylinder, Holds(ContentCode::Water, 10),
+         Plain<TPycnometer>, true},
         {"a second meter", Kind::Beaker,
          [](TVessel* v) {
-             Holding(v, Code::Water, 10);
+             Holding(v, ContentCode::Water, 10);
              v->DragDrop(new TPycnometer(v->parentWidget()), {});
          },
          Plain<TPycnometer>, false},
-        {"a meter dipped elsewhere", Kind::Beaker, Holds(Code::Water, 10),
+        {"a meter dipped elsewhere", Kind::Beaker, Holds(ContentCode::Water, 10),
          [](QWidget* bench, TVessel*) -> TBenchItem* {
              auto* m = PutOn<TPycnometer>(bench);
-             Holding(MakeVessel(bench, Kind::Beaker, {400, 10}), Code::Water, 10)->DragDrop(m, {});
+             Holding(MakeVessel(bench, Kind::Beaker, {400, 10}), ContentCode::Water, 10)
+                 ->DragDrop(m, {});
              return m;
          },
          false},
-        {"a rod standing elsewhere", Kind::Cylinder, Holds(Code::Water, 10),
+        {"a rod standing elsewhere", Kind::Cylinder, Holds(ContentCode::Water, 10),
          [](QWidget* bench, TVessel*) -> TBenchItem* {
              auto* r = PutOn<TRod>(bench);
-             Holding(MakeVessel(bench, Kind::Beaker, {400, 10}), Code::Water, 10)->DragDrop(r, {});
+             Holding(MakeVessel(bench, Kind::Beaker, {400, 10}), ContentCode::Water, 10)
+                 ->DragDrop(r, {});
              return r;
          },
          false},
         {"the balance", Kind::Beaker, kEmpty, Plain<TBalance>, false},
         {"the bin", Kind::Beaker, kEmpty, Plain<TWastesBox>, false},
-        {"itself", Kind::Beaker, Holds(Code::Water, 10),
+        {"itself", Kind::Beaker, Holds(ContentCode::Water, 10),
          [](QWidget*, TVessel* target) -> TBenchItem* { return target; }, false},
         {"beaker of water into empty beaker", Kind::Beaker, kEmpty,
-         VesselSource(Kind::Beaker, Code::Water, 10), true},
+         VesselSource(Kind::Beaker, ContentCode::Water, 10), true},
         {"empty beaker as a source", Kind::Beaker, kEmpty,
-         VesselSource(Kind::Beaker, Code::Empty, 0), false},
+         VesselSource(Kind::Beaker, ContentCode::Empty, 0), false},
         {"beaker with a meter as a source", Kind::Beaker, kEmpty,
-         VesselSource(Kind::Beaker, Code::Water, 10, 0,
+         VesselSource(Kind::Beaker, ContentCode::Water, 10, 0,
                       [](TVessel* v) { v->DragDrop(new TPycnometer(v->parentWidget()), {}); }),
          false},
         {"beaker with a rod as a source", Kind::Cylinder, kEmpty,
-         VesselSource(Kind::Beaker, Code::Water, 10, 0,
+         VesselSource(Kind::Beaker, ContentCode::Water, 10, 0,
                       [](TVessel* v) { v->DragDrop(new TRod(v->parentWidget()), {}); }),
          true},
         {"pouring beaker as a source", Kind::Beaker, kEmpty,
-         VesselSource(Kind::Beaker, Code::Water, 10, 0,
+         VesselSource(Kind::Beaker, ContentCode::Water, 10, 0,
                       [](TVessel* v) { v->DragDrop(new TWaterBottle(v->parentWidget()), {}); }),
          false},
         {"salt-only beaker into empty cylinder", Kind::Cylinder, kEmpty,
-         VesselSource(Kind::Beaker, Code::Salt, 0, 3), false},
+         VesselSource(Kind::Beaker, ContentCode::Salt, 0, 3), false},
         {"ethanol with salt into empty cylinder", Kind::Cylinder, kEmpty,
-         VesselSource(Kind::Beaker, Code::EthanolSalt, 10, 1), true},
+         VesselSource(Kind::Beaker, ContentCode::EthanolSalt, 10, 1), true},
         {"ethanol with salt into water-ethanol cylinder", Kind::Cylinder,
-         Holds(Code::WaterEthanol, 10), VesselSource(Kind::Beaker, Code::EthanolSalt, 10, 1),
+         Holds(ContentCode::WaterEthanol, 10),
+         VesselSource(Kind::Beaker, ContentCode::EthanolSalt, 10, 1), false},
+        {"cylinder of ethanol into salt-water beaker", Kind::Beaker,
+         Holds(ContentCode::WaterSalt, 10), VesselSource(Kind::Cylinder, ContentCode::Ethanol, 10),
          false},
-        {"cylinder of ethanol into salt-water beaker", Kind::Beaker, Holds(Code::WaterSalt, 10),
-         VesselSource(Kind::Cylinder, Code::Ethanol, 10), false},
-        {"cylinder of water into salt-water beaker", Kind::Beaker, Holds(Code::WaterSalt, 10),
-         VesselSource(Kind::Cylinder, Code::Water, 10), true},
+        {"cylinder of water into salt-water beaker", Kind::Beaker,
+         Holds(ContentCode::WaterSalt, 10), VesselSource(Kind::Cylinder, ContentCode::Water, 10),
+         true},
     };
     for (const AcceptCase& c : cases) {
         SCOPED_TRACE(c.what);

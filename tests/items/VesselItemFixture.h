@@ -32,7 +32,7 @@ Item* PutOn(QWidget* bench, QPoint at = {10, 10}) {
 }
 
 // Contents standing in a vessel, consistent by its kind's rules.
-inline TVessel* Holding(TVessel* v, std::uint8_t code, Real liquid, Real solid = 0) {
+inline TVessel* Holding(TVessel* v, ContentCode code, Real liquid, Real solid = 0) {
     v->Contents.Fill(code, liquid, 0, solid, solid);
     return v;
 }

@@ -134,7 +134,7 @@ TEST_F(VesselItemTest, BottleDropTiltsItOnTheRimAndStartsThePour) {
         EXPECT_EQ(bottle->PourPartner(), v);
         EXPECT_NE(v->Timer, nullptr);
         EXPECT_EQ(Sounds().playing, "pourliq.wav");
-        EXPECT_EQ(v->Contents.Matterial().Code, Code::Water);
+        EXPECT_EQ(v->Contents.Matterial().Code, ContentCode::Water);
         EXPECT_EQ(v->Contents.Mode(), PourMode::InLiquid);
         // The hint names the contents once something has arrived.
         EXPECT_EQ(TooltipOf(v), QString());
@@ -146,24 +146,24 @@ TEST_F(VesselItemTest, BottleDropTiltsItOnTheRimAndStartsThePour) {
 struct VesselDropCase {
     const char* what;
     Kind target, source;
-    std::uint8_t sourceCode;
+    ContentCode sourceCode;
     Real liquid, solid;
-    std::uint8_t targetCode;
+    ContentCode targetCode;
     PourMode sourceMode;
 };
 
 TEST_F(VesselItemTest, VesselDropTiltsTheSourceAndSetsBothModes) {
     const VesselDropCase cases[] = {
-        {"beaker into beaker", Kind::Beaker, Kind::Beaker, Code::Water, 20, 0, Code::Water,
-         PourMode::OutLiquid},
-        {"cylinder into beaker", Kind::Beaker, Kind::Cylinder, Code::Water, 20, 0, Code::Water,
-         PourMode::OutLiquid},
-        {"salt water into cylinder", Kind::Cylinder, Kind::Beaker, Code::WaterSalt, 20, 1,
-         Code::WaterSalt, PourMode::OutMixture},
-        {"ethanol with salt into cylinder", Kind::Cylinder, Kind::Beaker, Code::EthanolSalt, 20, 1,
-         Code::Ethanol, PourMode::OutMixture},
-        {"sugar water cylinder into cylinder", Kind::Cylinder, Kind::Cylinder, Code::WaterSugar, 20,
-         0, Code::WaterSugar, PourMode::OutLiquid},
+        {"beaker into beaker", Kind::Beaker, Kind::Beaker, ContentCode::Water, 20, 0,
+         ContentCode::Water, PourMode::OutLiquid},
+        {"cylinder into beaker", Kind::Beaker, Kind::Cylinder, ContentCode::Water, 20, 0,
+         ContentCode::Water, PourMode::OutLiquid},
+        {"salt water into cylinder", Kind::Cylinder, Kind::Beaker, ContentCode::WaterSalt, 20, 1,
+         ContentCode::WaterSalt, PourMode::OutMixture},
+        {"ethanol with salt into cylinder", Kind::Cylinder, Kind::Beaker, ContentCode::EthanolSalt,
+         20, 1, ContentCode::Ethanol, PourMode::OutMixture},
+        {"sugar water cylinder into cylinder", Kind::Cylinder, Kind::Cylinder,
+         ContentCode::WaterSugar, 20, 0, ContentCode::WaterSugar, PourMode::OutLiquid},
     };
     for (const VesselDropCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -184,7 +184,7 @@ TEST_F(VesselItemTest, VesselDropTiltsTheSourceAndSetsBothModes) {
 TEST_F(VesselItemTest, MeterAndRodStandInsideBehindTheGlass) {
     for (const PlaceCase& c : kPlaces) {
         SCOPED_TRACE(Name(c.kind));
-        TVessel* v = Holding(Make(c.kind, {200, 240}), Code::WaterSalt, 40);
+        TVessel* v = Holding(Make(c.kind, {200, 240}), ContentCode::WaterSalt, 40);
         Alter(v->Contents, [](VesselContents& c) { c.concentration = 12.5L; });
         auto* meter = Put<TPycnometer>();
         auto* rod = Put<TRod>({60, 10});

@@ -25,13 +25,13 @@ QImage Repainted(TVessel* v) {
 TEST_F(VesselItemTest, RepaintComposesAgainOnlyWhatChangedSinceTheLastComposition) {
     struct Case {
         Kind kind;
-        std::uint8_t code;
+        ContentCode code;
         Real liquid, solid;
     };
     const Case cases[] = {
-        {Kind::Beaker, 1, 100, 0},
-        {Kind::Beaker, 8, 60, 20},
-        {Kind::Cylinder, 1, 50, 0},
+        {Kind::Beaker, ContentCode::Water, 100, 0},
+        {Kind::Beaker, ContentCode::WaterSalt, 60, 20},
+        {Kind::Cylinder, ContentCode::Water, 50, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(Name(c.kind));

@@ -119,7 +119,7 @@ TEST_F(VesselItemTest, LeftDragMovesAndSavesHome) {
 
 TEST_F(VesselItemTest, TiltedVesselIgnoresPresses) {
     TVessel* target = Make(Kind::Beaker, {200, 240});
-    TVessel* src = Holding(Make(Kind::Beaker, {20, 30}), Code::Water, 50);
+    TVessel* src = Holding(Make(Kind::Beaker, {20, 30}), ContentCode::Water, 50);
     target->DragDrop(src, {5, 5});
     const QPoint at = src->pos();
     LeftPress(src, {10, 10});

@@ -205,7 +205,7 @@ TEST_F(WindowRepaintTest, AStirringRodLeavesNothingStaleBehind) {
         SCOPED_TRACE(c.name);
         form->resize(700, 500);
         TVessel* vessel = Make(c.kind, {200, 200});
-        Holding(vessel, 1, c.kind == Kind::Beaker ? 100 : 40);
+        Holding(vessel, ContentCode::Water, c.kind == Kind::Beaker ? 100 : 40);
         vessel->DrawContents();
         if (c.meter) vessel->DragDrop(Put<TPycnometer>({450, 10}), {5, 5});
         auto* rod = Put<TRod>({500, 10});

@@ -128,10 +128,8 @@ TEST_P(FormLanguageTest, EveryVisibleTextIsTheLanguagesTranslation) {
 // language's words.
 TEST_P(FormLanguageTest, EveryTextOfTheModelIsShownTranslated) {
     std::vector<const char*> greek{EthanolSaltBottleHint};
-    for (int code = 1; code < 256; ++code) {
-        if (IsValidCode(static_cast<std::uint8_t>(code)))
-            greek.push_back(HintOfCode(static_cast<std::uint8_t>(code)));
-    }
+    for (ContentCode code : AllContentCodes)
+        if (code != ContentCode::Empty) greek.push_back(HintOfCode(code));
     for (const char* text : greek) {
         const QString source = QString::fromUtf8(text);
         const QString expected =

@@ -11,7 +11,7 @@ namespace {
 // the tick that finds the beaker full ends the pour with the bottle still holding 50 ml.
 TEST(BeakerSteps, EthanolOntoWaterUntilTheBeakerIsFull) {
     TestVessel beaker(VesselKind::Beaker);
-    Fill(beaker, Code::Water, 50);
+    Fill(beaker, ContentCode::Water, 50);
     TestContainer ethanol(SourceKind::EthanolBottle);
     ASSERT_TRUE(StartPour(beaker, ethanol));
     EXPECT_EQ(beaker.model.Hint(), "Νερό, Αιθανόλη");
@@ -58,7 +58,7 @@ TEST(BeakerSteps, WaterFillsAnEmptyBeakerIn500Steps) {
 struct StepCase {
     const char* name;
     SourceKind source;
-    std::uint8_t code;  // the beaker holds water, ethanol or salt: nothing dissolves in the tick
+    ContentCode code;   // the beaker holds water, ethanol or salt: nothing dissolves in the tick
     Real before;        // ml of it
     Real amount;        // left in the container
     Real volume, added, amountAfter;
@@ -71,32 +71,37 @@ struct StepCase {
 // less than came in.
 TEST(BeakerSteps, ContainerStepCases) {
     const StepCase cases[] = {
-        {"water A", SourceKind::WaterBottle, 1, 100, 10, 100.5L, 0.5L, 9.5L, false},
-        {"water B", SourceKind::WaterBottle, 1, 100, 0.3L, 100.3L, 0.3L, 0, true},
-        {"water C", SourceKind::WaterBottle, 1, 249.75L, 10, 250, 0.25L, 9.75L, true},
-        {"water, rest below the room", SourceKind::WaterBottle, 1, 249.75L, 0.125L, 249.875L,
-         0.125L, 0, true},
-        {"water, rest above the room", SourceKind::WaterBottle, 1, 249.75L, 0.375L, 250, 0.25L,
-         0.125L, true},
-        {"water, empty bottle", SourceKind::WaterBottle, 1, 100, 0, 100, 0, 0, true},
-        {"ethanol B", SourceKind::EthanolBottle, 1, 100, 0.25L, 100.25L, 0.25L, 0, true},
-        {"ethanol, rest as the room", SourceKind::EthanolBottle, 1, 249.75L, 0.25L, 250, 0.25L, 0,
+        {"water A", SourceKind::WaterBottle, ContentCode::Water, 100, 10, 100.5L, 0.5L, 9.5L,
+         false},
+        {"water B", SourceKind::WaterBottle, ContentCode::Water, 100, 0.3L, 100.3L, 0.3L, 0, true},
+        {"water C", SourceKind::WaterBottle, ContentCode::Water, 249.75L, 10, 250, 0.25L, 9.75L,
          true},
-        {"salt A", SourceKind::SaltBox, 4, 10, 1, 10.01L, 0.01L, 0.99L, false},
-        {"salt B", SourceKind::SaltBox, 4, 10, 0.005L, 10.005L, 0.005L, 0, true},
+        {"water, rest below the room", SourceKind::WaterBottle, ContentCode::Water, 249.75L, 0.125L,
+         249.875L, 0.125L, 0, true},
+        {"water, rest above the room", SourceKind::WaterBottle, ContentCode::Water, 249.75L, 0.375L,
+         250, 0.25L, 0.125L, true},
+        {"water, empty bottle", SourceKind::WaterBottle, ContentCode::Water, 100, 0, 100, 0, 0,
+         true},
+        {"ethanol B", SourceKind::EthanolBottle, ContentCode::Water, 100, 0.25L, 100.25L, 0.25L, 0,
+         true},
+        {"ethanol, rest as the room", SourceKind::EthanolBottle, ContentCode::Water, 249.75L, 0.25L,
+         250, 0.25L, 0, true},
+        {"salt A", SourceKind::SaltBox, ContentCode::Salt, 10, 1, 10.01L, 0.01L, 0.99L, false},
+        {"salt B", SourceKind::SaltBox, ContentCode::Salt, 10, 0.005L, 10.005L, 0.005L, 0, true},
         // 1/128 ml of room, exact in binary.
-        {"salt C", SourceKind::SaltBox, 4, 249.9921875L, 1, 250, 0.0078125L, 0.9921875L, true},
-        {"salt, rest above the room", SourceKind::SaltBox, 4, 249.9921875L, 0.009765625L, 250,
-         0.0078125L, 0.001953125L, true},
-        {"sugar, rest below the room", SourceKind::SugarBox, 2, 249.9921875L, 0.00390625L,
-         249.99609375L, 0.00390625L, 0, true},
+        {"salt C", SourceKind::SaltBox, ContentCode::Salt, 249.9921875L, 1, 250, 0.0078125L,
+         0.9921875L, true},
+        {"salt, rest above the room", SourceKind::SaltBox, ContentCode::Salt, 249.9921875L,
+         0.009765625L, 250, 0.0078125L, 0.001953125L, true},
+        {"sugar, rest below the room", SourceKind::SugarBox, ContentCode::Ethanol, 249.9921875L,
+         0.00390625L, 249.99609375L, 0.00390625L, 0, true},
     };
     for (const StepCase& c : cases) {
         TestVessel beaker(VesselKind::Beaker);
-        if (c.code == Code::Salt)
+        if (c.code == ContentCode::Salt)
             Fill(beaker, c.code, 0, 0, c.before, c.before);
         else
-            Fill(beaker, c.code, c.before, c.code == Code::Ethanol ? c.before : 0);
+            Fill(beaker, c.code, c.before, c.code == ContentCode::Ethanol ? c.before : 0);
         TestContainer container(c.source, c.amount);
         ASSERT_TRUE(StartPour(beaker, container)) << c.name;
         const VesselModel before = beaker.model;
@@ -125,7 +130,7 @@ TEST(BeakerSteps, ContainerStepCases) {
 TEST(BeakerSteps, TheLastStepOfABottleLeavesTheDensityCurrent) {
     for (SourceKind source : {SourceKind::WaterBottle, SourceKind::EthanolBottle}) {
         TestVessel beaker(VesselKind::Beaker);
-        Fill(beaker, Code::Water, 249.75L);
+        Fill(beaker, ContentCode::Water, 249.75L);
         TestContainer bottle(source, 0.125L);
         ASSERT_TRUE(StartPour(beaker, bottle));
         beaker.model.PourTick();
@@ -137,7 +142,7 @@ TEST(BeakerSteps, TheLastStepOfABottleLeavesTheDensityCurrent) {
 
 TEST(BeakerSteps, SaltInEthanolReadsZeroUntilTheNextEthanolStep) {
     TestVessel beaker(VesselKind::Beaker);
-    Fill(beaker, Code::Ethanol, 20, 20);
+    Fill(beaker, ContentCode::Ethanol, 20, 20);
     TestContainer salt(SourceKind::SaltBox), ethanol(SourceKind::EthanolBottle);
     ASSERT_TRUE(StartPour(beaker, salt));
     beaker.model.PourTick();
@@ -163,7 +168,7 @@ TEST(BeakerSteps, AModeThatDoesNotFitThePartnerMovesNothing) {
     };
     for (const Case& c : cases) {
         TestVessel beaker(VesselKind::Beaker);
-        Fill(beaker, Code::Water, 10);
+        Fill(beaker, ContentCode::Water, 10);
         TestContainer container(c.source);
         beaker.host.partner = {PourPartnerRef::Kind::Container, &container.model, nullptr};
         SetMode(beaker.model, c.mode);

@@ -40,7 +40,7 @@ TEST_F(BenchCommandsTest, APourStartsEngagedBothWaysWithItsSoundTimerAndTilt) {
     EXPECT_EQ(S(bottle).pourPartner, beaker);
     EXPECT_EQ(S(bottle).tilt, Tilt::Tilted);
     EXPECT_TRUE(S(beaker).pourTimer);
-    EXPECT_EQ(bench.Vessel(beaker)->Matterial().Code, Code::Water);
+    EXPECT_EQ(bench.Vessel(beaker)->Matterial().Code, ContentCode::Water);
 }
 
 TEST_F(BenchCommandsTest, APourThatRunsOutEndsOnceAndSendsTheSourceHome) {
@@ -284,8 +284,8 @@ TEST_F(BenchCommandsTest, ASnapshotRebuildsTheBenchAndItsPourGoesOn) {
 }
 
 TEST_F(BenchCommandsTest, ACheckerReadsEachVesselWithWhatItCarries) {
-    const ItemId beaker = VesselWith(ItemKind::Beaker, 40, Code::WaterSugar);
-    const ItemId cylinder = VesselWith(ItemKind::Cylinder, 20, Code::Ethanol);
+    const ItemId beaker = VesselWith(ItemKind::Beaker, 40, ContentCode::WaterSugar);
+    const ItemId cylinder = VesselWith(ItemKind::Cylinder, 20, ContentCode::Ethanol);
     const ItemId balance = bench.Add(ItemKind::Balance);
     const ItemId meter = bench.Add(ItemKind::Meter);
     bench.Drop(meter, beaker);
@@ -294,7 +294,7 @@ TEST_F(BenchCommandsTest, ACheckerReadsEachVesselWithWhatItCarries) {
     ASSERT_EQ(vessels.size(), 2u);
     EXPECT_EQ(vessels[0].id, beaker);
     EXPECT_EQ(vessels[0].kind, ItemKind::Beaker);
-    EXPECT_EQ(vessels[0].code, Code::WaterSugar);
+    EXPECT_EQ(vessels[0].code, ContentCode::WaterSugar);
     EXPECT_EQ(vessels[0].volume, 40);
     EXPECT_EQ(vessels[0].unit, ConcentrationUnit::WeightPerVolume);
     EXPECT_EQ(vessels[0].standsOn, balance);

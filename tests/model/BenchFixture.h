@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "../support/ModelPrinting.h"
 #include "BenchModel.h"
 
 // Writes what the bench says, one line per event, in order.
@@ -55,9 +56,11 @@ public:
 
     // A vessel holding `liquid` ml of water (or the code given) and `solid` ml of undissolved
     // solid, consistent by its kind's rules.
-    ItemId VesselWith(ItemKind kind, Real liquid, std::uint8_t code = Code::Water, Real solid = 0) {
+    ItemId VesselWith(ItemKind kind, Real liquid, ContentCode code = ContentCode::Water,
+                      Real solid = 0) {
         const ItemId id = bench.Add(kind);
-        bench.Vessel(id)->Fill(liquid + solid > 0 ? code : Code::Empty, liquid, 0, solid, solid);
+        bench.Vessel(id)->Fill(liquid + solid > 0 ? code : ContentCode::Empty, liquid, 0, solid,
+                               solid);
         return id;
     }
 

@@ -1,71 +1,81 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
-#include <initializer_list>
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "../support/ModelPrinting.h"
 #include "Combination.h"
 #include "Matter.h"
 
 namespace {
 
-constexpr std::uint8_t kValidCodes[] = {0, 1, 2, 4, 5, 8, 9, 12, 13, 14};
+using enum ContentCode;
+
 constexpr SourceKind kContainers[] = {SourceKind::WaterBottle, SourceKind::EthanolBottle,
                                       SourceKind::SaltBox, SourceKind::SugarBox};
 
-using CodeSet = std::uint32_t;
-constexpr CodeSet Set(std::initializer_list<int> codes) {
-    CodeSet set = 0;
-    for (int c : codes) set |= 1u << c;
-    return set;
-}
+// Codes in the order of AllContentCodes.
+using Codes = std::vector<ContentCode>;
 
-// The set of source codes a vessel holding `current` takes from a vessel of this kind.
+// The source codes a vessel holding `current` takes from a vessel of this kind.
 template <typename Lookup>
-CodeSet AcceptedSourceCodes(Lookup lookup, std::uint8_t current, SourceKind kind) {
-    CodeSet set = 0;
-    for (int code = 0; code <= 15; ++code)
-        if (lookup(current, kind, static_cast<std::uint8_t>(code))) set |= 1u << code;
-    return set;
+Codes AcceptedSourceCodes(Lookup lookup, ContentCode current, SourceKind kind) {
+    Codes accepted;
+    for (ContentCode code : AllContentCodes)
+        if (lookup(current, kind, code)) accepted.push_back(code);
+    return accepted;
 }
 
-TEST(ContentCodes, OnlyTheTenCodesExist) {
-    std::vector<int> valid;
-    for (int code = 0; code < 256; ++code)
-        if (IsValidCode(static_cast<std::uint8_t>(code))) valid.push_back(code);
-    EXPECT_EQ(valid, (std::vector<int>{0, 1, 2, 4, 5, 8, 9, 12, 13, 14}));
-    EXPECT_STREQ(HintOfCode(0), "");
-    EXPECT_STREQ(HintOfCode(3), "");
+// Bench files store these numbers: they may never change.
+TEST(ContentCodes, KeepTheNumbersBenchFilesStore) {
+    std::vector<int> numbers;
+    for (ContentCode code : AllContentCodes) numbers.push_back(static_cast<int>(code));
+    EXPECT_EQ(numbers, (std::vector<int>{0, 1, 2, 4, 5, 8, 9, 12, 13, 14}));
+    EXPECT_STREQ(HintOfCode(Empty), "");
 }
 
 // The drag-over table of which non-empty beaker takes which source, checked against the
 // combination tables: every refusal there is a missing entry here and back.
 struct BeakerAcceptance {
-    std::uint8_t code;
+    ContentCode code;
     bool water, ethanol, salt, sugar;
-    CodeSet beakers, cylinders;
+    Codes beakers, cylinders;
 };
 
 TEST(BeakerCombination, EntriesMatchTheAcceptanceTable) {
     const BeakerAcceptance rows[] = {
-        {1, true, true, true, true, Set({1, 2, 4, 5, 8, 12, 13}), Set({1, 2, 8, 12, 13})},
-        {2, true, true, true, true, Set({1, 2, 4, 5, 9, 12, 14}), Set({1, 2, 12})},
-        {4, true, true, true, false, Set({1, 2, 4, 8, 9}), Set({1, 2, 8})},
-        {5, true, true, false, true, Set({1, 2, 5, 13, 14}), Set({1, 2, 13})},
-        {8, true, false, true, false, Set({1, 4, 8}), Set({1, 8})},
-        {9, false, true, true, false, Set({2, 4, 9}), Set({2})},
-        {12, true, true, false, false, Set({1, 2, 12}), Set({1, 2, 12})},
-        {13, true, false, false, true, Set({1, 5, 13}), Set({1, 13})},
-        {14, false, true, false, true, Set({2, 5, 14}), Set({2})},
+        {Water, true, true, true, true,
+         Codes{Water, Ethanol, Salt, Sugar, WaterSalt, WaterEthanol, WaterSugar},
+         Codes{Water, Ethanol, WaterSalt, WaterEthanol, WaterSugar}},
+        {Ethanol, true, true, true, true,
+         Codes{Water, Ethanol, Salt, Sugar, EthanolSalt, WaterEthanol, EthanolSugar},
+         Codes{Water, Ethanol, WaterEthanol}},
+        {Salt, true, true, true, false, Codes{Water, Ethanol, Salt, WaterSalt, EthanolSalt},
+         Codes{Water, Ethanol, WaterSalt}},
+        {Sugar, true, true, false, true, Codes{Water, Ethanol, Sugar, WaterSugar, EthanolSugar},
+         Codes{Water, Ethanol, WaterSugar}},
+        {WaterSalt, true, false, true, false, Codes{Water, Salt, WaterSalt},
+         Codes{Water, WaterSalt}},
+        {EthanolSalt, false, true, true, false, Codes{Ethanol, Salt, EthanolSalt}, Codes{Ethanol}},
+        {WaterEthanol, true, true, false, false, Codes{Water, Ethanol, WaterEthanol},
+         Codes{Water, Ethanol, WaterEthanol}},
+        {WaterSugar, true, false, false, true, Codes{Water, Sugar, WaterSugar},
+         Codes{Water, WaterSugar}},
+        {EthanolSugar, false, true, false, true, Codes{Ethanol, Sugar, EthanolSugar},
+         Codes{Ethanol}},
         // Empty: every source that holds something.
-        {0, true, true, true, true, Set({1, 2, 4, 5, 8, 9, 12, 13, 14}), Set({1, 2, 8, 12, 13})},
+        {Empty, true, true, true, true,
+         Codes{Water, Ethanol, Salt, Sugar, WaterSalt, EthanolSalt, WaterEthanol, WaterSugar,
+               EthanolSugar},
+         Codes{Water, Ethanol, WaterSalt, WaterEthanol, WaterSugar}},
     };
-    auto lookup = [](std::uint8_t c, SourceKind k, std::uint8_t s) {
+    auto lookup = [](ContentCode c, SourceKind k, ContentCode s) {
         return BeakerCombination(c, k, s).has_value();
     };
     for (const BeakerAcceptance& row : rows) {
-        SCOPED_TRACE("beaker code " + std::to_string(row.code));
+        SCOPED_TRACE("beaker holding " + testing::PrintToString(row.code));
         EXPECT_EQ(BeakerCombination(row.code, SourceKind::WaterBottle).has_value(), row.water);
         EXPECT_EQ(BeakerCombination(row.code, SourceKind::EthanolBottle).has_value(), row.ethanol);
         EXPECT_EQ(BeakerCombination(row.code, SourceKind::SaltBox).has_value(), row.salt);
@@ -73,27 +83,26 @@ TEST(BeakerCombination, EntriesMatchTheAcceptanceTable) {
         EXPECT_EQ(AcceptedSourceCodes(lookup, row.code, SourceKind::Beaker), row.beakers);
         EXPECT_EQ(AcceptedSourceCodes(lookup, row.code, SourceKind::Cylinder), row.cylinders);
     }
-    EXPECT_FALSE(BeakerCombination(3, SourceKind::WaterBottle));
 }
 
 // A beaker's phase, mode and hint follow from the new code; the ethanol bottle alone names
 // ethanol with salt its own way. Colour is not in the entry: ApplyPourStart sets it.
 TEST(BeakerCombination, PhaseModeAndHintFollowTheNewCode) {
-    auto check = [](std::uint8_t current, SourceKind kind, std::uint8_t src) {
+    auto check = [](ContentCode current, SourceKind kind, ContentCode src) {
         const auto entry = BeakerCombination(current, kind, src);
         if (!entry) return;
-        SCOPED_TRACE(std::to_string(current) + " <- " + std::to_string(src));
+        SCOPED_TRACE(testing::PrintToString(current) + " <- " + testing::PrintToString(src));
         EXPECT_EQ(entry->Phase, PhaseOfCode(entry->Code));
         const PourMode mode = entry->Phase == MatterPhase::Liquid  ? PourMode::InLiquid
-                                  : entry->Phase == MatterPhase::Solid ? PourMode::InSolid
-                                                                 : PourMode::InMixture;
+                              : entry->Phase == MatterPhase::Solid ? PourMode::InSolid
+                                                                   : PourMode::InMixture;
         EXPECT_EQ(entry->Mode, mode);
-        const bool bottleWording = kind == SourceKind::EthanolBottle && entry->Code == 9;
+        const bool bottleWording = kind == SourceKind::EthanolBottle && entry->Code == EthanolSalt;
         EXPECT_STREQ(entry->Hint, bottleWording ? EthanolSaltBottleHint : HintOfCode(entry->Code));
     };
-    for (std::uint8_t current : kValidCodes) {
-        for (SourceKind kind : kContainers) check(current, kind, 0);
-        for (std::uint8_t src : kValidCodes) {
+    for (ContentCode current : AllContentCodes) {
+        for (SourceKind kind : kContainers) check(current, kind, Empty);
+        for (ContentCode src : AllContentCodes) {
             check(current, SourceKind::Beaker, src);
             check(current, SourceKind::Cylinder, src);
         }
@@ -102,84 +111,104 @@ TEST(BeakerCombination, PhaseModeAndHintFollowTheNewCode) {
 
 TEST(BeakerCombination, EthanolWithSaltIsNamedByHowItWasReached) {
     struct Case {
-        std::uint8_t current;
+        ContentCode current;
         SourceKind source;
-        std::uint8_t sourceCode;
+        ContentCode sourceCode;
         const char* hint;
     };
     const Case cases[] = {
-        {4, SourceKind::EthanolBottle, 0, "Αιθανόλη, Χλωριούχο νάτριο"},
-        {9, SourceKind::EthanolBottle, 0, "Αιθανόλη, Χλωριούχο νάτριο"},
-        {2, SourceKind::SaltBox, 0, "Αιθανόλη, Αλάτι"},
-        {9, SourceKind::SaltBox, 0, "Αιθανόλη, Αλάτι"},
-        {4, SourceKind::Beaker, 2, "Αιθανόλη, Αλάτι"},
-        {4, SourceKind::Cylinder, 2, "Αιθανόλη, Αλάτι"},
+        {Salt, SourceKind::EthanolBottle, Empty, "Αιθανόλη, Χλωριούχο νάτριο"},
+        {EthanolSalt, SourceKind::EthanolBottle, Empty, "Αιθανόλη, Χλωριούχο νάτριο"},
+        {Ethanol, SourceKind::SaltBox, Empty, "Αιθανόλη, Αλάτι"},
+        {EthanolSalt, SourceKind::SaltBox, Empty, "Αιθανόλη, Αλάτι"},
+        {Salt, SourceKind::Beaker, Ethanol, "Αιθανόλη, Αλάτι"},
+        {Salt, SourceKind::Cylinder, Ethanol, "Αιθανόλη, Αλάτι"},
     };
     for (const Case& c : cases) {
         const auto entry = BeakerCombination(c.current, c.source, c.sourceCode);
         ASSERT_TRUE(entry);
-        EXPECT_EQ(entry->Code, 9);
+        EXPECT_EQ(entry->Code, EthanolSalt);
         EXPECT_STREQ(entry->Hint, c.hint);
     }
 }
 
-// A source beaker pours liquid (5), solid (4) or liquid with solid (8). Ethanol with salt or
-// sugar pours as a mixture only where the solid may join what is there already.
+// A source beaker pours liquid, solid or liquid with solid. Ethanol with salt or sugar pours as
+// a mixture only where the solid may join what is there already.
 TEST(BeakerCombination, SourceBeakerModes) {
     struct Case {
-        std::uint8_t source;
-        std::uint8_t current;
-        int mode;
+        ContentCode source;
+        ContentCode current;
+        PourMode mode;
     };
     const Case cases[] = {
-        {1, 0, 5}, {2, 4, 5},  {12, 1, 5}, {4, 1, 4},  {5, 14, 4},
-        {8, 0, 8}, {13, 5, 8}, {9, 0, 8},  {9, 2, 8},  {9, 4, 5},
-        {9, 9, 5}, {14, 0, 8}, {14, 2, 8}, {14, 5, 5}, {14, 14, 5},
+        {Water, Empty, PourMode::OutLiquid},
+        {Ethanol, Salt, PourMode::OutLiquid},
+        {WaterEthanol, Water, PourMode::OutLiquid},
+        {Salt, Water, PourMode::OutSolid},
+        {Sugar, EthanolSugar, PourMode::OutSolid},
+        {WaterSalt, Empty, PourMode::OutMixture},
+        {WaterSugar, Sugar, PourMode::OutMixture},
+        {EthanolSalt, Empty, PourMode::OutMixture},
+        {EthanolSalt, Ethanol, PourMode::OutMixture},
+        {EthanolSalt, Salt, PourMode::OutLiquid},
+        {EthanolSalt, EthanolSalt, PourMode::OutLiquid},
+        {EthanolSugar, Empty, PourMode::OutMixture},
+        {EthanolSugar, Ethanol, PourMode::OutMixture},
+        {EthanolSugar, Sugar, PourMode::OutLiquid},
+        {EthanolSugar, EthanolSugar, PourMode::OutLiquid},
     };
     for (const Case& c : cases) {
         const auto entry = BeakerCombination(c.current, SourceKind::Beaker, c.source);
-        ASSERT_TRUE(entry) << int(c.source) << " into " << int(c.current);
-        EXPECT_EQ(int(entry->SourceMode), c.mode) << int(c.source) << " into " << int(c.current);
+        const std::string pair =
+            testing::PrintToString(c.source) + " into " + testing::PrintToString(c.current);
+        ASSERT_TRUE(entry) << pair;
+        EXPECT_EQ(entry->SourceMode, c.mode) << pair;
     }
-    for (std::uint8_t current : kValidCodes) {
-        for (std::uint8_t src : kValidCodes) {
+    for (ContentCode current : AllContentCodes) {
+        for (ContentCode src : AllContentCodes) {
             if (const auto entry = BeakerCombination(current, SourceKind::Cylinder, src)) {
                 EXPECT_EQ(entry->SourceMode, PourMode::OutLiquid);
             }
         }
     }
-    for (SourceKind kind : kContainers) EXPECT_EQ(BeakerCombination(0, kind)->SourceMode, PourMode::None);
+    for (SourceKind kind : kContainers)
+        EXPECT_EQ(BeakerCombination(Empty, kind)->SourceMode, PourMode::None);
 }
 
 TEST(BeakerCombination, AnEmptyBeakerTakesTheSourcesOwnMaterial) {
-    for (std::uint8_t src : kValidCodes) {
-        if (src == 0) continue;
-        EXPECT_EQ(BeakerCombination(0, SourceKind::Beaker, src)->Code, src);
+    for (ContentCode src : AllContentCodes) {
+        if (src == Empty) continue;
+        EXPECT_EQ(BeakerCombination(Empty, SourceKind::Beaker, src)->Code, src);
     }
-    EXPECT_EQ(BeakerCombination(0, SourceKind::Beaker, 8)->Mode, PourMode::InMixture);
-    EXPECT_EQ(BeakerCombination(0, SourceKind::SugarBox)->Code, Code::Sugar);
+    EXPECT_EQ(BeakerCombination(Empty, SourceKind::Beaker, WaterSalt)->Mode, PourMode::InMixture);
+    EXPECT_EQ(BeakerCombination(Empty, SourceKind::SugarBox)->Code, Sugar);
 }
 
 struct CylinderAcceptance {
-    std::uint8_t code;
+    ContentCode code;
     bool water, ethanol;
-    CodeSet beakers, cylinders;
+    Codes beakers, cylinders;
 };
 
 TEST(CylinderCombination, EntriesMatchTheAcceptanceTable) {
     const CylinderAcceptance rows[] = {
-        {0, true, true, Set({1, 2, 8, 9, 12, 13, 14}), Set({1, 2, 8, 12, 13})},
-        {1, true, true, Set({1, 2, 8, 12, 13}), Set({1, 2, 8, 12, 13})},
-        {2, true, true, Set({1, 2, 9, 12, 14}), Set({1, 2, 12})},
-        {12, true, true, Set({1, 2, 12}), Set({1, 2, 12})},
-        {8, true, false, Set({1, 8}), Set({1, 8})},
-        {13, true, false, Set({1, 13}), Set({1, 13})},
+        {Empty, true, true,
+         Codes{Water, Ethanol, WaterSalt, EthanolSalt, WaterEthanol, WaterSugar, EthanolSugar},
+         Codes{Water, Ethanol, WaterSalt, WaterEthanol, WaterSugar}},
+        {Water, true, true, Codes{Water, Ethanol, WaterSalt, WaterEthanol, WaterSugar},
+         Codes{Water, Ethanol, WaterSalt, WaterEthanol, WaterSugar}},
+        {Ethanol, true, true, Codes{Water, Ethanol, EthanolSalt, WaterEthanol, EthanolSugar},
+         Codes{Water, Ethanol, WaterEthanol}},
+        {WaterEthanol, true, true, Codes{Water, Ethanol, WaterEthanol},
+         Codes{Water, Ethanol, WaterEthanol}},
+        {WaterSalt, true, false, Codes{Water, WaterSalt}, Codes{Water, WaterSalt}},
+        {WaterSugar, true, false, Codes{Water, WaterSugar}, Codes{Water, WaterSugar}},
     };
-    auto lookup = [](std::uint8_t c, SourceKind k, std::uint8_t s) {
+    auto lookup = [](ContentCode c, SourceKind k, ContentCode s) {
         return CylinderCombination(c, k, s).has_value();
     };
     for (const CylinderAcceptance& row : rows) {
-        SCOPED_TRACE("cylinder code " + std::to_string(row.code));
+        SCOPED_TRACE("cylinder holding " + testing::PrintToString(row.code));
         EXPECT_EQ(CylinderCombination(row.code, SourceKind::WaterBottle).has_value(), row.water);
         EXPECT_EQ(CylinderCombination(row.code, SourceKind::EthanolBottle).has_value(),
                   row.ethanol);
@@ -190,36 +219,41 @@ TEST(CylinderCombination, EntriesMatchTheAcceptanceTable) {
     }
 }
 
-// A cylinder holds liquid only; salt or sugar water is phase 2 when the bottle set it up and 4
-// when a vessel did. Vessel sources pour in mode 5, or 8 when they keep a solid back.
+// A cylinder holds liquid only; salt or sugar water is liquid when the bottle set it up and
+// liquid with solid when a vessel did. Vessel sources pour liquid, or a mixture when they keep a
+// solid back.
 TEST(CylinderCombination, RowsCarryTheirOwnPhaseAndModes) {
-    const CodeSet cylinderCodes = Set({1, 2, 8, 12, 13});
-    for (std::uint8_t current : kValidCodes) {
+    const Codes cylinderCodes{Water, Ethanol, WaterSalt, WaterEthanol, WaterSugar};
+    for (ContentCode current : AllContentCodes) {
         for (SourceKind kind : {SourceKind::WaterBottle, SourceKind::EthanolBottle,
                                 SourceKind::Beaker, SourceKind::Cylinder}) {
-            for (std::uint8_t src : kValidCodes) {
+            for (ContentCode src : AllContentCodes) {
                 const auto entry = CylinderCombination(current, kind, src);
                 if (!entry) continue;
-                SCOPED_TRACE(std::to_string(current) + " <- " + std::to_string(src));
-                EXPECT_TRUE(cylinderCodes & (1u << entry->Code));
+                SCOPED_TRACE(testing::PrintToString(current) + " <- " +
+                             testing::PrintToString(src));
+                EXPECT_TRUE(std::ranges::find(cylinderCodes, entry->Code) != cylinderCodes.end());
                 EXPECT_STREQ(entry->Hint, HintOfCode(entry->Code));
-                const bool mixture = entry->Code == 8 || entry->Code == 13;
+                const bool mixture = entry->Code == WaterSalt || entry->Code == WaterSugar;
                 EXPECT_EQ(entry->Mode, mixture ? PourMode::InMixture : PourMode::InLiquid);
                 const bool vessel = kind == SourceKind::Beaker || kind == SourceKind::Cylinder;
-                EXPECT_EQ(entry->Phase, vessel && mixture ? MatterPhase::LiquidSolid : MatterPhase::Liquid);
+                EXPECT_EQ(entry->Phase,
+                          vessel && mixture ? MatterPhase::LiquidSolid : MatterPhase::Liquid);
                 const bool keepsSolidBack =
-                    kind == SourceKind::Beaker && (src == 8 || src == 9 || src == 13 || src == 14);
+                    kind == SourceKind::Beaker && (src == WaterSalt || src == EthanolSalt ||
+                                                   src == WaterSugar || src == EthanolSugar);
                 EXPECT_EQ(entry->SourceMode, !vessel          ? PourMode::None
                                              : keepsSolidBack ? PourMode::OutMixture
                                                               : PourMode::OutLiquid);
             }
         }
     }
-    const auto fromEthanolWithSalt = CylinderCombination(0, SourceKind::Beaker, 9);
+    const auto fromEthanolWithSalt = CylinderCombination(Empty, SourceKind::Beaker, EthanolSalt);
     ASSERT_TRUE(fromEthanolWithSalt);
-    EXPECT_EQ(fromEthanolWithSalt->Code, Code::Ethanol);
+    EXPECT_EQ(fromEthanolWithSalt->Code, Ethanol);
     EXPECT_STREQ(fromEthanolWithSalt->Hint, "Αιθανόλη");
-    EXPECT_STREQ(CylinderCombination(0, SourceKind::Cylinder, 13)->Hint, "Νερό, Ζάχαρη");
+    EXPECT_STREQ(CylinderCombination(Empty, SourceKind::Cylinder, WaterSugar)->Hint,
+                 "Νερό, Ζάχαρη");
 }
 
 }  // namespace

@@ -40,10 +40,10 @@ TEST(CylinderSteps, AFullBottleFillsAnEmptyCylinder) {
 
 TEST(CylinderSteps, EthanolOntoSixtyMillilitresOfWaterStopsAtHundred) {
     TestVessel cylinder(VesselKind::Cylinder);
-    Fill(cylinder, Code::Water, 60);
+    Fill(cylinder, ContentCode::Water, 60);
     TestContainer ethanol(SourceKind::EthanolBottle);
     ASSERT_TRUE(StartPour(cylinder, ethanol));
-    EXPECT_EQ(cylinder.model.Matterial().Code, Code::WaterEthanol);
+    EXPECT_EQ(cylinder.model.Matterial().Code, ContentCode::WaterEthanol);
     Ticks(cylinder, 80);
     // The liquid is set before the tick's mass: the density is one step behind.
     const VesselModel& m = cylinder.model;
@@ -70,7 +70,7 @@ TEST(CylinderSteps, BottleStepCases) {
     };
     for (const BottleCase& c : cases) {
         TestVessel cylinder(VesselKind::Cylinder);
-        Fill(cylinder, Code::WaterEthanol, c.before, 10);
+        Fill(cylinder, ContentCode::WaterEthanol, c.before, 10);
         TestContainer water(SourceKind::WaterBottle, c.amount);
         ASSERT_TRUE(StartPour(cylinder, water));
         const Real mass = cylinder.model.Mass();
@@ -90,7 +90,7 @@ TEST(CylinderSteps, BottleStepCases) {
 // goes home holding it alone.
 TEST(CylinderSteps, SaltWaterFromABeakerLeavesTheUndissolvedSaltBehind) {
     TestVessel beaker(VesselKind::Beaker), cylinder(VesselKind::Cylinder);
-    Fill(beaker, Code::WaterSalt, 50, 0, 5, 2);
+    Fill(beaker, ContentCode::WaterSalt, 50, 0, 5, 2);
     ASSERT_TRUE(StartPour(cylinder, beaker));
     EXPECT_EQ(cylinder.model.Matterial().Phase, MatterPhase::LiquidSolid);
     EXPECT_EQ(beaker.model.Mode(), PourMode::OutMixture);
@@ -106,7 +106,7 @@ TEST(CylinderSteps, SaltWaterFromABeakerLeavesTheUndissolvedSaltBehind) {
     EXPECT_NEAR(cylinder.model.SolidAdded(), 3, 1e-12);
     EXPECT_NEAR(cylinder.model.Concentration(), 3 * 2.16L * 100 / 50, 1e-12);
     EXPECT_NEAR(cylinder.model.Mass(), 100 + 50 + 3 * 2.16L, 1e-12);
-    EXPECT_EQ(beaker.model.Matterial().Code, Code::Salt);
+    EXPECT_EQ(beaker.model.Matterial().Code, ContentCode::Salt);
     EXPECT_EQ(beaker.model.Matterial().Phase, MatterPhase::Solid);
     EXPECT_EQ(beaker.model.Hint(), "Αλάτι");
     EXPECT_EQ(beaker.model.Volume(), 2);
@@ -118,8 +118,8 @@ TEST(CylinderSteps, SaltWaterFromABeakerLeavesTheUndissolvedSaltBehind) {
 // Only the room's worth of liquid moves, and with it only that much of its dissolved salt.
 TEST(CylinderSteps, AFillingCylinderTakesTheSharesOfTheLiquidItTakes) {
     TestVessel beaker(VesselKind::Beaker), cylinder(VesselKind::Cylinder);
-    Fill(beaker, Code::WaterSalt, 20, 0, 2);
-    Fill(cylinder, Code::Water, 99.75L);
+    Fill(beaker, ContentCode::WaterSalt, 20, 0, 2);
+    Fill(cylinder, ContentCode::Water, 99.75L);
     ASSERT_TRUE(StartPour(cylinder, beaker));
     cylinder.model.PourTick();
     EXPECT_FALSE(cylinder.host.partner.IsSet());
@@ -134,20 +134,20 @@ struct LastDropCase {
     const char* name;
     Real liquid;  // left over the sugar in the beaker
     Real beakerLiquidAfter;
-    std::uint8_t beakerCodeAfter;
+    ContentCode beakerCodeAfter;
 };
 
 // The beaker's last liquid over undissolved sugar, into a cylinder with 0.25 ml of room: what
 // fits comes over and fills the cylinder; liquid that does not fit stays with the sugar.
 TEST(CylinderSteps, TheLastDropsOverSugarFillTheCylinderAndEndThePour) {
     const LastDropCase cases[] = {
-        {"as much as the room", 0.25L, 0, Code::Sugar},
-        {"more than the room", 0.375L, 0.125L, Code::WaterSugar},
+        {"as much as the room", 0.25L, 0, ContentCode::Sugar},
+        {"more than the room", 0.375L, 0.125L, ContentCode::WaterSugar},
     };
     for (const LastDropCase& c : cases) {
         TestVessel beaker(VesselKind::Beaker), cylinder(VesselKind::Cylinder);
-        Fill(beaker, Code::WaterSugar, c.liquid, 0, 3, 2);
-        Fill(cylinder, Code::Water, 99.75L);
+        Fill(beaker, ContentCode::WaterSugar, c.liquid, 0, 3, 2);
+        Fill(cylinder, ContentCode::Water, 99.75L);
         ASSERT_TRUE(StartPour(cylinder, beaker)) << c.name;
         cylinder.model.PourTick();
         EXPECT_FALSE(cylinder.host.partner.IsSet()) << c.name;
@@ -162,13 +162,13 @@ TEST(CylinderSteps, TheLastDropsOverSugarFillTheCylinderAndEndThePour) {
 
 TEST(CylinderSteps, ACylinderPouredIntoAnotherEndsEmpty) {
     TestVessel source(VesselKind::Cylinder), cylinder(VesselKind::Cylinder);
-    Fill(source, Code::WaterSugar, 20, 0, 4);
+    Fill(source, ContentCode::WaterSugar, 20, 0, 4);
     ASSERT_TRUE(StartPour(cylinder, source));
     EXPECT_EQ(cylinder.model.Hint(), "Νερό, Ζάχαρη");
     EXPECT_EQ(PourToEnd(cylinder), 40);
     EXPECT_NEAR(cylinder.model.SolidAdded(), 4, 1e-12);
     EXPECT_NEAR(cylinder.model.Concentration(), 4 * 1.58L * 100 / 20, 1e-12);
-    EXPECT_EQ(source.model.Matterial().Code, Code::Empty);
+    EXPECT_EQ(source.model.Matterial().Code, ContentCode::Empty);
     EXPECT_EQ(source.model.Volume(), 0);
     EXPECT_EQ(source.model.SolidAdded(), 0);
     EXPECT_FALSE(source.model.ShowHint());

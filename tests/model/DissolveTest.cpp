@@ -7,7 +7,7 @@ namespace {
 
 TEST(Dissolve, SaltIntoWaterDissolvesUntilSaturationThenPilesUp) {
     TestVessel beaker(VesselKind::Beaker);
-    Fill(beaker, Code::Water, 100);
+    Fill(beaker, ContentCode::Water, 100);
     TestContainer salt(SourceKind::SaltBox);
     ASSERT_TRUE(StartPour(beaker, salt));
     const int saturated = 1666;  // 16.66 ml of salt is just under 36 g
@@ -38,7 +38,7 @@ TEST(Dissolve, WaterOntoSaltDissolvesItAllAtSixtyMillilitres) {
     ASSERT_GT(PourToEnd(beaker), 0);
     ASSERT_NEAR(beaker.model.SolidAdded(), 10, 1e-12);
     ASSERT_TRUE(StartPour(beaker, water));
-    ASSERT_EQ(beaker.model.Matterial().Code, Code::WaterSalt);
+    ASSERT_EQ(beaker.model.Matterial().Code, ContentCode::WaterSalt);
     // 0.5 ml of water takes 0.18 g of salt: 1/12 ml a tick.
     Ticks(beaker, 60);
     EXPECT_NEAR(beaker.model.SolidVolume(), 10 - 60 / 12.0L, 1e-9);
@@ -73,7 +73,7 @@ TEST(Dissolve, TheRestOfTheSolid) {
     for (const ExactCase& c : cases) {
         TestVessel beaker(VesselKind::Beaker);
         TestContainer water(SourceKind::WaterBottle);
-        Fill(beaker, Code::WaterSalt, 50, 0, 1, c.solidVolume);
+        Fill(beaker, ContentCode::WaterSalt, 50, 0, 1, c.solidVolume);
         if (c.partner)
             beaker.host.partner = {PourPartnerRef::Kind::Container, &water.model, nullptr};
         beaker.model.Dissolve();
@@ -87,7 +87,7 @@ TEST(Dissolve, TheRestOfTheSolid) {
 TEST(Dissolve, SaturatedLiquidEndsTheTimerOnceThePourIsOver) {
     TestVessel beaker(VesselKind::Beaker);
     // 100 ml hold 36 g; 20 ml of salt is 43.2 g, so 20 - 36 / 2.16 ml stays.
-    Fill(beaker, Code::WaterSalt, 100, 0, 20, 3.4L);
+    Fill(beaker, ContentCode::WaterSalt, 100, 0, 20, 3.4L);
     beaker.model.Dissolve();
     EXPECT_NEAR(beaker.model.SolidVolume(), 20 - 36 / 2.16L, 1e-15);
     EXPECT_NEAR(beaker.model.Volume(), 100 + 20 - 36 / 2.16L, 1e-15);
@@ -95,15 +95,17 @@ TEST(Dissolve, SaturatedLiquidEndsTheTimerOnceThePourIsOver) {
 }
 
 TEST(Dissolve, NothingDissolvesOutsideWater) {
-    for (std::uint8_t code : {Code::EthanolSalt, Code::EthanolSugar, Code::Salt}) {
+    for (ContentCode code :
+         {ContentCode::EthanolSalt, ContentCode::EthanolSugar, ContentCode::Salt}) {
         TestVessel beaker(VesselKind::Beaker);
-        Fill(beaker, code, code == Code::Salt ? 0 : 50, code == Code::Salt ? 0 : 50, 5, 5);
+        Fill(beaker, code, code == ContentCode::Salt ? 0 : 50, code == ContentCode::Salt ? 0 : 50,
+             5, 5);
         beaker.model.Dissolve();
         EXPECT_EQ(beaker.model.SolidVolume(), 5);
         EXPECT_TRUE(beaker.host.log.empty());
     }
     TestVessel dissolved(VesselKind::Beaker);
-    Fill(dissolved, Code::WaterSugar, 50, 0, 5, 0);
+    Fill(dissolved, ContentCode::WaterSugar, 50, 0, 5, 0);
     dissolved.model.Dissolve();
     EXPECT_TRUE(dissolved.host.log.empty()) << "no solid, no redraw";
 }
@@ -111,7 +113,7 @@ TEST(Dissolve, NothingDissolvesOutsideWater) {
 TEST(Dissolve, HundredMillilitresOfWaterHoldHundredGramsOfSugar) {
     TestVessel beaker(VesselKind::Beaker);
     const Real sugar = 70;
-    Fill(beaker, Code::WaterSugar, 100, 0, sugar, sugar);
+    Fill(beaker, ContentCode::WaterSugar, 100, 0, sugar, sugar);
     TestContainer water(SourceKind::WaterBottle);
     beaker.host.partner = {PourPartnerRef::Kind::Container, &water.model, nullptr};
     for (int i = 0; i < 200; ++i) beaker.model.Dissolve();

@@ -3,12 +3,13 @@
 // for the value shown, numbers typed by the pupil, and readings taken in the middle of a pour.
 #include <gtest/gtest.h>
 
+#include "../support/ModelPrinting.h"
 #include "ExerciseCheck.h"
 #include "ExerciseLimits.h"
 
 namespace {
 
-VesselReading Beaker(ItemId id, std::uint8_t code, Real volume, Real concentration = 0) {
+VesselReading Beaker(ItemId id, ContentCode code, Real volume, Real concentration = 0) {
     VesselReading v;
     v.id = id;
     v.number = static_cast<int>(id);
@@ -27,7 +28,7 @@ BenchReadings Bench(std::vector<VesselReading> vessels) {
 Goal VolumeGoal(Real value, Real tolerance) {
     Goal goal;
     goal.vessel = VesselChoice::Beaker;
-    goal.contents = {Code::WaterSalt};
+    goal.contents = {ContentCode::WaterSalt};
     goal.conditions.push_back({Quantity::Volume, Bound::Around(value, tolerance)});
     return goal;
 }
@@ -35,7 +36,7 @@ Goal VolumeGoal(Real value, Real tolerance) {
 Goal ConcentrationGoal(Real value, Real tolerance) {
     Goal goal;
     goal.vessel = VesselChoice::Beaker;
-    goal.contents = {Code::WaterSalt};
+    goal.contents = {ContentCode::WaterSalt};
     goal.conditions.push_back({Quantity::Concentration, Bound::Around(value, tolerance),
                                ConcentrationUnit::WeightPerVolume});
     return goal;
@@ -60,24 +61,24 @@ TEST(ExerciseCheckTest, GoalsTickAsTheBenchMeetsThemAndTheFirstFullMatchSolves) 
     EXPECT_EQ(Met(check), (std::vector<bool>{false, false}));
     EXPECT_FALSE(check.Goals()[0].vessel);  // nothing to read yet
 
-    check.Update(Bench({Beaker(1, Code::WaterSalt, 100, 7.5)}), 30);
+    check.Update(Bench({Beaker(1, ContentCode::WaterSalt, 100, 7.5)}), 30);
     EXPECT_EQ(Met(check), (std::vector<bool>{true, false}));
     EXPECT_FALSE(check.Solved());
     ASSERT_TRUE(check.Goals()[1].vessel);
     EXPECT_EQ(check.Goals()[1].vessel->concentration, 7.5);  // the value shown beside it
 
-    check.Update(Bench({Beaker(1, Code::WaterSalt, 101.5, 10.4)}), 75.5);
+    check.Update(Bench({Beaker(1, ContentCode::WaterSalt, 101.5, 10.4)}), 75.5);
     EXPECT_EQ(Met(check), (std::vector<bool>{true, true}));
     ASSERT_TRUE(check.Solved());
     EXPECT_EQ(*check.SolvedAt(), 75.5);
     EXPECT_EQ(check.SolvedReadings().vessels.at(0).volume, 101.5);
 
     // Solved stands: a later change of the bench does not undo it, until a restart.
-    check.Update(Bench({Beaker(1, Code::WaterSalt, 50, 10)}), 80);
+    check.Update(Bench({Beaker(1, ContentCode::WaterSalt, 50, 10)}), 80);
     EXPECT_TRUE(check.Solved());
     check.Restart();
     EXPECT_FALSE(check.Solved());
-    check.Update(Bench({Beaker(1, Code::WaterSalt, 50, 10)}), 1);
+    check.Update(Bench({Beaker(1, ContentCode::WaterSalt, 50, 10)}), 1);
     EXPECT_EQ(Met(check), (std::vector<bool>{false, true}));
 }
 
@@ -87,14 +88,16 @@ TEST(ExerciseCheckTest, NearMissesStayOpen) {
         VesselReading vessel;
         std::vector<bool> met;
     };
-    VesselReading pouring = Beaker(1, Code::WaterSalt, 100, 10);
+    VesselReading pouring = Beaker(1, ContentCode::WaterSalt, 100, 10);
     pouring.pourPartner = 7;
-    VesselReading cylinder = Beaker(1, Code::WaterSalt, 100, 10);
+    VesselReading cylinder = Beaker(1, ContentCode::WaterSalt, 100, 10);
     cylinder.kind = ItemKind::Cylinder;
     const Case cases[] = {
-        {"volume just past the tolerance", Beaker(1, Code::WaterSalt, 102.5, 10), {false, true}},
-        {"concentration just short", Beaker(1, Code::WaterSalt, 100, 9.45), {true, false}},
-        {"other contents", Beaker(1, Code::WaterSugar, 100, 10), {false, false}},
+        {"volume just past the tolerance",
+         Beaker(1, ContentCode::WaterSalt, 102.5, 10),
+         {false, true}},
+        {"concentration just short", Beaker(1, ContentCode::WaterSalt, 100, 9.45), {true, false}},
+        {"other contents", Beaker(1, ContentCode::WaterSugar, 100, 10), {false, false}},
         {"the same numbers while a pour runs", pouring, {false, false}},
         {"the same numbers in a cylinder", cylinder, {false, false}},
     };
@@ -113,15 +116,15 @@ TEST(ExerciseCheckTest, ConcentrationCountsOnlyInTheUnitAsked) {
         {Quantity::Concentration, Bound::Around(10, 1), ConcentrationUnit::WeightPerVolume});
     exercise.goals = {goal};
     ExerciseCheck check(exercise);
-    check.Update(Bench({Beaker(1, Code::WaterEthanol, 100, 10)}), 1);  // 10 %v/v
+    check.Update(Bench({Beaker(1, ContentCode::WaterEthanol, 100, 10)}), 1);  // 10 %v/v
     EXPECT_FALSE(check.Goals()[0].met);
-    check.Update(Bench({Beaker(1, Code::WaterSugar, 100, 10)}), 2);
+    check.Update(Bench({Beaker(1, ContentCode::WaterSugar, 100, 10)}), 2);
     EXPECT_TRUE(check.Goals()[0].met);
 }
 
 TEST(ExerciseCheckTest, AConcentrationIsShownOnlyThroughAMeterYetHoldsWithoutOne) {
     ExerciseCheck check(SaltWater());
-    VesselReading salted = Beaker(1, Code::WaterSalt, 100, 10);
+    VesselReading salted = Beaker(1, ContentCode::WaterSalt, 100, 10);
     for (const bool dipped : {false, true}) {
         salted.meter = dipped ? 7 : NoItem;
         check.Update(Bench({salted}), 1);
@@ -135,7 +138,8 @@ TEST(ExerciseCheckTest, AConcentrationIsShownOnlyThroughAMeterYetHoldsWithoutOne
 
 TEST(ExerciseCheckTest, TheNearestVesselIsShownAndAnyVesselMayMeetTheGoal) {
     ExerciseCheck check(SaltWater());
-    check.Update(Bench({Beaker(1, Code::Water, 100), Beaker(2, Code::WaterSalt, 60, 10)}), 1);
+    check.Update(
+        Bench({Beaker(1, ContentCode::Water, 100), Beaker(2, ContentCode::WaterSalt, 60, 10)}), 1);
     // Beaker 1 has the right volume only; beaker 2 has the contents and the concentration.
     EXPECT_FALSE(check.Goals()[0].met);
     EXPECT_EQ(check.Goals()[0].vessel->id, 1);  // as near as beaker 2: the first on the bench
@@ -148,7 +152,7 @@ TEST(ExerciseCheckTest, TheBalanceReadingNeedsTheVesselOnASwitchedOnBalance) {
     Goal goal;
     goal.conditions.push_back({Quantity::BalanceReading, Bound::Around(150, 2)});
     exercise.goals = {goal};
-    VesselReading vessel = Beaker(1, Code::Water, 50);
+    VesselReading vessel = Beaker(1, ContentCode::Water, 50);
     for (const auto& [on, switched, met] : {std::tuple{false, false, false},
                                             std::tuple{true, false, false},
                                             std::tuple{true, true, true}}) {
@@ -164,15 +168,15 @@ TEST(ExerciseCheckTest, TheBalanceReadingNeedsTheVesselOnASwitchedOnBalance) {
 TEST(ExerciseCheckTest, OrderedGoalsCountOnlyInTurnAndStayMet) {
     ExerciseCheck check(SaltWater(/*ordered=*/true));
     // The second goal's condition holds first: out of turn it does not count.
-    check.Update(Bench({Beaker(1, Code::WaterSalt, 60, 10)}), 5);
+    check.Update(Bench({Beaker(1, ContentCode::WaterSalt, 60, 10)}), 5);
     EXPECT_EQ(Met(check), (std::vector<bool>{false, false}));
 
-    check.Update(Bench({Beaker(1, Code::WaterSalt, 100, 5)}), 20);
+    check.Update(Bench({Beaker(1, ContentCode::WaterSalt, 100, 5)}), 20);
     EXPECT_EQ(Met(check), (std::vector<bool>{true, false}));
     EXPECT_EQ(*check.Goals()[0].metAt, 20);
 
     // The volume moves on; the first goal stays met with the reading it was met with.
-    check.Update(Bench({Beaker(1, Code::WaterSalt, 150, 10)}), 42);
+    check.Update(Bench({Beaker(1, ContentCode::WaterSalt, 150, 10)}), 42);
     EXPECT_EQ(Met(check), (std::vector<bool>{true, true}));
     EXPECT_EQ(check.Goals()[0].vessel->volume, 100);
     EXPECT_EQ(*check.Goals()[1].metAt, 42);
@@ -183,23 +187,28 @@ TEST(ExerciseCheckTest, SameVesselAsAnEarlierGoal) {
     Exercise exercise = SaltWater(/*ordered=*/true);
     exercise.goals[1].sameVesselAs = 0;
     ExerciseCheck check(exercise);
-    check.Update(Bench({Beaker(1, Code::WaterSalt, 100, 5), Beaker(2, Code::Water, 10)}), 1);
+    check.Update(
+        Bench({Beaker(1, ContentCode::WaterSalt, 100, 5), Beaker(2, ContentCode::Water, 10)}), 1);
     ASSERT_TRUE(check.Goals()[0].met);
     // The concentration is reached, but in another beaker.
-    check.Update(Bench({Beaker(1, Code::WaterSalt, 100, 5), Beaker(2, Code::WaterSalt, 50, 10)}), 2);
+    check.Update(Bench({Beaker(1, ContentCode::WaterSalt, 100, 5),
+                        Beaker(2, ContentCode::WaterSalt, 50, 10)}),
+                 2);
     EXPECT_FALSE(check.Goals()[1].met);
     EXPECT_EQ(check.Goals()[1].vessel->id, 1);
-    check.Update(Bench({Beaker(1, Code::WaterSalt, 100, 10), Beaker(2, Code::WaterSalt, 50, 10)}), 3);
+    check.Update(Bench({Beaker(1, ContentCode::WaterSalt, 100, 10),
+                        Beaker(2, ContentCode::WaterSalt, 50, 10)}),
+                 3);
     EXPECT_TRUE(check.Goals()[1].met);
 }
 
 TEST(ExerciseCheckTest, ATypedAnswerIsCheckedAgainstTheBenchsOwnValue) {
     Exercise exercise;
     Goal goal;
-    goal.contents = {Code::WaterEthanol};
+    goal.contents = {ContentCode::WaterEthanol};
     goal.answer = Answer{Quantity::Density, 0.02};
     exercise.goals = {goal};
-    VesselReading mixture = Beaker(1, Code::WaterEthanol, 100);
+    VesselReading mixture = Beaker(1, ContentCode::WaterEthanol, 100);
     mixture.density = 0.895L;
     ExerciseCheck check(exercise);
     check.Update(Bench({mixture}), 1);
@@ -213,7 +222,7 @@ TEST(ExerciseCheckTest, ATypedAnswerIsCheckedAgainstTheBenchsOwnValue) {
 }
 
 TEST(ExerciseLimitsTest, GoalsNoBenchCanMeet) {
-    auto goal = [](VesselChoice vessel, std::vector<std::uint8_t> contents, Condition c) {
+    auto goal = [](VesselChoice vessel, std::vector<ContentCode> contents, Condition c) {
         Goal g;
         g.vessel = vessel;
         g.contents = std::move(contents);
@@ -241,18 +250,18 @@ TEST(ExerciseLimitsTest, GoalsNoBenchCanMeet) {
         {"120 ml in the cylinder", goal(VesselChoice::Cylinder, {}, volume120),
          GoalProblemKind::AboveCapacity},
         {"120 ml in the beaker", goal(VesselChoice::Beaker, {}, volume120), std::nullopt},
-        {"salt water past saturation", goal(VesselChoice::Beaker, {Code::WaterSalt}, salt40),
+        {"salt water past saturation", goal(VesselChoice::Beaker, {ContentCode::WaterSalt}, salt40),
          GoalProblemKind::ConcentrationLimit},
-        {"sugar water at 40 %w/v", goal(VesselChoice::Beaker, {Code::WaterSugar}, sugar40),
+        {"sugar water at 40 %w/v", goal(VesselChoice::Beaker, {ContentCode::WaterSugar}, sugar40),
          std::nullopt},
-        {"ethanol mixture in %w/v", goal(VesselChoice::Any, {Code::WaterEthanol}, sugar40),
+        {"ethanol mixture in %w/v", goal(VesselChoice::Any, {ContentCode::WaterEthanol}, sugar40),
          GoalProblemKind::UnitOfContents},
-        {"ethanol mixture in %v/v", goal(VesselChoice::Any, {Code::WaterEthanol}, ethanol40),
+        {"ethanol mixture in %v/v", goal(VesselChoice::Any, {ContentCode::WaterEthanol}, ethanol40),
          std::nullopt},
-        {"salt in the cylinder", goal(VesselChoice::Cylinder, {Code::Salt}, volume120),
+        {"salt in the cylinder", goal(VesselChoice::Cylinder, {ContentCode::Salt}, volume120),
          GoalProblemKind::AboveCapacity},
         {"sugar in ethanol in the cylinder",
-         goal(VesselChoice::Cylinder, {Code::EthanolSugar}, ethanol40),
+         goal(VesselChoice::Cylinder, {ContentCode::EthanolSugar}, ethanol40),
          GoalProblemKind::ContentsNotInVessel},
         {"lower limit above the upper", goal(VesselChoice::Any, {}, crossed),
          GoalProblemKind::EmptyRange},
@@ -282,7 +291,7 @@ TEST(ExerciseCheckTest, ReadsTheBenchModelThroughItsCommands) {
     Exercise exercise;
     Goal water;
     water.vessel = VesselChoice::Beaker;
-    water.contents = {Code::Water};
+    water.contents = {ContentCode::Water};
     water.conditions.push_back({Quantity::Volume, Bound::Around(50, 2)});
     Goal weighed = water;
     weighed.conditions = {{Quantity::BalanceReading, Bound::Around(150, 2)}};

@@ -21,21 +21,21 @@ TEST(AcceptsPourFrom, AFullVesselRefusesEverything) {
     };
     for (const Case& c : cases) {
         TestVessel v(c.kind);
-        Fill(v, Code::Water, c.volume);
+        Fill(v, ContentCode::Water, c.volume);
         EXPECT_EQ(v.model.AcceptsPourFrom(SourceKind::WaterBottle), c.accepts);
-        EXPECT_EQ(v.model.AcceptsPourFrom(SourceKind::Beaker, Code::Water), c.accepts);
+        EXPECT_EQ(v.model.AcceptsPourFrom(SourceKind::Beaker, ContentCode::Water), c.accepts);
     }
 }
 
 TEST(AcceptsPourFrom, AnEmptyCylinderTakesLiquidOnly) {
     TestVessel cylinder(VesselKind::Cylinder);
     EXPECT_TRUE(cylinder.model.AcceptsPourFrom(SourceKind::WaterBottle));
-    EXPECT_TRUE(cylinder.model.AcceptsPourFrom(SourceKind::Beaker, Code::EthanolSalt));
+    EXPECT_TRUE(cylinder.model.AcceptsPourFrom(SourceKind::Beaker, ContentCode::EthanolSalt));
     EXPECT_FALSE(cylinder.model.AcceptsPourFrom(SourceKind::SaltBox));
     EXPECT_FALSE(cylinder.model.AcceptsPourFrom(SourceKind::SugarBox));
-    EXPECT_FALSE(cylinder.model.AcceptsPourFrom(SourceKind::Beaker, Code::Salt));
-    EXPECT_FALSE(cylinder.model.AcceptsPourFrom(SourceKind::Beaker, Code::Sugar));
-    EXPECT_FALSE(cylinder.model.AcceptsPourFrom(SourceKind::Beaker, Code::Empty));
+    EXPECT_FALSE(cylinder.model.AcceptsPourFrom(SourceKind::Beaker, ContentCode::Salt));
+    EXPECT_FALSE(cylinder.model.AcceptsPourFrom(SourceKind::Beaker, ContentCode::Sugar));
+    EXPECT_FALSE(cylinder.model.AcceptsPourFrom(SourceKind::Beaker, ContentCode::Empty));
 }
 
 // A pour stopped before its first step leaves the new code on an empty vessel. The next drop
@@ -44,13 +44,14 @@ TEST(AcceptsPourFrom, AnEmptyVesselIgnoresACodeLeftByAStoppedPour) {
     struct Case {
         VesselKind kind;
         SourceKind first, second;
-        std::uint8_t code;
+        ContentCode code;
     };
     const Case cases[] = {
-        {VesselKind::Beaker, SourceKind::SaltBox, SourceKind::SugarBox, Code::Sugar},
-        {VesselKind::Beaker, SourceKind::WaterBottle, SourceKind::SaltBox, Code::Salt},
-        {VesselKind::Beaker, SourceKind::SugarBox, SourceKind::EthanolBottle, Code::Ethanol},
-        {VesselKind::Cylinder, SourceKind::WaterBottle, SourceKind::EthanolBottle, Code::Ethanol},
+        {VesselKind::Beaker, SourceKind::SaltBox, SourceKind::SugarBox, ContentCode::Sugar},
+        {VesselKind::Beaker, SourceKind::WaterBottle, SourceKind::SaltBox, ContentCode::Salt},
+        {VesselKind::Beaker, SourceKind::SugarBox, SourceKind::EthanolBottle, ContentCode::Ethanol},
+        {VesselKind::Cylinder, SourceKind::WaterBottle, SourceKind::EthanolBottle,
+         ContentCode::Ethanol},
     };
     for (const Case& c : cases) {
         TestVessel v(c.kind);
@@ -66,11 +67,11 @@ TEST(AcceptsPourFrom, AnEmptyVesselIgnoresACodeLeftByAStoppedPour) {
 
 TEST(ApplyPourStart, SetsRecordModeAndHintAndPlaysTheModesSound) {
     TestVessel beaker(VesselKind::Beaker);
-    Fill(beaker, Code::Water, 100);
+    Fill(beaker, ContentCode::Water, 100);
     Alter(beaker.model, [](VesselContents& c) { c.matterial.Color = 0; });
     TestContainer salt(SourceKind::SaltBox);
     ASSERT_TRUE(StartPour(beaker, salt));
-    EXPECT_EQ(beaker.model.Matterial().Code, Code::WaterSalt);
+    EXPECT_EQ(beaker.model.Matterial().Code, ContentCode::WaterSalt);
     EXPECT_EQ(beaker.model.Matterial().Phase, MatterPhase::LiquidSolid);
     EXPECT_EQ(beaker.model.Matterial().Color, White);
     EXPECT_EQ(beaker.model.Mode(), PourMode::InMixture);
@@ -80,9 +81,9 @@ TEST(ApplyPourStart, SetsRecordModeAndHintAndPlaysTheModesSound) {
 
 TEST(ApplyPourStart, SetsTheSourceVesselsModeWithoutASound) {
     TestVessel source(VesselKind::Beaker), cylinder(VesselKind::Cylinder);
-    Fill(source, Code::EthanolSalt, 20, 20, 2, 2);
+    Fill(source, ContentCode::EthanolSalt, 20, 20, 2, 2);
     ASSERT_TRUE(StartPour(cylinder, source));
-    EXPECT_EQ(cylinder.model.Matterial().Code, Code::Ethanol);
+    EXPECT_EQ(cylinder.model.Matterial().Code, ContentCode::Ethanol);
     EXPECT_EQ(cylinder.model.Hint(), "Αιθανόλη");
     EXPECT_EQ(cylinder.model.Mode(), PourMode::InLiquid);
     EXPECT_EQ(source.model.Mode(), PourMode::OutMixture);
@@ -92,14 +93,14 @@ TEST(ApplyPourStart, SetsTheSourceVesselsModeWithoutASound) {
 
 TEST(ApplyPourStart, ARefusedPairChangesNothing) {
     TestVessel beaker(VesselKind::Beaker);
-    Fill(beaker, Code::WaterEthanol, 30, 10);
+    Fill(beaker, ContentCode::WaterEthanol, 30, 10);
     SetMode(beaker.model, PourMode::InLiquid);
     EXPECT_FALSE(beaker.model.ApplyPourStart(SourceKind::SaltBox));
     TestVessel source(VesselKind::Beaker);
-    Fill(source, Code::WaterSalt, 10, 0, 1);
+    Fill(source, ContentCode::WaterSalt, 10, 0, 1);
     SetMode(source.model, PourMode::None);
     EXPECT_FALSE(beaker.model.ApplyPourStart(SourceKind::Beaker, &source.model));
-    EXPECT_EQ(beaker.model.Matterial().Code, Code::WaterEthanol);
+    EXPECT_EQ(beaker.model.Matterial().Code, ContentCode::WaterEthanol);
     EXPECT_EQ(beaker.model.Hint(), "Νερό, Αιθανόλη");
     EXPECT_EQ(beaker.model.Mode(), PourMode::InLiquid);
     EXPECT_EQ(source.model.Mode(), PourMode::None);

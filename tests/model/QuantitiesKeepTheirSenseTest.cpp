@@ -56,7 +56,7 @@ const SenseCase kCases[] = {
     {"ethanol from a beaker fills a cylinder to the brim",
      [] {
          Pour p = VesselPour(VesselKind::Cylinder, VesselKind::Beaker);
-         Fill(*p.sourceVessel, Code::Ethanol, 150, 150);
+         Fill(*p.sourceVessel, ContentCode::Ethanol, 150, 150);
          return p;
      },
      [](const Pour& p) {
@@ -69,12 +69,12 @@ const SenseCase kCases[] = {
     {"ethanol from a beaker onto a beaker nearly full of salt",
      [] {
          Pour p = VesselPour(VesselKind::Beaker, VesselKind::Beaker);
-         Fill(*p.vessel, Code::Salt, 0, 0, 249.75L, 249.75L);
-         Fill(*p.sourceVessel, Code::Ethanol, 20, 20);
+         Fill(*p.vessel, ContentCode::Salt, 0, 0, 249.75L, 249.75L);
+         Fill(*p.sourceVessel, ContentCode::Ethanol, 20, 20);
          return p;
      },
      [](const Pour& p) {
-         EXPECT_EQ(p.vessel->model.Matterial().Code, Code::EthanolSalt);
+         EXPECT_EQ(p.vessel->model.Matterial().Code, ContentCode::EthanolSalt);
          EXPECT_EQ(p.vessel->model.EthanolVolume(), 0.25L);
          EXPECT_EQ(p.vessel->model.Concentration(), 100);
          EXPECT_EQ(p.sourceVessel->model.EthanolVolume(), 19.75L);
@@ -82,8 +82,8 @@ const SenseCase kCases[] = {
     {"water with ethanol from a cylinder into a beaker with a quarter millilitre of room",
      [] {
          Pour p = VesselPour(VesselKind::Beaker, VesselKind::Cylinder);
-         Fill(*p.vessel, Code::Water, 249.75L);
-         Fill(*p.sourceVessel, Code::WaterEthanol, 10, 5);
+         Fill(*p.vessel, ContentCode::Water, 249.75L);
+         Fill(*p.sourceVessel, ContentCode::WaterEthanol, 10, 5);
          return p;
      },
      [](const Pour& p) {
@@ -93,19 +93,19 @@ const SenseCase kCases[] = {
     {"salt from a beaker into half a millilitre of ethanol",
      [] {
          Pour p = VesselPour(VesselKind::Beaker, VesselKind::Beaker);
-         Fill(*p.vessel, Code::Ethanol, 0.5L, 0.5L);
-         Fill(*p.sourceVessel, Code::Salt, 0, 0, 10, 10);
+         Fill(*p.vessel, ContentCode::Ethanol, 0.5L, 0.5L);
+         Fill(*p.sourceVessel, ContentCode::Salt, 0, 0, 10, 10);
          return p;
      },
      [](const Pour& p) {
-         EXPECT_EQ(p.vessel->model.Matterial().Code, Code::EthanolSalt);
+         EXPECT_EQ(p.vessel->model.Matterial().Code, ContentCode::EthanolSalt);
          EXPECT_NEAR(p.vessel->model.Density(), 0.79L, Rounding);
          EXPECT_NEAR(p.vessel->model.Volume(), 10.5L, 1e-9);
      }},
     {"the ethanol bottle's last drop onto ethanol and salt, more than the room",
      [] {
          Pour p = ContainerPour(VesselKind::Beaker, SourceKind::EthanolBottle, 0.25L);
-         Fill(*p.vessel, Code::EthanolSalt, 10, 10, 239.875L, 239.875L);
+         Fill(*p.vessel, ContentCode::EthanolSalt, 10, 10, 239.875L, 239.875L);
          return p;
      },
      [](const Pour& p) {
@@ -116,7 +116,7 @@ const SenseCase kCases[] = {
     {"the water bottle's last drop onto water and sugar, less than the room",
      [] {
          Pour p = ContainerPour(VesselKind::Beaker, SourceKind::WaterBottle, 0.125L);
-         Fill(*p.vessel, Code::WaterSugar, 100, 0, 149.75L, 149.75L);
+         Fill(*p.vessel, ContentCode::WaterSugar, 100, 0, 149.75L, 149.75L);
          return p;
      },
      [](const Pour& p) {
@@ -126,7 +126,7 @@ const SenseCase kCases[] = {
     {"sugar from a box onto ethanol, the last speck more than the room",
      [] {
          Pour p = ContainerPour(VesselKind::Beaker, SourceKind::SugarBox, 0.009765625L);
-         Fill(*p.vessel, Code::Ethanol, 249.9921875L, 249.9921875L);
+         Fill(*p.vessel, ContentCode::Ethanol, 249.9921875L, 249.9921875L);
          return p;
      },
      [](const Pour& p) {
@@ -136,8 +136,8 @@ const SenseCase kCases[] = {
     {"the last ethanol over sugar into a cylinder with less room than it",
      [] {
          Pour p = VesselPour(VesselKind::Cylinder, VesselKind::Beaker);
-         Fill(*p.vessel, Code::Ethanol, 99.75L, 99.75L);
-         Fill(*p.sourceVessel, Code::EthanolSugar, 0.375L, 0.375L, 2, 2);
+         Fill(*p.vessel, ContentCode::Ethanol, 99.75L, 99.75L);
+         Fill(*p.sourceVessel, ContentCode::EthanolSugar, 0.375L, 0.375L, 2, 2);
          return p;
      },
      [](const Pour& p) {
@@ -177,9 +177,9 @@ TEST(QuantitiesKeepTheirSense, AtEveryTickOfPoursThatEndAtTheEdges) {
 TEST(QuantitiesKeepTheirSense, AnEmptiedCylinderWeighsWhatItDidEmpty) {
     TestVessel sugar(VesselKind::Beaker), ethanol(VesselKind::Beaker);
     TestVessel cylinder(VesselKind::Cylinder), last(VesselKind::Beaker);
-    Fill(sugar, Code::Sugar, 0, 0, 0.2L, 0.2L);
-    Fill(ethanol, Code::Ethanol, 1.5L, 1.5L);
-    Fill(cylinder, Code::Ethanol, 99.5L, 99.5L);
+    Fill(sugar, ContentCode::Sugar, 0, 0, 0.2L, 0.2L);
+    Fill(ethanol, ContentCode::Ethanol, 1.5L, 1.5L);
+    Fill(cylinder, ContentCode::Ethanol, 99.5L, 99.5L);
     const auto pour = [](TestVessel& into, TestVessel& from) {
         ASSERT_TRUE(StartPour(into, from));
         for (int tick = 1; into.host.partner.IsSet(); ++tick) {
@@ -190,9 +190,9 @@ TEST(QuantitiesKeepTheirSense, AnEmptiedCylinderWeighsWhatItDidEmpty) {
         }
     };
     pour(ethanol, sugar);
-    ASSERT_EQ(ethanol.model.Matterial().Code, Code::EthanolSugar);
+    ASSERT_EQ(ethanol.model.Matterial().Code, ContentCode::EthanolSugar);
     pour(cylinder, ethanol);
-    ASSERT_EQ(cylinder.model.Matterial().Code, Code::Ethanol);
+    ASSERT_EQ(cylinder.model.Matterial().Code, ContentCode::Ethanol);
     EXPECT_EQ(ethanol.model.LiquidVolume(), 1);
     EXPECT_NEAR(cylinder.model.Mass(), 100 + 79, 1e-12);
     pour(last, cylinder);

@@ -12,29 +12,32 @@ constexpr Real kTolerance = 1e-12L;
 struct DensityCase {
     const char* name;
     VesselKind kind;
-    std::uint8_t code;
+    ContentCode code;
     Real liquid, ethanol, solidAdded, solidVolume;
     Real density;
 };
 
 TEST(VesselDensity, IsThatOfTheLiquidWithWhatIsDissolvedInIt) {
     const DensityCase cases[] = {
-        {"water", VesselKind::Beaker, 1, 100, 0, 0, 0, 1.0L},
-        {"ethanol", VesselKind::Beaker, 2, 100, 100, 0, 0, 0.79L},
-        {"salt water, all dissolved", VesselKind::Beaker, 8, 100, 0, 5, 0, 1.108L},
+        {"water", VesselKind::Beaker, ContentCode::Water, 100, 0, 0, 0, 1.0L},
+        {"ethanol", VesselKind::Beaker, ContentCode::Ethanol, 100, 100, 0, 0, 0.79L},
+        {"salt water, all dissolved", VesselKind::Beaker, ContentCode::WaterSalt, 100, 0, 5, 0,
+         1.108L},
         // 2 of the 5 ml lie undissolved: only 3 ml of salt count in the liquid.
-        {"salt water with solid", VesselKind::Beaker, 8, 50, 0, 5, 2, (50 + 3 * 2.16L) / 50},
-        {"ethanol with sugar", VesselKind::Beaker, 14, 10, 10, 1, 1, 0.79L},
-        {"salt only", VesselKind::Beaker, 4, 0, 0, 10, 10, 0},
-        {"cylinder water", VesselKind::Cylinder, 1, 40, 0, 0, 0, 1.0L},
-        {"cylinder ethanol", VesselKind::Cylinder, 2, 40, 40, 0, 0, 0.79L},
-        {"cylinder water and ethanol", VesselKind::Cylinder, 12, 50, 25, 0, 0, 0.895L},
+        {"salt water with solid", VesselKind::Beaker, ContentCode::WaterSalt, 50, 0, 5, 2,
+         (50 + 3 * 2.16L) / 50},
+        {"ethanol with sugar", VesselKind::Beaker, ContentCode::EthanolSugar, 10, 10, 1, 1, 0.79L},
+        {"salt only", VesselKind::Beaker, ContentCode::Salt, 0, 0, 10, 10, 0},
+        {"cylinder water", VesselKind::Cylinder, ContentCode::Water, 40, 0, 0, 0, 1.0L},
+        {"cylinder ethanol", VesselKind::Cylinder, ContentCode::Ethanol, 40, 40, 0, 0, 0.79L},
+        {"cylinder water and ethanol", VesselKind::Cylinder, ContentCode::WaterEthanol, 50, 25, 0,
+         0, 0.895L},
         // What pouring out by steps has left, as a long random session met it: no liquid to
         // speak of, where the quotient of two rounding errors read -0.083.
-        {"a speck of water over salt", VesselKind::Beaker, 8, 8.32667268468867405318e-17L, 0,
-         14.89L, 14.89L, 0},
-        {"cylinder, a speck of water and ethanol", VesselKind::Cylinder, 12, 1e-16L, 5e-17L, 0, 0,
-         0},
+        {"a speck of water over salt", VesselKind::Beaker, ContentCode::WaterSalt,
+         8.32667268468867405318e-17L, 0, 14.89L, 14.89L, 0},
+        {"cylinder, a speck of water and ethanol", VesselKind::Cylinder, ContentCode::WaterEthanol,
+         1e-16L, 5e-17L, 0, 0, 0},
     };
     for (const DensityCase& c : cases) {
         TestVessel v(c.kind);
@@ -45,43 +48,47 @@ TEST(VesselDensity, IsThatOfTheLiquidWithWhatIsDissolvedInIt) {
 
 TEST(VesselDensity, CylinderUsesFixedValuesForPureLiquids) {
     TestVessel cylinder(VesselKind::Cylinder);
-    Fill(cylinder, Code::Ethanol, 40, 40);
+    Fill(cylinder, ContentCode::Ethanol, 40, 40);
     Alter(cylinder.model, [](VesselContents& c) { c.mass = 500; });  // not read for pure ethanol
     cylinder.model.SetLiquidVolume(41);
     EXPECT_EQ(cylinder.model.Density(), Densities::Ethanol);
-    Alter(cylinder.model, [](VesselContents& c) { c.matterial.Code = Code::WaterSalt; });
+    Alter(cylinder.model, [](VesselContents& c) { c.matterial.Code = ContentCode::WaterSalt; });
     cylinder.model.SetLiquidVolume(0);
     EXPECT_EQ(cylinder.model.Density(), 0);
 }
 
 TEST(VesselDensity, BeakerWithSolidKeepsItsDensityForCodesWithoutARule) {
     TestVessel beaker(VesselKind::Beaker);
-    Fill(beaker, Code::Water, 50);
-    Alter(beaker.model, [](VesselContents& c) { c.matterial.Code = Code::Salt; });  // no density rule for solid alone
+    Fill(beaker, ContentCode::Water, 50);
+    Alter(beaker.model, [](VesselContents& c) {
+        c.matterial.Code = ContentCode::Salt;
+    });  // no density rule for solid alone
     beaker.model.SetSolidVolume(1);
     EXPECT_EQ(beaker.model.Density(), 1.0L);
 }
 
 struct RuleCase {
     const char* name;
-    std::uint8_t code;
+    ContentCode code;
     Real liquid, ethanol, solidAdded, solidVolume;
     Real concentration;
 };
 
 TEST(ConcentrationRule, ByCode) {
     const RuleCase cases[] = {
-        {"salt only", 4, 0, 0, 10, 10, 36},
-        {"20 g of salt in 100 ml", 8, 100, 0, 20 / 2.16L, 0, 20},
-        {"50 g of salt in 100 ml", 8, 100, 0, 50 / 2.16L, 50 / 2.16L - 36 / 2.16L, 36},
-        {"undissolved salt below the cap counts", 8, 100, 0, 10 / 2.16L, 1, 10},
-        {"sugar only", 5, 0, 0, 10, 10, 100},
-        {"30 g of sugar in 60 ml", 13, 60, 0, 30 / 1.58L, 0, 50},
-        {"sugar past saturation", 13, 10, 0, 10, 0, 100},
-        {"pure ethanol", 2, 100, 100, 0, 0, 100},
-        {"50/50 water and ethanol", 12, 100, 50, 0, 0, 50},
-        {"ethanol with salt", 9, 40, 40, 5, 5, 100},
-        {"ethanol with no liquid at all", 2, 0, 0, 0, 0, 100},
+        {"salt only", ContentCode::Salt, 0, 0, 10, 10, 36},
+        {"20 g of salt in 100 ml", ContentCode::WaterSalt, 100, 0, 20 / 2.16L, 0, 20},
+        {"50 g of salt in 100 ml", ContentCode::WaterSalt, 100, 0, 50 / 2.16L,
+         50 / 2.16L - 36 / 2.16L, 36},
+        {"undissolved salt below the cap counts", ContentCode::WaterSalt, 100, 0, 10 / 2.16L, 1,
+         10},
+        {"sugar only", ContentCode::Sugar, 0, 0, 10, 10, 100},
+        {"30 g of sugar in 60 ml", ContentCode::WaterSugar, 60, 0, 30 / 1.58L, 0, 50},
+        {"sugar past saturation", ContentCode::WaterSugar, 10, 0, 10, 0, 100},
+        {"pure ethanol", ContentCode::Ethanol, 100, 100, 0, 0, 100},
+        {"50/50 water and ethanol", ContentCode::WaterEthanol, 100, 50, 0, 0, 50},
+        {"ethanol with salt", ContentCode::EthanolSalt, 40, 40, 5, 5, 100},
+        {"ethanol with no liquid at all", ContentCode::Ethanol, 0, 0, 0, 0, 100},
     };
     for (const RuleCase& c : cases) {
         TestVessel v(VesselKind::Beaker);
@@ -93,9 +100,9 @@ TEST(ConcentrationRule, ByCode) {
 }
 
 TEST(ConcentrationRule, WaterAndNothingKeepTheirLastValue) {
-    for (std::uint8_t code : {Code::Empty, Code::Water}) {
+    for (ContentCode code : {ContentCode::Empty, ContentCode::Water}) {
         TestVessel v(VesselKind::Beaker);
-        Fill(v, code, code == Code::Water ? 50 : 0);
+        Fill(v, code, code == ContentCode::Water ? 50 : 0);
         Alter(v.model, [](VesselContents& c) { c.concentration = 36; });
         v.model.ApplyConcentrationRule();
         EXPECT_EQ(v.model.Concentration(), 36);

@@ -55,7 +55,7 @@ struct TestContainer {
 };
 
 // Gives a vessel consistent contents (VesselModel::Fill) and forgets what that told the host.
-inline void Fill(TestVessel& v, std::uint8_t code, Real liquid, Real ethanol = 0,
+inline void Fill(TestVessel& v, ContentCode code, Real liquid, Real ethanol = 0,
                  Real solidAdded = 0, Real solidVolume = 0) {
     v.model.Fill(code, liquid, ethanol, solidAdded, solidVolume);
     v.host.log.clear();

@@ -16,7 +16,7 @@ long IndexIn(const std::vector<std::string>& log, const std::string& entry) {
 
 TEST(VesselSteps, HundredMillilitresFromBeakerToBeakerIn200Ticks) {
     TestVessel source(VesselKind::Beaker), beaker(VesselKind::Beaker);
-    Fill(source, Code::Water, 100);
+    Fill(source, ContentCode::Water, 100);
     ASSERT_TRUE(StartPour(beaker, source));
     EXPECT_EQ(source.model.Mode(), PourMode::OutLiquid);
     Ticks(beaker, 199);
@@ -30,7 +30,7 @@ TEST(VesselSteps, HundredMillilitresFromBeakerToBeakerIn200Ticks) {
     EXPECT_EQ(beaker.model.Density(), 1);
     EXPECT_EQ(source.model.Volume(), 0);
     EXPECT_EQ(source.model.Mass(), 100);
-    EXPECT_EQ(source.model.Matterial().Code, Code::Empty);
+    EXPECT_EQ(source.model.Matterial().Code, ContentCode::Empty);
     EXPECT_EQ(source.model.Matterial().Phase, MatterPhase::None);
     EXPECT_FALSE(source.model.ShowHint());
     EXPECT_EQ(source.model.Hint(), "Νερό");
@@ -39,7 +39,7 @@ TEST(VesselSteps, HundredMillilitresFromBeakerToBeakerIn200Ticks) {
 
 TEST(VesselSteps, WaterWithEthanolKeepsItsConcentrationInAnEmptyBeaker) {
     TestVessel source(VesselKind::Beaker), beaker(VesselKind::Beaker);
-    Fill(source, Code::WaterEthanol, 60, 20);
+    Fill(source, ContentCode::WaterEthanol, 60, 20);
     ASSERT_TRUE(StartPour(beaker, source));
     for (int tick = 1; tick <= 50; ++tick) {
         beaker.model.PourTick();
@@ -56,7 +56,7 @@ TEST(VesselSteps, WaterWithEthanolKeepsItsConcentrationInAnEmptyBeaker) {
 // source turns into salt and goes on pouring 0.2 ml of solid a tick with the solid sound.
 TEST(VesselSteps, SaltWaterWithUndissolvedSaltTurnsIntoASolidPour) {
     TestVessel source(VesselKind::Beaker), beaker(VesselKind::Beaker);
-    Fill(source, Code::WaterSalt, 50, 0, 5, 2);
+    Fill(source, ContentCode::WaterSalt, 50, 0, 5, 2);
     ASSERT_TRUE(StartPour(beaker, source));
     EXPECT_EQ(beaker.model.Mode(), PourMode::InMixture);
     EXPECT_EQ(source.model.Mode(), PourMode::OutMixture);
@@ -66,7 +66,7 @@ TEST(VesselSteps, SaltWaterWithUndissolvedSaltTurnsIntoASolidPour) {
     beaker.model.PourTick();
 
     EXPECT_TRUE(beaker.host.partner.IsSet());
-    EXPECT_EQ(source.model.Matterial().Code, Code::Salt);
+    EXPECT_EQ(source.model.Matterial().Code, ContentCode::Salt);
     EXPECT_EQ(source.model.Matterial().Phase, MatterPhase::Solid);
     EXPECT_EQ(source.model.Hint(), "Αλάτι");
     EXPECT_EQ(source.model.Mode(), PourMode::OutSolid);
@@ -88,14 +88,14 @@ TEST(VesselSteps, SaltWaterWithUndissolvedSaltTurnsIntoASolidPour) {
     EXPECT_NEAR(beaker.model.Volume(), 50, 1e-12);
     EXPECT_NEAR(beaker.model.Mass(), 160.8L, 1e-12);
     EXPECT_NEAR(beaker.model.Concentration(), 21.6L, 1e-12);
-    EXPECT_EQ(source.model.Matterial().Code, Code::Empty);
+    EXPECT_EQ(source.model.Matterial().Code, ContentCode::Empty);
     EXPECT_EQ(source.model.Mass(), 100);
     EXPECT_EQ(source.model.Volume(), 0);
 }
 
 struct FillingCase {
     const char* name;
-    std::uint8_t code;
+    ContentCode code;
     Real ethanol, solidAdded;
     Real ethanolGain, solidGain;
 };
@@ -104,13 +104,13 @@ struct FillingCase {
 // share of the ethanol and the dissolved solid.
 TEST(VesselSteps, AFillingBeakerTakesTheSharesOfTheLiquidItTakes) {
     const FillingCase cases[] = {
-        {"salt water", Code::WaterSalt, 0, 2, 0, 0.025L},
-        {"water and ethanol", Code::WaterEthanol, 10, 0, 0.125L, 0},
+        {"salt water", ContentCode::WaterSalt, 0, 2, 0, 0.025L},
+        {"water and ethanol", ContentCode::WaterEthanol, 10, 0, 0.125L, 0},
     };
     for (const FillingCase& c : cases) {
         TestVessel source(VesselKind::Beaker), beaker(VesselKind::Beaker);
         Fill(source, c.code, 20, c.ethanol, c.solidAdded);
-        Fill(beaker, Code::Water, 249.75L);
+        Fill(beaker, ContentCode::Water, 249.75L);
         ASSERT_TRUE(StartPour(beaker, source)) << c.name;
         const Real density = source.model.Density(), mass = beaker.model.Mass();
         beaker.model.PourTick();
@@ -129,8 +129,8 @@ TEST(VesselSteps, AFillingBeakerTakesTheSharesOfTheLiquidItTakes) {
 // a solid pour, which finds the beaker full and ends.
 TEST(VesselSteps, ALastDropThatFillsTheBeakerTurnsToSolid) {
     TestVessel source(VesselKind::Beaker), beaker(VesselKind::Beaker);
-    Fill(source, Code::EthanolSugar, 0.25L, 0.25L, 2, 2);
-    Fill(beaker, Code::Ethanol, 249.75L, 249.75L);
+    Fill(source, ContentCode::EthanolSugar, 0.25L, 0.25L, 2, 2);
+    Fill(beaker, ContentCode::Ethanol, 249.75L, 249.75L);
     ASSERT_TRUE(StartPour(beaker, source));
     beaker.model.PourTick();
     EXPECT_TRUE(beaker.host.partner.IsSet());
@@ -138,7 +138,7 @@ TEST(VesselSteps, ALastDropThatFillsTheBeakerTurnsToSolid) {
     EXPECT_EQ(beaker.model.LiquidVolume(), 250);
     EXPECT_EQ(beaker.model.EthanolVolume(), 250);
     EXPECT_EQ(beaker.model.SolidAdded(), 0);
-    EXPECT_EQ(source.model.Matterial().Code, Code::Sugar);
+    EXPECT_EQ(source.model.Matterial().Code, ContentCode::Sugar);
     EXPECT_EQ(source.model.Hint(), "Ζάχαρη");
     EXPECT_EQ(source.model.Mode(), PourMode::OutSolid);
     EXPECT_EQ(beaker.host.log.back(), "balance");
@@ -148,7 +148,7 @@ TEST(VesselSteps, ALastDropThatFillsTheBeakerTurnsToSolid) {
     EXPECT_EQ(beaker.model.Volume(), 250);
     EXPECT_EQ(beaker.model.SolidAdded(), 0);
     EXPECT_EQ(source.model.Volume(), 2);
-    EXPECT_EQ(source.model.Matterial().Code, Code::Sugar);
+    EXPECT_EQ(source.model.Matterial().Code, ContentCode::Sugar);
 }
 
 // The mass comes in before the solid is set, so the density is that of the liquid after every
@@ -162,10 +162,10 @@ TEST(VesselSteps, SolidPourFromABeakerKeepsTheDensityOfTheLiquid) {
     const Case cases[] = {{"10 ml of ethanol", 10, 1, 6}, {"half a millilitre", 0.5L, 0.6L, 4}};
     for (const Case& c : cases) {
         TestVessel source(VesselKind::Beaker), beaker(VesselKind::Beaker);
-        Fill(source, Code::Sugar, 0, 0, c.sugar, c.sugar);
-        Fill(beaker, Code::Ethanol, c.ethanol, c.ethanol);
+        Fill(source, ContentCode::Sugar, 0, 0, c.sugar, c.sugar);
+        Fill(beaker, ContentCode::Ethanol, c.ethanol, c.ethanol);
         ASSERT_TRUE(StartPour(beaker, source)) << c.name;
-        ASSERT_EQ(beaker.model.Matterial().Code, Code::EthanolSugar) << c.name;
+        ASSERT_EQ(beaker.model.Matterial().Code, ContentCode::EthanolSugar) << c.name;
         const VesselModel& m = beaker.model;
         for (int tick = 1; beaker.host.partner.IsSet(); ++tick) {
             ASSERT_LE(tick, c.ticks) << c.name;
@@ -177,21 +177,21 @@ TEST(VesselSteps, SolidPourFromABeakerKeepsTheDensityOfTheLiquid) {
         EXPECT_NEAR(m.Volume(), c.ethanol + c.sugar, 1e-12) << c.name;
         EXPECT_NEAR(m.Mass(), 100 + c.ethanol * 0.79L + c.sugar * 1.58L, 1e-12) << c.name;
         EXPECT_EQ(source.model.Mass(), 100) << c.name;
-        EXPECT_EQ(source.model.Matterial().Code, Code::Empty) << c.name;
+        EXPECT_EQ(source.model.Matterial().Code, ContentCode::Empty) << c.name;
     }
 }
 
 TEST(VesselSteps, ACylinderPoursIntoABeakerUntilEmpty) {
     TestVessel cylinder(VesselKind::Cylinder), beaker(VesselKind::Beaker);
-    Fill(cylinder, Code::WaterSalt, 10, 0, 1);
-    Fill(beaker, Code::Water, 10);
+    Fill(cylinder, ContentCode::WaterSalt, 10, 0, 1);
+    Fill(beaker, ContentCode::Water, 10);
     ASSERT_TRUE(StartPour(beaker, cylinder));
     EXPECT_EQ(cylinder.model.Mode(), PourMode::OutLiquid);
     EXPECT_EQ(PourToEnd(beaker), 20);
     EXPECT_EQ(beaker.model.LiquidVolume(), 20);
     EXPECT_NEAR(beaker.model.SolidAdded(), 1, 1e-12);
     EXPECT_NEAR(beaker.model.Concentration(), 2.16L * 100 / 20, 1e-12);
-    EXPECT_EQ(cylinder.model.Matterial().Code, Code::Empty);
+    EXPECT_EQ(cylinder.model.Matterial().Code, ContentCode::Empty);
     EXPECT_EQ(cylinder.model.SolidAdded(), 0);
 }
 

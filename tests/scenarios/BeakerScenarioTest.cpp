@@ -21,7 +21,7 @@ TEST_F(BeakerScenario, EthanolPouredOntoFiftyMlOfWater) {
 
     auto* ethanol = Create<TEthanolBottle>("CMAlcohol", {120, 20});
     RightDragOnto(ethanol, beaker);
-    EXPECT_EQ(beaker->Contents.Matterial().Code, Code::WaterEthanol);
+    EXPECT_EQ(beaker->Contents.Matterial().Code, ContentCode::WaterEthanol);
     EXPECT_EQ(Tooltip(beaker), "Νερό, Αιθανόλη");
     EXPECT_EQ(beaker->Contents.Mode(), PourMode::InLiquid);
     EXPECT_EQ(Sounds().playing, "pourliq.wav");
@@ -75,7 +75,7 @@ TEST_F(BeakerScenario, SaltRingsLikeSolidAndWaterOntoSaltLikeLiquid) {
     EXPECT_EQ(Sounds().playing, QString());
 
     PourFor(salt, dry, 20);
-    EXPECT_EQ(dry->Contents.Matterial().Code, Code::Salt);
+    EXPECT_EQ(dry->Contents.Matterial().Code, ContentCode::Salt);
     RightDragOnto(water, dry);
     EXPECT_EQ(dry->Contents.Mode(), PourMode::InMixture);
     EXPECT_EQ(Sounds().playing, "pourliq.wav");

@@ -46,7 +46,7 @@ TEST_F(EmptiedVessel, WaterPouredInAfterwardsReadsAsWater) {
         RightDragOnto(vessel, receiver);
         PourToEnd(receiver);
         ASSERT_EQ(vessel->Contents.Volume(), 0);
-        ASSERT_EQ(vessel->Contents.Matterial().Code, Code::Empty);
+        ASSERT_EQ(vessel->Contents.Matterial().Code, ContentCode::Empty);
 
         PourFor(Make("CMWater", {20, 20}), vessel, 10);
         auto* meter = Create<TPycnometer>("CMPycnometer", {120, 200});

@@ -76,7 +76,7 @@ enum Material { Beaker = 0, Cylinder, Balance, Meter, Rod, Water, Ethanol, Sugar
 // What an experiment leaves on the bench, for comparing two ways of doing it.
 struct EndState {
     Real volume, mass, concentration, bottleLeft;
-    int code;
+    ContentCode code;
     bool onBalance, switchedOn, meterIn, bottleUpright, pourRunning;
     QString balanceShows, meterShows;
     bool operator==(const EndState&) const = default;
@@ -98,11 +98,11 @@ EndState StateOf(TGlass250ml* beaker, TWaterBottle* water, TBalance* balance, TP
 }
 
 void PrintTo(const EndState& s, std::ostream* os) {
-    *os << "volume " << double(s.volume) << ", mass " << double(s.mass) << ", code " << s.code
-        << ", balance " << s.balanceShows.toStdString() << ", meter " << s.meterShows.toStdString()
-        << ", on balance " << s.onBalance << ", switched on " << s.switchedOn << ", meter in "
-        << s.meterIn << ", bottle upright " << s.bottleUpright << ", pour running "
-        << s.pourRunning;
+    *os << "volume " << double(s.volume) << ", mass " << double(s.mass) << ", code "
+        << testing::PrintToString(s.code) << ", balance " << s.balanceShows.toStdString()
+        << ", meter " << s.meterShows.toStdString() << ", on balance " << s.onBalance
+        << ", switched on " << s.switchedOn << ", meter in " << s.meterIn << ", bottle upright "
+        << s.bottleUpright << ", pour running " << s.pourRunning;
 }
 
 TEST_F(KeyboardTest, AWholeExperimentByKeysEndsAsByMouse) {

@@ -27,7 +27,7 @@ TEST_F(VesselPourScenario, HundredMlOfWaterFromBeakerToBeaker) {
     RightDragOnto(source, target);
     EXPECT_TRUE(source->Tilted);
     EXPECT_EQ(PourToEnd(target), 200);
-    EXPECT_EQ(source->Contents.Matterial().Code, Code::Empty);
+    EXPECT_EQ(source->Contents.Matterial().Code, ContentCode::Empty);
     EXPECT_EQ(source->Contents.Mass(), 100);
     EXPECT_EQ(source->Contents.Volume(), 0);
     EXPECT_FALSE(source->Tilted);
@@ -42,7 +42,7 @@ TEST_F(VesselPourScenario, SaltWaterPouredOutTurnsIntoASolidPour) {
     auto* source = BeakerOf("CMWater", 20, {20, 200});
     auto* salt = Create<TNaClBox>("CMSalt", {120, 20});
     PourFor(salt, source, 300);  // 3 ml of salt; 10 ml of water dissolve 1.67 ml of it
-    ASSERT_EQ(source->Contents.Matterial().Code, Code::WaterSalt);
+    ASSERT_EQ(source->Contents.Matterial().Code, ContentCode::WaterSalt);
     ASSERT_GT(source->Contents.SolidVolume(), 1);
 
     auto* target = Create<TGlass250ml>("CMGlass250ml", {220, 200});
@@ -55,7 +55,7 @@ TEST_F(VesselPourScenario, SaltWaterPouredOutTurnsIntoASolidPour) {
         ++ticks;
     }
     EXPECT_EQ(ticks, 20);
-    EXPECT_EQ(source->Contents.Matterial().Code, Code::Salt);
+    EXPECT_EQ(source->Contents.Matterial().Code, ContentCode::Salt);
     EXPECT_EQ(Tooltip(source), "Αλάτι");
     EXPECT_EQ(source->Contents.Mode(), PourMode::OutSolid);
     EXPECT_EQ(target->Contents.Mode(), PourMode::InMixture);
@@ -63,7 +63,7 @@ TEST_F(VesselPourScenario, SaltWaterPouredOutTurnsIntoASolidPour) {
     EXPECT_EQ(target->PourPartner(), source);
 
     PourToEnd(target);
-    EXPECT_EQ(source->Contents.Matterial().Code, Code::Empty);
+    EXPECT_EQ(source->Contents.Matterial().Code, ContentCode::Empty);
     EXPECT_EQ(source->Contents.Volume(), 0);
     EXPECT_EQ(source->Contents.Mass(), 100);
     EXPECT_NEAR(double(target->Contents.SolidAdded()), 3, 1e-9);
@@ -75,7 +75,7 @@ TEST_F(VesselPourScenario, WaterEthanolKeepsItsConcentrationAcrossAPour) {
     auto* source = BeakerOf("CMWater", 80, {20, 200});
     auto* ethanol = Create<TEthanolBottle>("CMAlcohol", {120, 20});
     PourFor(ethanol, source, 40);
-    ASSERT_EQ(source->Contents.Matterial().Code, Code::WaterEthanol);
+    ASSERT_EQ(source->Contents.Matterial().Code, ContentCode::WaterEthanol);
     ASSERT_NEAR(double(source->Contents.Concentration()), 100.0 / 3, 1e-9);
 
     auto* target = Create<TGlass250ml>("CMGlass250ml", {220, 200});
@@ -122,7 +122,7 @@ TEST_F(VesselPourScenario, EthanolIntoSixtyMlOfWaterStopsAtFortyPercent) {
     RightDragOnto(ethanol, cylinder);
     EXPECT_EQ(Sounds().playing, "pourliq.wav");
     EXPECT_EQ(PourToEnd(cylinder), 81);
-    EXPECT_EQ(cylinder->Contents.Matterial().Code, Code::WaterEthanol);
+    EXPECT_EQ(cylinder->Contents.Matterial().Code, ContentCode::WaterEthanol);
     EXPECT_EQ(cylinder->Contents.Volume(), 100);
     EXPECT_NEAR(double(cylinder->Contents.Concentration()), 40, 1e-9);
     EXPECT_EQ(Tooltip(cylinder), "Νερό, Αιθανόλη");
@@ -132,16 +132,16 @@ TEST_F(VesselPourScenario, SaltWaterIntoACylinderLeavesTheUndissolvedSaltBehind)
     auto* beaker = Create<TGlass250ml>("CMGlass250ml", {20, 200});
     // 50 ml of water with 5 ml of salt, 2 ml of it undissolved.
     VesselModel& b = beaker->Contents;
-    b.Fill(Code::WaterSalt, 50, 0, 5, 2);
+    b.Fill(ContentCode::WaterSalt, 50, 0, 5, 2);
     auto* cylinder = Create<TCylinder100ml>("CMCylinder", {220, 110});
     RightDragOnto(beaker, cylinder);
-    EXPECT_EQ(cylinder->Contents.Matterial().Code, Code::WaterSalt);
+    EXPECT_EQ(cylinder->Contents.Matterial().Code, ContentCode::WaterSalt);
     EXPECT_EQ(PourToEnd(cylinder), 100);
     EXPECT_EQ(cylinder->Contents.Volume(), 50);
     EXPECT_NEAR(double(cylinder->Contents.SolidAdded()), 3, 1e-9);
     EXPECT_NEAR(double(cylinder->Contents.Concentration()), 3 * 2.16 * 100 / 50, 1e-9);
     EXPECT_EQ(b.Volume(), 2);
-    EXPECT_EQ(b.Matterial().Code, Code::Salt);
+    EXPECT_EQ(b.Matterial().Code, ContentCode::Salt);
     EXPECT_EQ(b.Matterial().Phase, MatterPhase::Solid);
     EXPECT_EQ(Tooltip(beaker), "Αλάτι");
     EXPECT_FALSE(beaker->Tilted);
@@ -153,16 +153,16 @@ TEST_F(VesselPourScenario, EthanolWithSaltGivesTheCylinderOnlyEthanol) {
     auto* beaker = BeakerOf("CMAlcohol", 40, {20, 200});
     auto* salt = Create<TNaClBox>("CMSalt", {120, 20});
     PourFor(salt, beaker, 10);
-    ASSERT_EQ(beaker->Contents.Matterial().Code, Code::EthanolSalt);
+    ASSERT_EQ(beaker->Contents.Matterial().Code, ContentCode::EthanolSalt);
     auto* cylinder = Create<TCylinder100ml>("CMCylinder", {220, 110});
     RightDragOnto(beaker, cylinder);
-    EXPECT_EQ(cylinder->Contents.Matterial().Code, Code::Ethanol);
+    EXPECT_EQ(cylinder->Contents.Matterial().Code, ContentCode::Ethanol);
     EXPECT_EQ(beaker->Contents.Mode(), PourMode::OutMixture);
     cylinder->PourTick();
     EXPECT_EQ(Tooltip(cylinder), "Αιθανόλη");
     PourToEnd(cylinder);
     EXPECT_EQ(cylinder->Contents.Volume(), 20);
-    EXPECT_EQ(beaker->Contents.Matterial().Code, Code::Salt);
+    EXPECT_EQ(beaker->Contents.Matterial().Code, ContentCode::Salt);
     EXPECT_NEAR(double(beaker->Contents.Volume()), 0.1, 1e-9);
 }
 
@@ -180,7 +180,7 @@ TEST_F(VesselPourScenario, CylinderPoursIntoABeakerAndGoesBackUpright) {
     EXPECT_EQ(cylinder->size(), QSize(65, 221));
     EXPECT_EQ(cylinder->pos(), QPoint(20, 110));
     EXPECT_EQ(beaker->Contents.Volume(), 30);
-    EXPECT_EQ(cylinder->Contents.Matterial().Code, Code::Empty);
+    EXPECT_EQ(cylinder->Contents.Matterial().Code, ContentCode::Empty);
 }
 
 }  // namespace

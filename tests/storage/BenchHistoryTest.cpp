@@ -39,7 +39,7 @@ TEST(BenchHistory, WhatTicksChangeIsNoStepOfTheUser) {
     const SavedBench before = SampleBench();
     SavedBench ticked = before;
     ticked.items[1].vessel->volume += 0.5L;
-    ticked.items[1].vessel->code = Code::WaterEthanol;
+    ticked.items[1].vessel->code = ContentCode::WaterEthanol;
     ticked.items[2].container->amount -= 0.5L;
     ticked.items[2].streamFrame = 1;
     ticked.items[3].pycnometer->reading = 3;

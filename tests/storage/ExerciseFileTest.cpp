@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <functional>
 
+#include "../support/ModelPrinting.h"
 #include "ExerciseFile.h"
 
 namespace {
@@ -52,7 +53,7 @@ TEST(ExerciseFileTest, AGoodFileIsReadWhole) {
     ASSERT_EQ(exercise.goals.size(), 1u);
     const Goal& goal = exercise.goals[0];
     EXPECT_EQ(goal.vessel, VesselChoice::Beaker);
-    EXPECT_EQ(goal.contents, std::vector<std::uint8_t>{Code::WaterSalt});
+    EXPECT_EQ(goal.contents, std::vector<ContentCode>{ContentCode::WaterSalt});
     ASSERT_EQ(goal.conditions.size(), 2u);
     EXPECT_EQ(goal.conditions[1].quantity, Quantity::Concentration);
     EXPECT_EQ(goal.conditions[1].unit, ConcentrationUnit::WeightPerVolume);

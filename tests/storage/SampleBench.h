@@ -6,6 +6,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include "../support/ModelPrinting.h"
 #include "BenchJson.h"
 
 inline SavedItem SampleItem(int id, SavedKind kind, int number, int left, int top) {
@@ -55,7 +56,7 @@ inline SavedBench SampleBench() {
     v.mass = 100 + 50 + 0.5L * 0.79L;
     v.density = (v.mass - 100) / v.liquidVolume;
     v.concentration = v.ethanolVolume / v.liquidVolume * 100;
-    v.code = Code::WaterEthanol;
+    v.code = ContentCode::WaterEthanol;
     v.phase = MatterPhase::Liquid;
     v.color = White;
     v.hint = HintText::WaterEthanol;
@@ -78,7 +79,7 @@ inline SavedBench SampleBench() {
     SavedItem& weighed = add(SampleItem(7, SavedKind::Beaker, 2, 40, 220));
     weighed.vessel->volume = weighed.vessel->solidVolume = weighed.vessel->solidAdded = 30.2L;
     weighed.vessel->mass = 100 + 30.2L * 1.58L;
-    weighed.vessel->code = Code::Sugar;
+    weighed.vessel->code = ContentCode::Sugar;
     weighed.vessel->phase = MatterPhase::Solid;
     weighed.vessel->pourMode = PourMode::InSolid;
     weighed.vessel->hint = HintText::Sugar;
@@ -88,7 +89,7 @@ inline SavedBench SampleBench() {
     SavedItem& poured = add(SampleItem(8, SavedKind::Beaker, 3, 45, 100));
     poured.tilted = 1;
     poured.vessel->volume = poured.vessel->solidVolume = poured.vessel->solidAdded = 9.8L;
-    poured.vessel->code = Code::Sugar;
+    poured.vessel->code = ContentCode::Sugar;
     poured.vessel->pourMode = PourMode::OutSolid;
     poured.vessel->pourPartner = 7;
     add(SampleItem(9, SavedKind::Cylinder, 1, 300, 10));

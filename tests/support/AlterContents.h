@@ -4,6 +4,7 @@
 // values past the setters and what they tell (a state no step leads to, or one under test).
 #pragma once
 
+#include "ModelPrinting.h"
 #include "Vessel.h"
 
 template <class Change>
@@ -17,6 +18,6 @@ inline void SetMode(VesselModel& v, PourMode mode) {
     Alter(v, [mode](VesselContents& c) { c.pourMode = mode; });
 }
 
-inline void SetCode(VesselModel& v, std::uint8_t code) {
+inline void SetCode(VesselModel& v, ContentCode code) {
     Alter(v, [code](VesselContents& c) { c.matterial.Code = code; });
 }

@@ -13,6 +13,7 @@
 #include <memory>
 #include <ostream>
 
+#include "ModelPrinting.h"
 #include "Services.h"
 
 class QWidget;
