@@ -32,7 +32,7 @@ void PourSteps::FromBottle(VesselModel& v, ContainerModel& bottle, bool ethanol)
         if (ethanol) v.c_.ethanolVolume += ml;
     };
     Move(
-        v, Step::Liquid, bottle.Amount(), false, [&](Real left) { bottle.SetAmount(left); }, add,
+        v, PerTick::Liquid, bottle.Amount(), false, [&](Real left) { bottle.SetAmount(left); }, add,
         [&] { bottle.SetAmount(0); });
     ApplyBottleRule(v, ethanol);
 }
@@ -40,7 +40,7 @@ void PourSteps::FromBottle(VesselModel& v, ContainerModel& bottle, bool ethanol)
 void PourSteps::FromBox(VesselModel& v, ContainerModel& box, bool sugar) {
     const Real rho = sugar ? Densities::Sugar : Densities::Salt;
     Move(
-        v, Step::BoxSolid, box.Amount(), false, [&](Real left) { box.SetAmount(left); },
+        v, PerTick::BoxSolid, box.Amount(), false, [&](Real left) { box.SetAmount(left); },
         SolidInto(v, rho), [&] { box.SetAmount(0); });
     // A solid in ethanol reads 0 until the next ethanol step.
     const ContentCode code = v.c_.matterial.Code;

@@ -18,9 +18,9 @@ void VesselModel::Dissolve() {
     const Real k = c_.solidAdded * solidDensity;        // grams of all the solid put in
     const bool pourEnded = !host_->PourPartner().IsSet();
     if (m >= k) {
-        if (c_.solidVolume - Step::Dissolve >= 0) {
-            SetSolidVolume(c_.solidVolume - Step::Dissolve);
-            SetVolume(c_.volume - Step::Dissolve);
+        if (c_.solidVolume - PerTick::Dissolve >= 0) {
+            SetSolidVolume(c_.solidVolume - PerTick::Dissolve);
+            SetVolume(c_.volume - PerTick::Dissolve);
         } else {
             SetVolume(c_.volume - c_.solidVolume);
             SetSolidVolume(0);
@@ -28,9 +28,9 @@ void VesselModel::Dissolve() {
         }
     } else {
         const Real r = c_.solidAdded - m / solidDensity;  // must stay undissolved
-        if (c_.solidVolume - Step::Dissolve >= r) {
-            SetSolidVolume(c_.solidVolume - Step::Dissolve);
-            SetVolume(c_.volume - Step::Dissolve);
+        if (c_.solidVolume - PerTick::Dissolve >= r) {
+            SetSolidVolume(c_.solidVolume - PerTick::Dissolve);
+            SetVolume(c_.volume - PerTick::Dissolve);
         } else {
             if (c_.solidVolume > r) SetVolume(c_.volume - (c_.solidVolume - r));
             SetSolidVolume(r);

@@ -16,20 +16,20 @@ struct CodeEntry {
 // What follows from each content code.
 constexpr std::array<CodeEntry, 10> kCodes{{
     {ContentCode::Empty, MatterPhase::None, PourMode::None, 0.0L, ""},
-    {ContentCode::Water, MatterPhase::Liquid, PourMode::InLiquid, 0.0L, HintText::Water},
-    {ContentCode::Ethanol, MatterPhase::Liquid, PourMode::InLiquid, 0.0L, HintText::Ethanol},
-    {ContentCode::Salt, MatterPhase::Solid, PourMode::InSolid, Densities::Salt, HintText::Salt},
-    {ContentCode::Sugar, MatterPhase::Solid, PourMode::InSolid, Densities::Sugar, HintText::Sugar},
+    {ContentCode::Water, MatterPhase::Liquid, PourMode::InLiquid, 0.0L, HintTexts::Water},
+    {ContentCode::Ethanol, MatterPhase::Liquid, PourMode::InLiquid, 0.0L, HintTexts::Ethanol},
+    {ContentCode::Salt, MatterPhase::Solid, PourMode::InSolid, Densities::Salt, HintTexts::Salt},
+    {ContentCode::Sugar, MatterPhase::Solid, PourMode::InSolid, Densities::Sugar, HintTexts::Sugar},
     {ContentCode::WaterSalt, MatterPhase::LiquidSolid, PourMode::InMixture, Densities::Salt,
-     HintText::WaterSalt},
+     HintTexts::WaterSalt},
     {ContentCode::EthanolSalt, MatterPhase::LiquidSolid, PourMode::InMixture, Densities::Salt,
-     HintText::EthanolSalt},
+     HintTexts::EthanolSalt},
     {ContentCode::WaterEthanol, MatterPhase::Liquid, PourMode::InLiquid, 0.0L,
-     HintText::WaterEthanol},
+     HintTexts::WaterEthanol},
     {ContentCode::WaterSugar, MatterPhase::LiquidSolid, PourMode::InMixture, Densities::Sugar,
-     HintText::WaterSugar},
+     HintTexts::WaterSugar},
     {ContentCode::EthanolSugar, MatterPhase::LiquidSolid, PourMode::InMixture, Densities::Sugar,
-     HintText::EthanolSugar},
+     HintTexts::EthanolSugar},
 }};
 
 // The entry of `code`; every code has one.

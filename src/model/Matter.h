@@ -73,7 +73,7 @@ PourMode ReceivingModeOfCode(ContentCode code);
 Real SolidDensityOfCode(ContentCode code);
 
 // The hint texts of a vessel, by contents.
-namespace HintText {
+namespace HintTexts {
 inline constexpr const char* Water = "Νερό";
 inline constexpr const char* Ethanol = "Αιθανόλη";
 inline constexpr const char* Salt = "Αλάτι";
@@ -83,7 +83,7 @@ inline constexpr const char* EthanolSalt = "Αιθανόλη, Αλάτι";
 inline constexpr const char* WaterEthanol = "Νερό, Αιθανόλη";
 inline constexpr const char* WaterSugar = "Νερό, Ζάχαρη";
 inline constexpr const char* EthanolSugar = "Αιθανόλη, Ζάχαρη";
-}  // namespace HintText
+}  // namespace HintTexts
 // The code-9 wording used when ethanol from the bottle meets salt.
 inline constexpr const char* EthanolSaltBottleHint = "Αιθανόλη, Χλωριούχο νάτριο";
 
@@ -91,12 +91,12 @@ inline constexpr const char* EthanolSaltBottleHint = "Αιθανόλη, Χλωρ
 namespace Densities {
 inline constexpr Real Water = 1.0L, Ethanol = 0.79L, Salt = 2.16L, Sugar = 1.58L;
 }
-namespace Step {
+namespace PerTick {
 inline constexpr Real Liquid = 0.5L;       // ml per tick from a bottle or a vessel
 inline constexpr Real BoxSolid = 0.01L;    // ml per tick from a box
 inline constexpr Real VesselSolid = 0.2L;  // ml per tick of undissolved solid from a beaker
 inline constexpr Real Dissolve = 0.5L;     // ml of solid dissolved per tick at most
-}  // namespace Step
+}  // namespace PerTick
 namespace Saturation {
 inline constexpr Real Salt = 36.0L;    // g per 100 ml of liquid
 inline constexpr Real Sugar = 100.0L;  // g per 100 ml of liquid

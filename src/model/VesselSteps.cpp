@@ -34,12 +34,12 @@ void PourSteps::TurnToSolid(VesselModel& src) {
         case ContentCode::WaterSalt:
         case ContentCode::EthanolSalt:
             src.c_.matterial.Code = ContentCode::Salt;
-            hint = HintText::Salt;
+            hint = HintTexts::Salt;
             break;
         case ContentCode::WaterSugar:
         case ContentCode::EthanolSugar:
             src.c_.matterial.Code = ContentCode::Sugar;
-            hint = HintText::Sugar;
+            hint = HintTexts::Sugar;
             break;
         default:
             return;
@@ -51,7 +51,7 @@ void PourSteps::TurnToSolid(VesselModel& src) {
 
 void PourSteps::LiquidFromVessel(VesselModel& v, VesselModel& src) {
     const bool receiverFirst = v.Info().fillFromVessel == RoomOrder::ReceiverFirst;
-    const Real s = Step::Liquid, cap = v.Capacity();
+    const Real s = PerTick::Liquid, cap = v.Capacity();
     const Real V = v.c_.volume, L = v.c_.liquidVolume;
     const Real srcV = src.c_.volume, srcL = src.c_.liquidVolume, srcS = src.c_.solidVolume;
     const Real srcM = src.c_.mass, srcD = src.c_.density;
@@ -142,6 +142,7 @@ void PourSteps::SolidFromVessel(VesselModel& v, VesselModel& src) {
         src.c_.matterial.Phase = MatterPhase::None;
         src.SetConcentration(0);
     };
-    Move(v, Step::VesselSolid, src.c_.volume, true, leaveInSource, SolidInto(v, rho), emptySource);
+    Move(v, PerTick::VesselSolid, src.c_.volume, true, leaveInSource, SolidInto(v, rho),
+         emptySource);
     v.ApplyConcentrationRule();
 }

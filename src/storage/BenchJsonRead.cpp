@@ -154,15 +154,15 @@ T OneOf(const Fields& f, const char* key, const std::array<T, N>& allowed) {
 bool KnownHint(const std::string& hint) {
     static const char* const hints[] = {
         "",
-        HintText::Water,
-        HintText::Ethanol,
-        HintText::Salt,
-        HintText::Sugar,
-        HintText::WaterSalt,
-        HintText::EthanolSalt,
-        HintText::WaterEthanol,
-        HintText::WaterSugar,
-        HintText::EthanolSugar,
+        HintTexts::Water,
+        HintTexts::Ethanol,
+        HintTexts::Salt,
+        HintTexts::Sugar,
+        HintTexts::WaterSalt,
+        HintTexts::EthanolSalt,
+        HintTexts::WaterEthanol,
+        HintTexts::WaterSugar,
+        HintTexts::EthanolSugar,
         EthanolSaltBottleHint,
     };
     for (const char* h : hints)
@@ -174,7 +174,7 @@ SavedVessel ReadContents(const Fields& item, Real capacity) {
     const Fields f = item.Object("contents");
     // A pour that ends within a step of full may leave the liquid a step above the capacity;
     // what dissolved takes no room, so more solid than the capacity can have gone in.
-    const Real parts = capacity + Step::Liquid;
+    const Real parts = capacity + PerTick::Liquid;
     SavedVessel v;
     v.volume = f.Quantity("volume", capacity);
     v.liquidVolume = f.Quantity("liquidVolume", parts);

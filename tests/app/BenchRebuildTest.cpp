@@ -72,7 +72,7 @@ TEST_F(BenchRebuildTest, ASnapshotGetsEveryItemBackWithItsWidget) {
     ASSERT_NE(rebuilt->Timer, nullptr);
     const Real before = rebuilt->Contents.Volume();
     ASSERT_TRUE(QMetaObject::invokeMethod(rebuilt->Timer, "timeout", Qt::DirectConnection));
-    EXPECT_EQ(rebuilt->Contents.Volume(), before + Step::Liquid);
+    EXPECT_EQ(rebuilt->Contents.Volume(), before + PerTick::Liquid);
     EXPECT_EQ(scale->Reading, rebuilt->Contents.Mass());
 }
 

@@ -59,7 +59,7 @@ inline SavedBench SampleBench() {
     v.code = ContentCode::WaterEthanol;
     v.phase = MatterPhase::Liquid;
     v.color = White;
-    v.hint = HintText::WaterEthanol;
+    v.hint = HintTexts::WaterEthanol;
     v.showHint = true;
     v.pourMode = PourMode::InLiquid;
     v.pourPartner = 3;
@@ -82,7 +82,7 @@ inline SavedBench SampleBench() {
     weighed.vessel->code = ContentCode::Sugar;
     weighed.vessel->phase = MatterPhase::Solid;
     weighed.vessel->pourMode = PourMode::InSolid;
-    weighed.vessel->hint = HintText::Sugar;
+    weighed.vessel->hint = HintTexts::Sugar;
     weighed.vessel->pourPartner = 8;
     weighed.vessel->balance = 6;
     balance.balance = SavedBalance{1, weighed.vessel->mass, 7};
