@@ -64,7 +64,7 @@ void ShowWidgetState(TBenchItem& view, const SavedItem& s) {
         // A rod keeps its timer once it has stirred, and the timer is made by starting to stir.
         if (s.rod->timer && !r->Timer) {
             r->SetStirring(true);
-            r->Stirring = s.rod->stirring != 0;
+            r->Stirring = s.rod->stirring;
         }
         r->Step = s.rod->step;
     }

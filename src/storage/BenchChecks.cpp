@@ -73,7 +73,7 @@ private:
                QT_TRANSLATE_NOOP("BenchFileText",
                                  "το άλλο αντικείμενο δεν συμμετέχει στο ίδιο άδειασμα"));
         if (partner && partner->vessel)
-            Expect((item.tilted != 0) != (partner->tilted != 0), pour,
+            Expect(item.tilted != partner->tilted, pour,
                    QT_TRANSLATE_NOOP("BenchFileText",
                                      "σε ένα άδειασμα γέρνει ακριβώς ένα από τα δύο δοχεία"));
         if (partner && partner->container)
@@ -110,7 +110,7 @@ private:
             Expect(!partner || partner->vessel->pourPartner == item.id, path + ".pourPartner",
                    QT_TRANSLATE_NOOP("BenchFileText",
                                      "το άλλο αντικείμενο δεν συμμετέχει στο ίδιο άδειασμα"));
-            Expect((item.tilted != 0) == (partner != nullptr), path + ".tilted",
+            Expect(item.tilted == (partner != nullptr), path + ".tilted",
                    QT_TRANSLATE_NOOP("BenchFileText",
                                      "ένα μπουκάλι ή κουτί γέρνει μόνο όσο αδειάζει"));
         } else if (item.balance) {
@@ -129,7 +129,7 @@ private:
             if (!v) return;
             Expect(v->vessel->rod == item.id, path + ".vessel",
                    QT_TRANSLATE_NOOP("BenchFileText", "το δοχείο δεν έχει αυτή τη ράβδο"));
-            Expect(item.rod->stirring == 1, path + ".stirring",
+            Expect(item.rod->stirring, path + ".stirring",
                    QT_TRANSLATE_NOOP("BenchFileText", "ράβδος σε δοχείο χωρίς ανάδευση"));
             // The cylinder's swing is ten steps long.
             Expect(v->kind != SavedKind::Cylinder || item.rod->step <= 10, path + ".step",

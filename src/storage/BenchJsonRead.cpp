@@ -212,7 +212,7 @@ SavedVessel ReadContents(const Fields& item, Real capacity) {
 void ReadRole(const Fields& f, SavedItem& item) {
     const SavedKindInfo& info = InfoOf(item.kind);
     if (info.role == SavedRole::Vessel || info.role == SavedRole::Container) {
-        item.tilted = f.Bool("tilted") ? 1 : 0;
+        item.tilted = f.Bool("tilted");
         item.streamFrame = f.Int("streamFrame", 1, 2);
     }
     switch (info.role) {
@@ -226,8 +226,8 @@ void ReadRole(const Fields& f, SavedItem& item) {
                 SavedContainer{f.Quantity("amount", info.capacity), f.Ref("pourPartner")};
             break;
         case SavedRole::Balance:
-            item.balance = SavedBalance{std::uint8_t(f.Bool("switchedOn") ? 1 : 0),
-                                        f.Quantity("reading", 1e6L), f.Ref("load")};
+            item.balance =
+                SavedBalance{f.Bool("switchedOn"), f.Quantity("reading", 1e6L), f.Ref("load")};
             break;
         case SavedRole::Pycnometer: {
             SavedPycnometer p{f.Quantity("reading", 1000), f.Text("unit"), f.Ref("vessel")};
@@ -237,8 +237,8 @@ void ReadRole(const Fields& f, SavedItem& item) {
             break;
         }
         case SavedRole::Rod:
-            item.rod = SavedRod{std::uint8_t(f.Bool("stirring") ? 1 : 0), f.Int("step", 1, 50),
-                                f.Bool("timer"), f.Ref("vessel")};
+            item.rod = SavedRod{f.Bool("stirring"), f.Int("step", 1, 50), f.Bool("timer"),
+                                f.Ref("vessel")};
             break;
     }
 }

@@ -52,7 +52,7 @@ void AddRole(QJsonObject& o, const SavedItem& item) {
         o["amount"] = Real_(c->amount);
         o["pourPartner"] = Ref(c->pourPartner);
     } else if (const auto& b = item.balance) {
-        o["switchedOn"] = b->switchedOn != 0;
+        o["switchedOn"] = b->switchedOn;
         o["reading"] = Real_(b->reading);
         o["load"] = Ref(b->load);
     } else if (const auto& p = item.pycnometer) {
@@ -60,7 +60,7 @@ void AddRole(QJsonObject& o, const SavedItem& item) {
         o["unit"] = QString::fromStdString(p->unit);
         o["vessel"] = Ref(p->vessel);
     } else if (const auto& r = item.rod) {
-        o["stirring"] = r->stirring != 0;
+        o["stirring"] = r->stirring;
         o["step"] = r->step;
         o["timer"] = r->timer;
         o["vessel"] = Ref(r->vessel);
@@ -76,7 +76,7 @@ QJsonObject ItemToJson(const SavedItem& item) {
         {"home", Pair(item.homeLeft, item.homeTop)},
     };
     if (item.vessel || item.container) {
-        o["tilted"] = item.tilted != 0;
+        o["tilted"] = item.tilted;
         o["streamFrame"] = item.streamFrame;
     }
     AddRole(o, item);

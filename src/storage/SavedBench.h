@@ -68,7 +68,7 @@ struct SavedContainer {
 };
 
 struct SavedBalance {
-    std::uint8_t switchedOn = 0;
+    bool switchedOn = false;
     Real reading = 0;
     int load = 0;
 
@@ -84,7 +84,7 @@ struct SavedPycnometer {
 };
 
 struct SavedRod {
-    std::uint8_t stirring = 0;
+    bool stirring = false;
     int step = 1;
     bool timer = false;  // a rod keeps its stirring timer once it has one
     int vessel = 0;
@@ -98,7 +98,7 @@ struct SavedItem {
     int number = 0;         // the n-th item of its kind
     int left = 0, top = 0;  // in the bench's visible area
     int homeLeft = 0, homeTop = 0;
-    std::uint8_t tilted = 0;
+    bool tilted = false;
     int streamFrame = 1;
     // Exactly the one that goes with the kind's role.
     std::optional<SavedVessel> vessel;

@@ -90,23 +90,21 @@ SavedItem SavedItemOf(const BenchSnapshot::Item& item) {
     s.homeTop = st.place.homeTop;
     switch (InfoOf(s.kind).role) {
         case SavedRole::Vessel:
-            s.tilted = st.tilt == Tilt::Tilted ? 1 : 0;
+            s.tilted = st.tilt == Tilt::Tilted;
             s.vessel = SavedVesselOf(item);
             break;
         case SavedRole::Container:
-            s.tilted = st.tilt == Tilt::Tilted ? 1 : 0;
+            s.tilted = st.tilt == Tilt::Tilted;
             s.container = SavedContainer{item.amount, Ref(st.pourPartner)};
             break;
         case SavedRole::Balance:
-            s.balance = SavedBalance{st.power == Switch::On ? std::uint8_t{1} : std::uint8_t{0},
-                                     st.reading, Ref(st.load)};
+            s.balance = SavedBalance{st.power == Switch::On, st.reading, Ref(st.load)};
             break;
         case SavedRole::Pycnometer:
             s.pycnometer = SavedPycnometer{st.reading, UnitText(st.unit), Ref(st.vessel)};
             break;
         case SavedRole::Rod:
-            s.rod = SavedRod{st.stirring ? std::uint8_t{1} : std::uint8_t{0}, 1, st.stirring,
-                             Ref(st.vessel)};
+            s.rod = SavedRod{st.stirring, 1, st.stirring, Ref(st.vessel)};
             break;
         case SavedRole::Bin:
             break;
@@ -141,7 +139,7 @@ BenchSnapshot::Item SnapshotItemOf(const SavedItem& s) {
         st.unit = UnitNamed(p->unit);
         st.vessel = IdOf(p->vessel);
     } else if (const auto& r = s.rod) {
-        st.stirring = r->stirring != 0;
+        st.stirring = r->stirring;
         st.vessel = IdOf(r->vessel);
     }
     return item;

@@ -64,7 +64,7 @@ TEST(BenchHistory, WhatTicksChangeIsNoStepOfTheUser) {
     const Case steps[] = {
         {"moved", [](SavedBench& b) { b.items[9].left += 3; }},
         {"raised", [](SavedBench& b) { std::swap(b.items[9], b.items[10]); }},
-        {"switched", [](SavedBench& b) { b.items[5].balance->switchedOn = 0; }},
+        {"switched", [](SavedBench& b) { b.items[5].balance->switchedOn = false; }},
         {"pour ended", [](SavedBench& b) { b.items[1].vessel->pourPartner = 0; }},
         {"item gone", [](SavedBench& b) { b.items.pop_back(); }},
         {"free rod moved", [](SavedBench& b) { b.items[12].top += 1; }},

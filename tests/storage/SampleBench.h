@@ -69,12 +69,12 @@ inline SavedBench SampleBench() {
     SavedItem& bottle = add(SampleItem(3, SavedKind::EthanolBottle, 1, 115, 40));
     bottle.container->amount = 249.5L;
     bottle.container->pourPartner = 2;
-    bottle.tilted = 1;
+    bottle.tilted = true;
     bottle.streamFrame = 2;
     SavedItem& meter = add(SampleItem(4, SavedKind::Pycnometer, 1, 120, 150));
     meter.pycnometer = SavedPycnometer{v.concentration, "%v/v", 2};
     SavedItem& rod = add(SampleItem(5, SavedKind::Rod, 1, 130, 100));
-    rod.rod = SavedRod{1, 17, true, 2};
+    rod.rod = SavedRod{true, 17, true, 2};
     SavedItem& balance = add(SampleItem(6, SavedKind::Balance, 1, 10, 300));
     SavedItem& weighed = add(SampleItem(7, SavedKind::Beaker, 2, 40, 220));
     weighed.vessel->volume = weighed.vessel->solidVolume = weighed.vessel->solidAdded = 30.2L;
@@ -85,9 +85,9 @@ inline SavedBench SampleBench() {
     weighed.vessel->hint = HintTexts::Sugar;
     weighed.vessel->pourPartner = 8;
     weighed.vessel->balance = 6;
-    balance.balance = SavedBalance{1, weighed.vessel->mass, 7};
+    balance.balance = SavedBalance{true, weighed.vessel->mass, 7};
     SavedItem& poured = add(SampleItem(8, SavedKind::Beaker, 3, 45, 100));
-    poured.tilted = 1;
+    poured.tilted = true;
     poured.vessel->volume = poured.vessel->solidVolume = poured.vessel->solidAdded = 9.8L;
     poured.vessel->code = ContentCode::Sugar;
     poured.vessel->pourMode = PourMode::OutSolid;

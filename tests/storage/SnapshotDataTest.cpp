@@ -72,9 +72,9 @@ TEST(SnapshotData, AModelBenchComesBackFieldByFieldThroughAFile) {
     EXPECT_EQ(beaker->left, 60);
     EXPECT_EQ(beaker->homeTop, 152);
     const SavedItem* balance = saved.Find(static_cast<int>(bench.balance));
-    EXPECT_EQ(balance->balance->switchedOn, 1);
+    EXPECT_TRUE(balance->balance->switchedOn);
     EXPECT_EQ(balance->balance->reading, bench.model.Vessel(bench.beaker)->Mass());
-    EXPECT_EQ(saved.Find(static_cast<int>(bench.bottle))->tilted, 1);
+    EXPECT_TRUE(saved.Find(static_cast<int>(bench.bottle))->tilted);
     EXPECT_EQ(saved.Find(static_cast<int>(bench.rod))->rod->vessel, beaker->id);
 }
 
@@ -127,7 +127,7 @@ TEST(SnapshotData, WhatOnlyTheWindowKnowsIsLeftToIt) {
         item.streamFrame = 1;
         if (item.rod) {
             item.rod->step = 1;
-            item.rod->timer = item.rod->stirring != 0;
+            item.rod->timer = item.rod->stirring;
         }
         if (item.vessel) item.vessel->residue.clear();
     }
