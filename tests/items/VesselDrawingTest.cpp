@@ -169,7 +169,7 @@ TEST(BeakerDrawingTest, HeapUnderLiquidRaisesTheMarks) {
 // A heap and its liquid are rounded apart: 5 ml (1.5 → 2 rows) and 245 ml (73.5 → 74) give one
 // row more than a full beaker holds. The level stays on the top row.
 TEST(BeakerDrawingTest, LevelBeyondTheTopRowStaysOnTheTopRow) {
-    for (std::uint8_t tilted : {0, 1}) {
+    for (bool tilted : {false, true}) {
         SCOPED_TRACE(tilted);
         const PourMode mode = tilted ? PourMode::OutMixture : PourMode::InMixture;
         const QImage over = Draw(Mixture(mode, 5, 245, tilted));

@@ -23,7 +23,7 @@ const TimerlessCase kCases[] = {
     {"box into beaker on a balance", "CMGlass250ml", "CMSalt", false, true, "poursol.wav"},
 };
 
-std::uint8_t TiltOf(TBenchItem* item) {
+bool TiltOf(TBenchItem* item) {
     if (auto* v = qobject_cast<TVessel*>(item)) return v->Tilted;
     return qobject_cast<TReagentContainer*>(item)->Tilted;
 }
@@ -71,7 +71,7 @@ TEST_F(TimerlessPour, StandsStillUntilEndedThenLeavesTheBenchQuiet) {
         EXPECT_EQ(receiver->Timer, nullptr);
         EXPECT_EQ(receiver->PourPartner(), source);
         EXPECT_EQ(PartnerOf(source), receiver);
-        EXPECT_EQ(TiltOf(source), 1);
+        EXPECT_TRUE(TiltOf(source));
         EXPECT_EQ(Sounds().playing, c.sound);
 
         // Ended by a click on the receiver, or on the balance under it.
@@ -79,7 +79,7 @@ TEST_F(TimerlessPour, StandsStillUntilEndedThenLeavesTheBenchQuiet) {
             LeftClick(balance, {10, 10});
         else
             LeftClick(receiver, {30, 60});
-        EXPECT_EQ(TiltOf(source), 0);
+        EXPECT_FALSE(TiltOf(source));
         EXPECT_EQ(source->pos(), QPoint(20, 20));
         EXPECT_EQ(PartnerOf(source), nullptr);
         EXPECT_EQ(receiver->PourPartner(), nullptr);
