@@ -220,7 +220,6 @@ void DrawVessel(benchmark::State& state, VesselKind kind, PourMode mode, bool ti
     look.tilted = tilted;
     look.pourMode = mode;
     look.phase = phase;
-    look.code = solid > 0 ? ContentCode::WaterSalt : ContentCode::Water;
     look.liquidVolume = liquid;
     look.solidVolume = solid;
     look.volume = liquid + solid;

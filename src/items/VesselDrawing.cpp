@@ -420,7 +420,7 @@ std::optional<RowBand> RowsToRedraw(const VesselDrawingKey& held, const VesselDr
 }
 
 int ContentsTop(const VesselLook& look) {
-    if (look.tilted != 0) return std::numeric_limits<int>::max();
+    if (look.tilted) return std::numeric_limits<int>::max();
     const VesselDrawingKey key = DrawingKeyOf(look);
     const int rows = key.rows + key.solidRows + key.liquidRows;
     if (rows < 1) return std::numeric_limits<int>::max();
@@ -473,7 +473,7 @@ const PixelStamp& StampOf(std::span<const StreamShape> stream, int frame, bool s
 bool PouringLevelRedrawable(const VesselDrawingKey& held, const VesselDrawingKey& wanted) {
     VesselDrawingKey sameLevel = held;
     sameLevel.rows = wanted.rows;
-    return sameLevel == wanted && wanted.tilted != 0 &&
+    return sameLevel == wanted && wanted.tilted &&
            wanted.routine == static_cast<int>(Routine::LiquidOut);
 }
 

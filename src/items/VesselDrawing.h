@@ -16,7 +16,6 @@ struct VesselLook {
     VesselKind kind = VesselKind::Beaker;
     bool tilted = false;
     PourMode pourMode = PourMode::None;
-    ContentCode code = ContentCode::Empty;
     MatterPhase phase = MatterPhase::None;
     std::uint32_t color = 0xFFFFFF;  // 0x00BBGGRR
     Real volume = 0, liquidVolume = 0, solidVolume = 0;

@@ -17,7 +17,6 @@ VesselLook LookOf(const TVessel& v) {
     look.kind = v.Contents.Kind();
     look.tilted = v.Tilted;
     look.pourMode = v.Contents.Mode();
-    look.code = v.Contents.Matterial().Code;
     look.phase = v.Contents.Matterial().Phase;
     look.color = v.Contents.Matterial().Color;
     look.volume = v.Contents.Volume();

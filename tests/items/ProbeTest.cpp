@@ -88,7 +88,6 @@ TYPED_TEST(ProbeTest, ItsDippedPartShowsThroughTheGlassLighterInTheLiquid) {
 
     VesselLook look;
     look.phase = MatterPhase::Liquid;
-    look.code = ContentCode::Water;
     look.volume = look.liquidVolume = 150;
     const int surface = ContentsTop(look);
     ASSERT_LT(surface, area.height());
