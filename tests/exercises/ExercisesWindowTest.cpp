@@ -65,13 +65,6 @@ TEST(ExercisesWindowPlacementTest, BesideTheBenchSlidingItLeftAndNarrowingOnlyAs
     }
 }
 
-// Numbers as a Greek desktop writes them, for one test.
-struct GreekNumbers {
-    GreekNumbers() { QLocale::setDefault(QLocale(QLocale::Greek, QLocale::Greece)); }
-    ~GreekNumbers() { QLocale::setDefault(saved); }
-    QLocale saved;
-};
-
 TEST_F(ExerciseBench, TheChecklistShowsTicksValuesAndTheResult) {
     GreekNumbers greek;
     ASSERT_TRUE(Open("05-salt-water-10"));

@@ -4,7 +4,6 @@
 // pour's start and end, and the readings at most once a second.
 #include <QAccessible>
 #include <QAccessibleValueInterface>
-#include <QLocale>
 #include <QToolButton>
 
 #include "Announcer.h"
@@ -30,13 +29,8 @@ protected:
     void SetUp() override {
         VesselScenario::SetUp();
         SetAnnouncementClock([this] { return now; });
-        QLocale::setDefault(QLocale(QLocale::Greek, QLocale::Greece));
     }
-    void TearDown() override {
-        QLocale::setDefault(locale);
-        VesselScenario::TearDown();
-    }
-    const QLocale locale;  // the one the other tests run in
+    GreekNumbers greek;
     // Ticks the pour as its timer would, the clock going on by 100 ms a tick.
     void TimedTicks(TVessel* vessel, int n) {
         for (int i = 0; i < n; ++i) {

@@ -10,7 +10,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
-#include <QLocale>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QWidget>
@@ -22,15 +21,6 @@ namespace {
 
 class TypicalEventScreens : public VesselScenario {
 protected:
-    void SetUp() override {
-        VesselScenario::SetUp();
-        QLocale::setDefault(QLocale(QLocale::Greek, QLocale::Greece));
-    }
-    void TearDown() override {
-        QLocale::setDefault(saved_);
-        VesselScenario::TearDown();
-    }
-
     // The window as the user sees it now: the backing store after the pending repaints, so
     // rows a step forgot to repaint show their old pixels here.
     QImage Shown() const {
@@ -75,7 +65,7 @@ private:
                "," + std::to_string(first.y());
     }
 
-    QLocale saved_;
+    GreekNumbers greek_;
     QTemporaryDir failures_;
 };
 

@@ -1,22 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The typical event with the instruments: ethanol poured into water on a switched-on balance
 // with the concentration meter in it, read off both displays step by step.
-#include <QLocale>
-
 #include "VesselScenario.h"
 
 namespace {
 
 class WeighingScenario : public VesselScenario {
 protected:
-    void SetUp() override {
-        VesselScenario::SetUp();
-        QLocale::setDefault(QLocale(QLocale::Greek, QLocale::Greece));
-    }
-    void TearDown() override {
-        QLocale::setDefault(saved_);
-        VesselScenario::TearDown();
-    }
 
     // 150 g and 0.395 g a step, in hundredths, halves rounded up, as the display shows it.
     static QString ExpectedMass(int step) {
@@ -25,7 +15,7 @@ protected:
     }
 
 private:
-    QLocale saved_;
+    GreekNumbers greek_;
 };
 
 TEST_F(WeighingScenario, EthanolPouredIntoWaterOnTheBalanceWithTheMeterIn) {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QLocale>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
@@ -57,6 +58,14 @@ public:
     QStringList played;   // every file started, in order
     QStringList prepared;  // every file got ready ahead, in order
     int stops = 0;
+};
+
+// Numbers as a Greek desktop writes them while it lives; the locale the other tests run in comes
+// back afterwards.
+struct GreekNumbers {
+    GreekNumbers() { QLocale::setDefault(QLocale(QLocale::Greek, QLocale::Greece)); }
+    ~GreekNumbers() { QLocale::setDefault(saved); }
+    QLocale saved;
 };
 
 // The fake channel and the messages shown since the last Reset.
