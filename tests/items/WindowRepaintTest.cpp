@@ -2,24 +2,15 @@
 // What the window really shows while items pour: each item as its buffer wherever nothing lies
 // over it, the bench white around them, after every step; and a step repaints only the rows its
 // drawing changed, an item whose drawing did not change not at all.
-#include <QCoreApplication>
 #include <QPaintEvent>
-#include <QScreen>
 #include <cstring>
 
 #include "Instruments.h"
 #include "ReagentContainer.h"
+#include "ShownWindow.h"
 #include "VesselItemFixture.h"
 
 namespace {
-
-// The window as it stands after the repaint a step asked for: the offscreen screen hands out the
-// window's own backing store, so rows left unpainted would show their old pixels here.
-QImage Shown(QWidget* window) {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
-    return window->screen()->grabWindow(window->winId()).toImage().convertToFormat(
-        QImage::Format_RGB32);
-}
 
 const QImage* BufferOf(const TBenchItem* item) {
     if (const auto* vessel = qobject_cast<const TVessel*>(item))
@@ -32,7 +23,7 @@ const QImage* BufferOf(const TBenchItem* item) {
 // Every item with a buffer shows it wherever no item lies over it; the bench is white where no
 // item is. Returns the first pixel that is not so, as "x,y", or an empty string.
 std::string FirstWrongPixel(QWidget* window, QWidget* surface) {
-    const QImage shown = Shown(window);
+    const QImage shown = ShownWindow(window);
     const QPoint origin = surface->mapTo(window, QPoint(0, 0));
     QRegion above;  // the items over the one looked at
     const QList<TBenchItem*> items = surface->findChildren<TBenchItem*>(Qt::FindDirectChildrenOnly);
@@ -144,14 +135,14 @@ TEST_F(WindowRepaintTest, AStepRepaintsOnlyTheRowsItsDrawingChanged) {
     for (const PourCase& c : kPours) {
         SCOPED_TRACE(c.name);
         TVessel* receiver = StartPour(c.pour);
-        Shown(form.get());
+        ShownWindow(form.get());
         PaintedRegions regions(receiver);
         int unchanged = 0, changed = 0;
         for (int i = 0; i < c.ticks && receiver->PourPartner() != nullptr; ++i) {
             const QImage before = *receiver->Buffer;
             regions.painted = QRegion();
             receiver->PourTick();
-            Shown(form.get());
+            ShownWindow(form.get());
             const QImage& after = *receiver->Buffer;
             QRect rows;  // the rows whose pixels differ
             for (int y = 0; y < after.height(); ++y)
@@ -213,18 +204,18 @@ TEST_F(WindowRepaintTest, AStirringRodLeavesNothingStaleBehind) {
         ASSERT_EQ(rod->Vessel(), vessel);
         if (c.inFront) rod->raise();
         if (c.pour) vessel->DragDrop(Put<TWaterBottle>({20, 30}), {5, 5});
-        ASSERT_EQ(Shown(form.get()), Fresh(form.get())) << "at the start";
+        ASSERT_EQ(ShownWindow(form.get()), Fresh(form.get())) << "at the start";
         const QPoint start = rod->pos();
         for (int i = 0; i < c.ticks; ++i) {
             rod->StirTick();
             if (c.pour && vessel->PourPartner()) vessel->PourTick();
-            ASSERT_EQ(Shown(form.get()), Fresh(form.get())) << "after step " << i + 1;
+            ASSERT_EQ(ShownWindow(form.get()), Fresh(form.get())) << "after step " << i + 1;
         }
         EXPECT_NE(rod->pos(), start) << "the rod stirs";
         if (vessel->PourPartner()) LeftClick(vessel);
         for (int i = 0; i < 2 && rod->Vessel(); ++i) LeftClick(vessel);  // lets go of the probes
         ASSERT_FALSE(rod->Vessel());
-        ASSERT_EQ(Shown(form.get()), Fresh(form.get())) << "taken out";
+        ASSERT_EQ(ShownWindow(form.get()), Fresh(form.get())) << "taken out";
         form->CleanSBClick();
     }
 }

@@ -6,34 +6,23 @@
 //
 // To record the screens again after a change that is meant to be seen:
 //   KEMRA_RECORD_SCREENS=1 scenario_tests --gtest_filter='TypicalEventScreens.*'
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
-#include <QScreen>
 #include <QTemporaryDir>
-#include <QWidget>
 #include <string>
 
+#include "ShownWindow.h"
 #include "VesselScenario.h"
 
 namespace {
 
 class TypicalEventScreens : public VesselScenario {
 protected:
-    // The window as the user sees it now: the backing store after the pending repaints, so
-    // rows a step forgot to repaint show their old pixels here.
-    QImage Shown() const {
-        QWidget* window = Surface()->window();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
-        return window->screen()->grabWindow(window->winId()).toImage().convertToFormat(
-            QImage::Format_RGB32);
-    }
-
-    // Compares the window with the recorded screen `name`, or records it. A screen that differs
-    // is written beside the test's temporary folder's path in the failure message.
+    // Compares what the window shows with the recorded screen `name`, or records it. A screen
+    // that differs is kept in a temporary folder the failure message names.
     void Expect(const char* name) {
-        const QImage shown = Shown();
+        const QImage shown = ShownWindow(Surface()->window());
         const QString recorded = QString(KEMRA_SOURCE_DIR "/tests/scenarios/screens/%1.png")
                                      .arg(QLatin1String(name));
         if (qEnvironmentVariableIsSet("KEMRA_RECORD_SCREENS")) {
