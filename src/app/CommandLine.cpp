@@ -4,7 +4,6 @@
 #include <QCommandLineParser>
 #include <QFileInfo>
 #include <QList>
-#include <QProcessEnvironment>
 
 #include "Language.h"
 #include "Version.h"
@@ -208,13 +207,12 @@ TCommandLineResult ParseCommandLine(const QStringList& arguments) {
 }
 
 QString NoDisplayMessage() {
-    const QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    QString display = environment.value(QStringLiteral("DISPLAY"));
-    if (display.isEmpty()) display = environment.value(QStringLiteral("WAYLAND_DISPLAY"));
+    QString display = qEnvironmentVariable("DISPLAY");
+    if (display.isEmpty()) display = qEnvironmentVariable("WAYLAND_DISPLAY");
     QString where = display.isEmpty()
                         ? TCommandLineTexts::tr("(καμία: το DISPLAY δεν έχει οριστεί)")
                         : "«" + display + "»";
-    const QString platform = environment.value(QStringLiteral("QT_QPA_PLATFORM"));
+    const QString platform = qEnvironmentVariable("QT_QPA_PLATFORM");
     if (!platform.isEmpty()) where += " (QT_QPA_PLATFORM=" + platform + QLatin1Char(')');
     return "kemra: " + TCommandLineTexts::tr(
                            "δεν ανοίγει η οθόνη %1· για χρήση χωρίς οθόνη: "

@@ -2,7 +2,6 @@
 #include "Language.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -40,16 +39,11 @@ bool IsPlainC(QStringView locale) {
 }  // namespace
 
 QStringList AvailableLanguages() {
-    // The translations are compiled in, so they are listed once: the start asks several times
-    // (the environment, the command line, each language put to use).
-    static const QStringList languages = [] {
-        QStringList found{QString::fromLatin1(SourceLanguage)};
-        const QString prefix = QString::fromLatin1(kTranslationPrefix);
-        const QDir folder(QString::fromLatin1(kTranslationFolder));
-        for (const QString& file : folder.entryList({prefix + QStringLiteral("*.qm")}, QDir::Files))
-            found << file.mid(prefix.size()).section(u'.', 0, 0);
-        return found;
-    }();
+    // The build names the translations it compiles in: listing their folder would cost more than
+    // the rest of reading the language at the start.
+    static const QStringList languages =
+        QStringList{QString::fromLatin1(SourceLanguage)} +
+        QString::fromLatin1(KEMRA_TRANSLATED_LANGUAGES).split(u',', Qt::SkipEmptyParts);
     return languages;
 }
 
@@ -61,15 +55,18 @@ QString LanguageOfLocaleName(QStringView name) {
     return AvailableLanguages().contains(code) ? code : QString();
 }
 
-QString LanguageFromEnvironment(const QProcessEnvironment& environment) {
+namespace {
+
+// `variable` gives the value of the environment variable of that name.
+template <class Variable>
+QString LanguageFrom(const Variable& variable) {
     QString locale;
-    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-        locale = environment.value(QString::fromLatin1(variable));
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        locale = variable(name);
         if (!locale.isEmpty()) break;
     }
     if (!IsPlainC(locale)) {
-        const QStringList wanted =
-            environment.value(QStringLiteral("LANGUAGE")).split(u':', Qt::SkipEmptyParts);
+        const QStringList wanted = variable("LANGUAGE").split(u':', Qt::SkipEmptyParts);
         for (const QString& entry : wanted) {
             const QString language = LanguageOfLocaleName(entry);
             if (!language.isEmpty()) return language;
@@ -77,6 +74,18 @@ QString LanguageFromEnvironment(const QProcessEnvironment& environment) {
     }
     const QString language = LanguageOfLocaleName(locale);
     return language.isEmpty() ? QString::fromLatin1(SourceLanguage) : language;
+}
+
+}  // namespace
+
+QString LanguageFromEnvironment(const QProcessEnvironment& environment) {
+    return LanguageFrom(
+        [&](const char* name) { return environment.value(QString::fromLatin1(name)); });
+}
+
+QString LanguageFromEnvironment() {
+    // Each variable read by itself: a copy of the whole environment costs more than the rest.
+    return LanguageFrom([](const char* name) { return qEnvironmentVariable(name); });
 }
 
 bool UseLanguage(const QString& language) {

@@ -23,8 +23,9 @@ QString LanguageOfLocaleName(QStringView name);
 // The language the environment asks for, read as gettext reads it: the LANGUAGE priority list
 // first (unless the locale is plain C), then the locale of LC_ALL, LC_MESSAGES or LANG,
 // whichever is set first. Greek when none of them names an available language.
-QString LanguageFromEnvironment(
-    const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment());
+QString LanguageFromEnvironment(const QProcessEnvironment& environment);
+// The same for this process's own environment.
+QString LanguageFromEnvironment();
 
 // Makes `language` the one every later text, number and picture is in: installs its translation
 // and Qt's own for the standard buttons (when the system has one), and makes its locale the

@@ -9,6 +9,32 @@
 
 namespace {
 
+// Puts back the process's own locale variables as they were.
+class ProcessLocale {
+public:
+    static constexpr const char* kNames[] = {"LC_ALL", "LC_MESSAGES", "LANG", "LANGUAGE"};
+    ProcessLocale() {
+        for (const char* name : kNames)
+            kept_.append({name, qEnvironmentVariableIsSet(name), qgetenv(name)});
+    }
+    ~ProcessLocale() {
+        for (const Kept& k : kept_) {
+            if (k.set)
+                qputenv(k.name, k.value);
+            else
+                qunsetenv(k.name);
+        }
+    }
+
+private:
+    struct Kept {
+        const char* name;
+        bool set;
+        QByteArray value;
+    };
+    QList<Kept> kept_;
+};
+
 TEST(LanguageChoiceTest, GreekAndEveryCompiledInTranslationAreAvailable) {
     EXPECT_EQ(AvailableLanguages(), (QStringList{"el", "en"}));
 }
@@ -40,11 +66,18 @@ TEST(LanguageChoiceTest, TheEnvironmentChoosesAsGettextReadsIt) {
         {"an empty LC_ALL does not count", {{"LC_ALL", ""}, {"LANG", "en_US"}}, "en"},
         {"letters only, not a prefix", {{"LANG", "eng"}}, "el"},
     };
+    // The program reads its own environment variable by variable; tests may hand one in whole.
+    const ProcessLocale kept;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
         QProcessEnvironment environment;
-        for (const auto& [name, value] : c.variables) environment.insert(name, value);
+        for (const char* name : ProcessLocale::kNames) qunsetenv(name);
+        for (const auto& [name, value] : c.variables) {
+            environment.insert(name, value);
+            qputenv(name.toLatin1().constData(), value.toUtf8());
+        }
         EXPECT_EQ(LanguageFromEnvironment(environment), QString::fromLatin1(c.language));
+        EXPECT_EQ(LanguageFromEnvironment(), QString::fromLatin1(c.language));
     }
 }
 
