@@ -175,6 +175,9 @@ TCommandLineResult Refuse(const QString& error) {
 }  // namespace
 
 TCommandLineResult ParseCommandLine(const QStringList& arguments) {
+    // The program's name alone, as a desktop menu starts it: nothing to read, and the parser's
+    // two dozen options would only be made to find that out.
+    if (arguments.size() <= 1) return {};
     QCommandLineParser parser;
     // Qt's own options are single-dash words (-platform, -style); so are ours when typed so.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
