@@ -96,7 +96,6 @@ TKemraForm::TKemraForm(QWidget* parent) : TChildForm(parent) {
     CreateBench();
     Keeper = new TBenchKeeper(*this);
     CreateToolStrip();
-    CreateMenu();
     CreateShortcuts();
     LayoutChildren();
 }
@@ -122,8 +121,7 @@ void TKemraForm::CreateShortcuts() {
         addAction(action);
     };
     shortcut({QKeySequence(Qt::CTRL | Qt::Key_M)}, this, &TKemraForm::OpenMaterialsByKeys);
-    shortcut({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Delete)}, this,
-             &TKemraForm::CleanByKeys);
+    shortcut({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Delete)}, this, &TKemraForm::CleanByKeys);
     shortcut({QKeySequence(Qt::CTRL | Qt::Key_E)}, this, &TKemraForm::ExercisesSBClick);
     shortcut({QKeySequence(Qt::CTRL | Qt::Key_O)}, Keeper, &TBenchKeeper::OpenClick);
     shortcut({QKeySequence(Qt::CTRL | Qt::Key_S)}, Keeper, &TBenchKeeper::SaveClick);
@@ -135,13 +133,12 @@ void TKemraForm::CreateShortcuts() {
     CleanSB->setAccessibleDescription(tr("Αδειάζει όλο τον πάγκο (Ctrl+Shift+Delete)"));
     SubstancesSB->setAccessibleDescription(tr("Ανοίγει το μενού των υλικών (Ctrl+M)"));
     ExercisesSB->setAccessibleDescription(tr("Ανοίγει το παράθυρο των ασκήσεων (Ctrl+E)"));
-    Substancespopup->setAccessibleName(tr("Υλικά εργαστηρίου"));
 }
 
 void TKemraForm::OpenMaterialsByKeys() {
     SubstancesSBClick();
-    const QList<QAction*> actions = Substancespopup->actions();
-    if (!actions.isEmpty()) Substancespopup->setActiveAction(actions.first());
+    const QList<QAction*> actions = Substancespopup()->actions();
+    if (!actions.isEmpty()) Substancespopup()->setActiveAction(actions.first());
 }
 
 void TKemraForm::CleanByKeys() {
@@ -151,8 +148,8 @@ void TKemraForm::CleanByKeys() {
 }
 
 bool TKemraForm::focusNextPrevChild(bool next) {
-    QList<QWidget*> chain{CleanSB, SubstancesSB, ExercisesSB, OpenSB, SaveSB,
-                          SaveAsSB, UndoSB, RedoSB, HelpSB};
+    QList<QWidget*> chain{CleanSB,  SubstancesSB, ExercisesSB, OpenSB, SaveSB,
+                          SaveAsSB, UndoSB,       RedoSB,      HelpSB};
     if (ScrollBox) {
         for (TBenchItem* item : ScrollBox->ItemsInOrder()) chain.append(item);
     }
@@ -222,7 +219,12 @@ void TKemraForm::CreateFileButtons() {
     connect(RedoSB, &QToolButton::clicked, Keeper, &TBenchKeeper::Redo);
 }
 
-void TKemraForm::CreateMenu() {
+QMenu* TKemraForm::Substancespopup() {
+    if (!materials_) materials_ = CreateMenu();
+    return materials_;
+}
+
+QMenu* TKemraForm::CreateMenu() {
     struct Entry {
         const char* name;
         const char* caption;  // Greek source text
@@ -244,14 +246,15 @@ void TKemraForm::CreateMenu() {
         {"CMSugar", QT_TR_NOOP("Ζάχαρη"), "CMSUGAR", &TKemraForm::CMSugarClick},
         {"CMSalt", QT_TR_NOOP("Αλάτι"), "CMSALT", &TKemraForm::CMSaltClick},
     };
-    Substancespopup = new QMenu(this);
-    Substancespopup->setObjectName("Substancespopup");
+    auto* menu = new QMenu(this);
+    menu->setObjectName("Substancespopup");
+    menu->setAccessibleName(tr("Υλικά εργαστηρίου"));
     for (const Entry& entry : entries) {
         if (!entry.picture) {
-            Substancespopup->addSeparator()->setObjectName(entry.name);
+            menu->addSeparator()->setObjectName(entry.name);
             continue;
         }
-        QAction* action = Substancespopup->addAction(LazyIconOf(entry.picture), tr(entry.caption));
+        QAction* action = menu->addAction(LazyIconOf(entry.picture), tr(entry.caption));
         action->setObjectName(entry.name);
         action->setIconVisibleInMenu(true);
         if (entry.handler) {
@@ -260,6 +263,7 @@ void TKemraForm::CreateMenu() {
             action->setEnabled(false);  // its item is not on the bench yet
         }
     }
+    return menu;
 }
 
 void TKemraForm::LayoutChildren() {
@@ -365,7 +369,7 @@ void TKemraForm::ShowBench(const SavedBench& saved) {
 }
 
 void TKemraForm::SubstancesSBClick() {
-    Substancespopup->popup(mapToGlobal(PopupPoint));
+    Substancespopup()->popup(mapToGlobal(PopupPoint));
 }
 
 void TKemraForm::HelpSBClick() {
@@ -405,7 +409,6 @@ void TKemraForm::CMRodClick() {
     Place<TRod>();
 }
 
-
 void TKemraForm::CMWaterClick() {
     Place<TWaterBottle>()->Fill();
 }
@@ -426,8 +429,8 @@ ExercisesWindow* TKemraForm::Exercises() {
     if (!exercises_) {
         QStringList folders{ShippedExercisesFolder(), UserExercisesFolder()};
         folders << ExerciseFolders;
-        exercises_ = new ExercisesWindow(LoadExercises(folders),
-                                         [this] { return ReadBench(Bench()); }, this);
+        exercises_ = new ExercisesWindow(
+            LoadExercises(folders), [this] { return ReadBench(Bench()); }, this);
     }
     return exercises_;
 }

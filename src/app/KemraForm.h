@@ -8,9 +8,8 @@
 #include <memory>
 
 #include "BenchModel.h"
-#include "SavedBench.h"
-
 #include "ChildForm.h"
+#include "SavedBench.h"
 #include "WastesBox.h"
 
 class ExercisesWindow;
@@ -50,7 +49,8 @@ public:
     QToolButton* RedoSB = nullptr;
     QFrame* HelpBevel = nullptr;
     QToolButton* HelpSB = nullptr;
-    QMenu* Substancespopup = nullptr;
+    // The materials menu, made the first time it is asked for: the first frame does not show it.
+    QMenu* Substancespopup();
     // Undo, files and autosave.
     TBenchKeeper* Keeper = nullptr;
 
@@ -120,7 +120,7 @@ protected:
 private:
     void CreateToolStrip();
     void CreateFileButtons();
-    void CreateMenu();
+    QMenu* CreateMenu();
     void CreateShortcuts();
     void CreateBench();
     void SetupBench();
@@ -132,6 +132,7 @@ private:
 
     std::unique_ptr<BenchModel> bench_ = std::make_unique<BenchModel>();
     QPointer<TWastesBox> bin_;
+    QMenu* materials_ = nullptr;
     ExercisesWindow* exercises_ = nullptr;
     THelpWindow* help_ = nullptr;
     bool shown_ = false;

@@ -41,7 +41,7 @@ TEST_F(FontsTest, WindowAndDisplayFacesHaveTheGreekLetters) {
     };
     const Case cases[] = {
         {"window", form->font()},
-        {"menu", form->Substancespopup->font()},
+        {"menu", form->Substancespopup()->font()},
         {"display", QFont("Arial")},
     };
     for (const Case& c : cases) {

@@ -52,7 +52,7 @@ TEST_F(FormTest, MenuListsTheMaterialsInOrderWithPictures) {
                                   "Οινόπνευμα",
                                   "Ζάχαρη",
                                   "Αλάτι"};
-    const QList<QAction*> actions = form->Substancespopup->actions();
+    const QList<QAction*> actions = form->Substancespopup()->actions();
     ASSERT_EQ(actions.size(), captions.size());
     for (int i = 0; i < actions.size(); ++i) {
         SCOPED_TRACE(i);
@@ -67,9 +67,9 @@ TEST_F(FormTest, MenuListsTheMaterialsInOrderWithPictures) {
 
 TEST_F(FormTest, MenuOpensAtTheClientPointBesideTheStrip) {
     form->SubstancesSBClick();
-    EXPECT_TRUE(form->Substancespopup->isVisible());
-    EXPECT_EQ(form->Substancespopup->pos(), form->mapToGlobal(QPoint(38, 39)));
-    form->Substancespopup->hide();
+    EXPECT_TRUE(form->Substancespopup()->isVisible());
+    EXPECT_EQ(form->Substancespopup()->pos(), form->mapToGlobal(QPoint(38, 39)));
+    form->Substancespopup()->hide();
 }
 
 TEST_F(FormTest, BinStandsInTheBottomRightCorner) {

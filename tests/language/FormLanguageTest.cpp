@@ -44,7 +44,7 @@ protected:
     // Every text the window shows: its title, the texts, tooltips and accessible names of its
     // widgets and actions, and the hint of an item of each kind.
     QStringList VisibleTexts() {
-        for (QAction* action : form->Substancespopup->actions())
+        for (QAction* action : form->Substancespopup()->actions())
             if (!action->isSeparator()) action->trigger();
         QStringList texts;
         auto add = [&texts](const QString& text) {

@@ -203,10 +203,18 @@ TEST_F(KeyboardTest, TabGoesOverTheButtonsThenTheItemsInTheOrderTheyWereMade) {
     auto* balance = Create<TBalance>("CMBalance", {250, 200});
     // Stacking changes nothing: the order is the order of making.
     LeftClick(beaker);
-    const QList<QWidget*> expected{form->CleanSB, form->SubstancesSB, form->ExercisesSB,
-                                   form->OpenSB,  form->SaveSB,       form->SaveAsSB,
-                                   form->UndoSB,  form->RedoSB,       form->HelpSB,
-                                   form->Bin(),   beaker,             water,
+    const QList<QWidget*> expected{form->CleanSB,
+                                   form->SubstancesSB,
+                                   form->ExercisesSB,
+                                   form->OpenSB,
+                                   form->SaveSB,
+                                   form->SaveAsSB,
+                                   form->UndoSB,
+                                   form->RedoSB,
+                                   form->HelpSB,
+                                   form->Bin(),
+                                   beaker,
+                                   water,
                                    balance};
     form->CleanSB->setFocus();
     QList<QWidget*> forward{QApplication::focusWidget()};
@@ -281,9 +289,9 @@ TEST_F(KeyboardTest, EnterClicksDeleteThrowsAwayCtrlDShowsTheDensity) {
 TEST_F(KeyboardTest, CtrlMOpensTheMaterialsMenuWhereTheButtonDoes) {
     Key(Qt::Key_M, Qt::ControlModifier);
     QWidget* popup = QApplication::activePopupWidget();
-    ASSERT_EQ(popup, form->Substancespopup);
+    ASSERT_EQ(popup, form->Substancespopup());
     EXPECT_EQ(popup->pos(), form->mapToGlobal(TKemraForm::PopupPoint));
-    EXPECT_EQ(form->Substancespopup->activeAction()->objectName(), "CMGlass250ml");
+    EXPECT_EQ(form->Substancespopup()->activeAction()->objectName(), "CMGlass250ml");
     Key(Qt::Key_Escape);
 }
 

@@ -29,7 +29,7 @@ std::optional<Broken> RandomBench::Impl::Menu(const Action& a) {
     if (Items().size() >= kMaxItems) return RightDrag(a);
     const char* command = kCommands[a.r[0] % std::size(kCommands)];
     done << "menu " << command;
-    QAction* action = form->Substancespopup->findChild<QAction*>(command);
+    QAction* action = form->Substancespopup()->findChild<QAction*>(command);
     if (action) action->trigger();
     return std::nullopt;
 }

@@ -66,7 +66,8 @@ const ClosingPressCase kClosingCases[] = {
 
 TEST_F(TwoButtons, APressAfterTheOneThatClosedTheMenuStartsNothing) {
     for (const ClosingPressCase& c : kClosingCases) {
-        SCOPED_TRACE(std::string(c.command) + (c.closing == Qt::RightButton ? ", right" : ", left") +
+        SCOPED_TRACE(std::string(c.command) +
+                     (c.closing == Qt::RightButton ? ", right" : ", left") +
                      " press closes the menu");
         form->CleanSBClick();
         Choose(c.command);
@@ -74,12 +75,12 @@ TEST_F(TwoButtons, APressAfterTheOneThatClosedTheMenuStartsNothing) {
         QWindow* window = form->windowHandle();
         QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier,
                           form->SubstancesSB->mapTo(form.get(), QPoint(17, 17)));
-        ASSERT_TRUE(form->Substancespopup->isVisible());
+        ASSERT_TRUE(form->Substancespopup()->isVisible());
 
         // On the item, clear of the menu, which opens beside the strip below the item's top.
         const QPoint at = Surface()->mapTo(form.get(), item->pos() + QPoint(item->width() / 2, 2));
         QTest::mousePress(window, c.closing, Qt::NoModifier, at);
-        EXPECT_FALSE(form->Substancespopup->isVisible());
+        EXPECT_FALSE(form->Substancespopup()->isVisible());
         QTest::mouseMove(window, at + QPoint(3, 0));
         QTest::mouseMove(window, at + QPoint(8, 8));
         QTest::mousePress(window, c.then, Qt::NoModifier, at + QPoint(8, 8));

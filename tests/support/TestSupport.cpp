@@ -11,8 +11,8 @@
 
 #include "Announcer.h"
 #include "Bench.h"
-#include "BenchKeeper.h"
 #include "BenchItem.h"
+#include "BenchKeeper.h"
 #include "KemraForm.h"
 #include "KeyboardUse.h"
 
@@ -72,7 +72,7 @@ QWidget* BenchTest::Surface() const {
 }
 
 void BenchTest::Choose(const char* command) {
-    auto* action = form->Substancespopup->findChild<QAction*>(command);
+    auto* action = form->Substancespopup()->findChild<QAction*>(command);
     ASSERT_NE(action, nullptr) << command;
     ASSERT_TRUE(action->isEnabled()) << command;
     action->trigger();

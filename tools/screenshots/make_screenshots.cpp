@@ -77,7 +77,7 @@ public:
     // Chooses a menu command; returns the item it placed, moved to `at` on the bench.
     template <class Item>
     Item* Place(const char* command, QPoint at) {
-        form_->Substancespopup->findChild<QAction*>(command)->trigger();
+        form_->Substancespopup()->findChild<QAction*>(command)->trigger();
         Item* item = nullptr;
         for (Item* candidate : Bench()->findChildren<Item*>(Qt::FindDirectChildrenOnly))
             item = candidate;  // the newest
@@ -222,7 +222,7 @@ private:
 
 bool MenuOpen(Scene& scene, const QString& path) {
     scene.Clean();
-    QMenu* menu = scene.Form().Substancespopup;
+    QMenu* menu = scene.Form().Substancespopup();
     scene.Form().SubstancesSBClick();
     menu->setActiveAction(menu->actions().at(0));
     const bool saved = scene.Save(path, menu);
