@@ -4,7 +4,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QFrame>
 #include <QLabel>
 #include <QMenu>
 #include <QPixmap>
@@ -72,16 +71,6 @@ QToolButton* SpeedButton(QWidget* parent, const char* name, QRect geometry, cons
     button->setFocusPolicy(Qt::TabFocus);
     button->setAccessibleName(hint);
     return button;
-}
-
-QFrame* Groove(QWidget* parent, const char* name, QRect geometry) {
-    auto* bevel = new QFrame(parent);
-    bevel->setObjectName(name);
-    // Only the top line of the bevel shows: a two-pixel groove.
-    bevel->setGeometry(geometry.x(), geometry.y(), geometry.width(), 2);
-    bevel->setFrameShape(QFrame::HLine);
-    bevel->setFrameShadow(QFrame::Sunken);
-    return bevel;
 }
 
 }  // namespace
@@ -167,16 +156,12 @@ bool TKemraForm::focusNextPrevChild(bool next) {
 }
 
 void TKemraForm::CreateToolStrip() {
-    ScrollBoxPanel = new QFrame(this);
+    ScrollBoxPanel = new TToolStrip(this);
     ScrollBoxPanel->setObjectName("ScrollBoxPanel");
-    ScrollBoxPanel->setFrameShape(QFrame::Panel);
-    ScrollBoxPanel->setFrameShadow(QFrame::Raised);
-    ScrollBoxPanel->setLineWidth(1);
-    ScrollBoxPanel->setAutoFillBackground(true);
-    Bevel1 = Groove(ScrollBoxPanel, "Bevel1", QRect(-3, 35, 60, 17));
+    ScrollBoxPanel->AddGroove(-3, 35, 60);
     CleanSB = SpeedButton(ScrollBoxPanel, "CleanSB", QRect(1, 1, 34, 34), "CLEANSB", QSize(34, 34),
                           tr("Καθάρισμα εργαστηρίου"));
-    Bevel2 = Groove(ScrollBoxPanel, "Bevel2", QRect(0, 71, 57, 9));
+    ScrollBoxPanel->AddGroove(0, 71, 57);
     SubstancesSB = SpeedButton(ScrollBoxPanel, "SubstancesSB", QRect(1, 37, 34, 34), "SUBSTANCESSB",
                                QSize(32, 32), tr("Υλικά εργαστηρίου"));
     ExercisesSB = SpeedButton(ScrollBoxPanel, "ExercisesSB", QRect(1, 75, 34, 34), "EXERCISESSB",
@@ -184,7 +169,7 @@ void TKemraForm::CreateToolStrip() {
     connect(ExercisesSB, &QToolButton::clicked, this, &TKemraForm::ExercisesSBClick);
     CreateFileButtons();
     // Help sits at the foot of the strip, under a groove of its own (placed by LayoutChildren).
-    HelpBevel = Groove(ScrollBoxPanel, "HelpBevel", QRect(0, 0, 57, 9));
+    helpGroove_ = ScrollBoxPanel->AddGroove(0, 0, 57);
     HelpSB = SpeedButton(ScrollBoxPanel, "HelpSB", QRect(1, 0, 34, 34), "HELPSB", QSize(32, 32),
                          tr("Βοήθεια (F1)"));
     // What the bench says to a screen reader, in a line of no size: it is heard, not seen.
@@ -200,14 +185,14 @@ void TKemraForm::CreateToolStrip() {
 }
 
 void TKemraForm::CreateFileButtons() {
-    Bevel3 = Groove(ScrollBoxPanel, "Bevel3", QRect(0, 111, 57, 9));
+    ScrollBoxPanel->AddGroove(0, 111, 57);
     OpenSB = SpeedButton(ScrollBoxPanel, "OpenSB", QRect(1, 113, 34, 34), "OPENSB", QSize(32, 32),
                          tr("Άνοιγμα πάγκου (Ctrl+O)"));
     SaveSB = SpeedButton(ScrollBoxPanel, "SaveSB", QRect(1, 147, 34, 34), "SAVESB", QSize(32, 32),
                          tr("Αποθήκευση πάγκου (Ctrl+S)"));
     SaveAsSB = SpeedButton(ScrollBoxPanel, "SaveAsSB", QRect(1, 181, 34, 34), "SAVEASSB",
                            QSize(32, 32), tr("Αποθήκευση πάγκου ως… (Ctrl+Shift+S)"));
-    Bevel4 = Groove(ScrollBoxPanel, "Bevel4", QRect(0, 215, 57, 9));
+    ScrollBoxPanel->AddGroove(0, 215, 57);
     UndoSB = SpeedButton(ScrollBoxPanel, "UndoSB", QRect(1, 217, 34, 34), "UNDOSB", QSize(32, 32),
                          tr("Αναίρεση (Ctrl+Z)"));
     RedoSB = SpeedButton(ScrollBoxPanel, "RedoSB", QRect(1, 251, 34, 34), "REDOSB", QSize(32, 32),
@@ -272,7 +257,7 @@ void TKemraForm::LayoutChildren() {
     // At the foot, but never over the buttons above it in a low window.
     const int helpTop = std::max(height() - 35, RedoSB->geometry().bottom() + 3);
     HelpSB->move(1, helpTop);
-    HelpBevel->move(0, helpTop - 2);
+    ScrollBoxPanel->MoveGroove(helpGroove_, helpTop - 2);
     if (ScrollBox) ScrollBox->setGeometry(36, 0, width() - 36, height());
 }
 

@@ -10,10 +10,10 @@
 #include "BenchModel.h"
 #include "ChildForm.h"
 #include "SavedBench.h"
+#include "ToolStrip.h"
 #include "WastesBox.h"
 
 class ExercisesWindow;
-class QFrame;
 class QMenu;
 class QTimer;
 class QToolButton;
@@ -33,21 +33,17 @@ public:
 
     // Components, named by role.
     TBench* ScrollBox = nullptr;
-    QFrame* ScrollBoxPanel = nullptr;
-    QFrame* Bevel1 = nullptr;
+    // The strip of buttons, with the grooves between their groups.
+    TToolStrip* ScrollBoxPanel = nullptr;
     QToolButton* CleanSB = nullptr;
-    QFrame* Bevel2 = nullptr;
     QToolButton* SubstancesSB = nullptr;
     QToolButton* ExercisesSB = nullptr;
     // Bench files and undo.
-    QFrame* Bevel3 = nullptr;
     QToolButton* OpenSB = nullptr;
     QToolButton* SaveSB = nullptr;
     QToolButton* SaveAsSB = nullptr;
-    QFrame* Bevel4 = nullptr;
     QToolButton* UndoSB = nullptr;
     QToolButton* RedoSB = nullptr;
-    QFrame* HelpBevel = nullptr;
     QToolButton* HelpSB = nullptr;
     // The materials menu, made the first time it is asked for: the first frame does not show it.
     QMenu* Substancespopup();
@@ -133,6 +129,7 @@ private:
     std::unique_ptr<BenchModel> bench_ = std::make_unique<BenchModel>();
     QPointer<TWastesBox> bin_;
     QMenu* materials_ = nullptr;
+    int helpGroove_ = 0;  // the strip's groove above the help button
     ExercisesWindow* exercises_ = nullptr;
     THelpWindow* help_ = nullptr;
     bool shown_ = false;

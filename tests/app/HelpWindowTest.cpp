@@ -14,16 +14,24 @@ namespace {
 
 class HelpWindowTest : public BenchTest {};
 
+// Whether the strip has a groove across it just above the help button.
+bool GrooveAboveHelp(const TKemraForm& form) {
+    return form.ScrollBoxPanel->Grooves().contains(QRect(0, form.HelpSB->y() - 2, 57, 2));
+}
+
 TEST_F(HelpWindowTest, TheHelpButtonStaysAtTheFootOfTheStrip) {
     EXPECT_EQ(form->HelpSB->geometry(), QRect(1, form->height() - 35, 34, 34));
+    EXPECT_TRUE(GrooveAboveHelp(*form));
     EXPECT_FALSE(form->HelpSB->icon().isNull());
     EXPECT_EQ(form->HelpSB->toolTip(), "Βοήθεια (F1)");
     form->resize(700, 500);
     EXPECT_EQ(form->HelpSB->geometry(), QRect(1, 500 - 35, 34, 34));
+    EXPECT_TRUE(GrooveAboveHelp(*form));
     // Clear of the buttons above it even in a low window.
     form->resize(400, 120);
     EXPECT_GE(form->HelpSB->y(), form->SubstancesSB->geometry().bottom() + 1);
     EXPECT_GE(form->HelpSB->y(), form->ExercisesSB->geometry().bottom() + 1);
+    EXPECT_TRUE(GrooveAboveHelp(*form));
 }
 
 TEST_F(HelpWindowTest, TheButtonAndF1OpenOneWindowWithTheGuideAndTheAboutPage) {
