@@ -36,6 +36,12 @@ public:
         }
     }
 
+    // Where the item shows on the screen (a stirring rod's widget covers its whole swing).
+    QRect rect() const override {
+        const QRect shown = Item()->ShownPart();
+        return QRect(Item()->mapToGlobal(shown.topLeft()), shown.size());
+    }
+
     QAccessible::State state() const override {
         QAccessible::State s = QAccessibleWidget::state();
         if (auto* balance = qobject_cast<const TBalance*>(Item())) {

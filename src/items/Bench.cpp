@@ -276,7 +276,7 @@ QPoint TBench::Origin() const {
 
 void TBench::EnsureVisible(const TBenchItem* item) {
     UpdateRange();
-    const QRect r = item->geometry();
+    const QRect r = item->ShownRect();
     // How far the view must move along one axis: the far edge into view, and then the near one,
     // so an item larger than the view shows its start.
     auto shift = [](int low, int high, int viewSize) {

@@ -110,7 +110,11 @@ void TBenchItem::SetHomeHere() {
 
 void TBenchItem::moveEvent(QMoveEvent* event) {
     QWidget::moveEvent(event);
-    Model().SetPlace(Id(), x(), y());
+    NotePlace();
+}
+
+void TBenchItem::NotePlace() {
+    Model().SetPlace(Id(), Left(), Top());
 }
 
 void TBenchItem::RefreshToolTip() {
@@ -182,7 +186,7 @@ void TBenchItem::ToggleFocusRect() {
 
 void TBenchItem::Paint(QPainter& painter) {
     if (Image) {
-        painter.drawImage(0, 0, *Image);
+        painter.drawImage(ShownPart().topLeft(), *Image);
     } else {
         PaintMissing(painter);
     }
@@ -191,7 +195,7 @@ void TBenchItem::Paint(QPainter& painter) {
 void TBenchItem::PaintMissing(QPainter& painter) {
     painter.setPen(Qt::black);
     painter.setBrush(Qt::white);
-    painter.drawRect(0, 0, width() - 1, height() - 1);
+    painter.drawRect(ShownPart().adjusted(0, 0, -1, -1));
 }
 
 void TBenchItem::paintEvent(QPaintEvent* event) {
@@ -204,11 +208,11 @@ void TBenchItem::paintEvent(QPaintEvent* event) {
         QPen pen(Qt::white, 1, Qt::DotLine);
         painter.setPen(pen);
         painter.setBrush(Qt::NoBrush);
-        painter.drawRect(0, 0, width() - 1, height() - 1);
+        painter.drawRect(ShownPart().adjusted(0, 0, -1, -1));
     }
     if (hasFocus() && KeyboardInUse()) {
         painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-        PaintFocusMark(painter, rect());
+        PaintFocusMark(painter, ShownPart());
     }
 }
 
@@ -235,6 +239,18 @@ void TBenchItem::focusOutEvent(QFocusEvent* event) {
 // saw go down (its press closed a menu, or landed elsewhere), is one whose release nobody will
 // get: a move or drag started on it would go on after every button is up. Such a press is left
 // alone, as the press before it was.
+// A press on the part of the widget where the item does not show (around a stirring rod) is the
+// bench's, as if the widget were not there.
+bool TBenchItem::Shows(QMouseEvent& event) const {
+    if (ShownPart().contains(event.position().toPoint())) return true;
+    event.ignore();
+    return false;
+}
+
+QPoint TBenchItem::ItemPoint(const QMouseEvent& event) const {
+    return event.position().toPoint() - ShownPart().topLeft();
+}
+
 bool TBenchItem::TakesPress(const QMouseEvent& event) {
     pressedHere_ &= event.buttons();
     const Qt::MouseButtons others = event.buttons() & ~event.button();
@@ -244,10 +260,11 @@ bool TBenchItem::TakesPress(const QMouseEvent& event) {
 }
 
 void TBenchItem::mousePressEvent(QMouseEvent* event) {
+    if (!Shows(*event)) return;
     if (!TakesPress(*event)) return;
     // While this item is being dragged, other buttons do nothing.
     if (DragManager::Instance().IsSource(this)) return;
-    MouseDown(event->button(), event->position().toPoint());
+    MouseDown(event->button(), ItemPoint(*event));
 }
 
 void TBenchItem::mouseMoveEvent(QMouseEvent* event) {
@@ -255,7 +272,7 @@ void TBenchItem::mouseMoveEvent(QMouseEvent* event) {
         DragManager::Instance().MouseMove(event->globalPosition().toPoint());
         return;
     }
-    MouseMove(event->position().toPoint());
+    MouseMove(ItemPoint(*event));
 }
 
 void TBenchItem::mouseReleaseEvent(QMouseEvent* event) {
@@ -266,21 +283,22 @@ void TBenchItem::mouseReleaseEvent(QMouseEvent* event) {
         }
         return;
     }
-    MouseUp(event->button(), event->position().toPoint());
+    MouseUp(event->button(), ItemPoint(*event));
 }
 
 void TBenchItem::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (!Shows(*event)) return;
     if (!TakesPress(*event)) return;
     if (DragManager::Instance().IsSource(this)) return;
     // As on the classic desktop: the double click, then the press that came with it.
     if (event->button() == Qt::LeftButton) DblClick();
-    MouseDown(event->button(), event->position().toPoint());
+    MouseDown(event->button(), ItemPoint(*event));
 }
 
 bool TBenchItem::event(QEvent* event) {
     if (event->type() == QEvent::ToolTip) {
         const QString text = HintText();
-        if (text.isEmpty()) {
+        if (text.isEmpty() || !ShownPart().contains(static_cast<QHelpEvent*>(event)->pos())) {
             QToolTip::hideText();
             event->ignore();
         } else {

@@ -32,12 +32,17 @@ public:
     // The widget of another model item on the same bench; null for none.
     TBenchItem* ViewOf(ItemId id) const;
 
+    // Where the item shows, in its widget's coordinates: all of it, but for a stirring rod, whose
+    // widget covers its whole swing.
+    virtual QRect ShownPart() const { return rect(); }
+    // The same on the bench, in the bench's visible coordinates.
+    QRect ShownRect() const { return ShownPart().translated(pos()); }
     // Position on the bench, in the bench's visible coordinates.
-    int Left() const { return x(); }
-    int Top() const { return y(); }
-    void SetLeft(int left) { move(left, y()); }
-    void SetTop(int top) { move(x(), top); }
-    void SetPosition(int left, int top) { move(left, top); }
+    int Left() const { return ShownRect().left(); }
+    int Top() const { return ShownRect().top(); }
+    void SetLeft(int left) { SetPosition(left, Top()); }
+    void SetTop(int top) { SetPosition(Left(), top); }
+    void SetPosition(int left, int top) { move(QPoint(left, top) - ShownPart().topLeft()); }
     void BringToFront() { raise(); }
     void SendToBack() { lower(); }
 
@@ -105,6 +110,8 @@ protected:
     void StartMove(QPoint pos);    // Moving, to the front, grab point
     void FollowMouse(QPoint pos);  // Left/Top follow the pointer
     void StartDrag(QPoint pos);    // non-immediate drag from the press at pos
+    // The model learns where the item now shows.
+    void NotePlace();
     // Where the next return home goes: here.
     void SetHomeHere();
     void ToggleFocusRect();
@@ -129,6 +136,10 @@ protected:
 private:
     // Whether this item may act on the press: see mousePressEvent.
     bool TakesPress(const QMouseEvent& event);
+    // Whether the press is on what the item shows; one that is not goes on to the bench.
+    bool Shows(QMouseEvent& event) const;
+    // Where the event is, in item coordinates.
+    QPoint ItemPoint(const QMouseEvent& event) const;
 
     QPointer<TBench> bench_;
     ItemId id_ = NoItem;

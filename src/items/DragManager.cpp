@@ -31,7 +31,7 @@ TBenchItem* DragManager::ItemAt(QPoint globalPos) const {
     // leaves the part within the vessel to the vessel.
     for (auto it = children.crbegin(); it != children.crend(); ++it) {
         auto* item = qobject_cast<TBenchItem*>(*it);
-        if (!item || !item->isVisible() || !item->geometry().contains(p)) continue;
+        if (!item || !item->isVisible() || !item->ShownRect().contains(p)) continue;
         if (item->mask().isEmpty() || item->mask().contains(p - item->pos())) return item;
     }
     return nullptr;

@@ -7,6 +7,7 @@
 
 #include "BenchItem.h"
 #include "Matter.h"
+#include "StirPath.h"
 
 class TVessel;
 
@@ -110,4 +111,35 @@ public:
     void StirTick();
 
     void ShowStirring() override;
+    void GoHome() override;
+    void ShowRebuilt(const Place& place) override;
+    QRect ShownPart() const override;
+
+protected:
+    void Paint(QPainter& painter) override;
+
+private:
+    // While it stirs, the widget covers the rod's whole swing and the rod moves within it: a step
+    // repaints the strip it left and the one it entered, where moving a masked widget would have
+    // Qt work out the bench's regions anew (most of a step's cost).
+    struct Swing {
+        QPoint at;   // the rod's top left in the widget
+        QSize size;  // the rod's own
+    };
+    std::optional<Swing> swing_;
+    // The rod's picture on the bench's background, with a margin of it all round, and that
+    // background: what an opaque swing paints.
+    QImage framed_;
+    QColor framedOn_;
+
+    // Whether no other item lies behind the swing, so that only the bench's background would show
+    // around the rod: the rod then paints it itself and Qt need not paint the bench first.
+    bool AloneBehind() const;
+    QBrush BenchBackground() const;
+    // One step of the swing in `vessel`, along `path`.
+    void SwingBy(QPoint by, StirPath path, TVessel& vessel);
+    // The widget grows to cover every place the path takes the rod to from this step on.
+    void BeginSwing(StirPath path);
+    // The widget is the rod's own size again, where the rod shows.
+    void EndSwing();
 };

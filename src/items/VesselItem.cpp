@@ -4,6 +4,7 @@
 #include <QCursor>
 #include <QPainter>
 #include <algorithm>
+#include <array>
 
 #include "BufferedPaint.h"
 #include "Instruments.h"
@@ -233,7 +234,7 @@ namespace {
 QImage Rgb32(const QImage& image, QImage::Format format) {
     const QImage::Format f = image.format();
     return f == QImage::Format_RGB32 || f == QImage::Format_ARGB32 ? image
-                                                                    : image.convertToFormat(format);
+                                                                   : image.convertToFormat(format);
 }
 
 // Halfway to white, opaque: seen through the liquid. Each channel becomes (c + 255) / 2, that is
@@ -245,13 +246,40 @@ static_assert(ThroughLiquid(qRgb(0, 0, 0)) == qRgb(127, 127, 127));
 static_assert(ThroughLiquid(qRgb(255, 1, 128)) == qRgb(255, 128, 191));
 static_assert(ThroughLiquid(qRgba(201, 54, 7, 0)) == qRgb(228, 154, 131));
 
-// Where the glass behind is white (clear) and the probe's own pixel not transparent, the probe
-// in `tone`; elsewhere `shown` keeps what it holds.
-template <class Tone>
-void ShowRow(QRgb* shown, const QRgb* behind, const QRgb* own, int width, Tone tone) {
+// A probe's picture as the glass shows it, above the liquid (as it is, opaque) or in it: 0 where
+// the picture is transparent, which no shown pixel is. Kept for the few pictures asked for, so a
+// stirring rod's step only copies.
+const QImage& Toned(const QImage& own, bool inLiquid) {
+    struct Entry {
+        qint64 key = 0;
+        bool inLiquid = false;
+        QImage toned;
+    };
+    static std::array<Entry, 4> kept;  // the rod's and the meter's, in both tones
+    static std::size_t next = 0;
+    for (const Entry& e : kept) {
+        if (e.key == own.cacheKey() && e.inLiquid == inLiquid && !e.toned.isNull()) return e.toned;
+    }
+    QImage toned = Rgb32(own, QImage::Format_ARGB32).copy();
+    for (int y = 0; y < toned.height(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(toned.scanLine(y));
+        for (int x = 0; x < toned.width(); ++x) {
+            const QRgb c = row[x];
+            row[x] = qAlpha(c) == 0 ? 0 : inLiquid ? ThroughLiquid(c) : (c | 0xFF000000u);
+        }
+    }
+    Entry& e = kept[next++ % kept.size()];
+    e = Entry{own.cacheKey(), inLiquid, std::move(toned)};
+    return e.toned;
+}
+
+// Where the glass behind is white (clear) and the probe not transparent, the probe as toned;
+// elsewhere `shown` keeps what it holds.
+void ShowRow(QRgb* shown, const QRgb* behind, const QRgb* toned, int width) {
+    // A plain loop: rows are a probe's few pixels wide, too short for vector code to pay.
     for (int x = 0; x < width; ++x) {
-        const bool clear = (behind[x] & 0xFFFFFFu) == 0xFFFFFFu && qAlpha(own[x]) != 0;
-        shown[x] = clear ? tone(own[x]) : shown[x];
+        const QRgb colour = toned[x];
+        if (colour != 0 && (behind[x] & 0xFFFFFFu) == 0xFFFFFFu) shown[x] = colour;
     }
 }
 
@@ -262,6 +290,10 @@ void TVessel::ShowProbesThroughGlass() {
     if (TRod* rod = Rod()) rod->LeaveToVessel(this);
 }
 
+void TVessel::ShowProbeMoved(const QRect& onBench) {
+    if (!Tilted) update(onBench.translated(-pos()) & rect());
+}
+
 void TVessel::moveEvent(QMoveEvent* event) {
     TBenchItem::moveEvent(event);
     ShowProbesThroughGlass();
@@ -269,8 +301,8 @@ void TVessel::moveEvent(QMoveEvent* event) {
 
 QRect TVessel::DippedPart(const TProbe* probe, const QRect& within) const {
     if (!probe || probe->Vessel() != this || !probe->Image || !Buffer) return {};
-    const QPoint offset = probe->pos() - pos();
-    return QRect(offset, probe->size()) & QRect(offset, probe->Image->size()) & within;
+    const QRect shown = probe->ShownRect().translated(-pos());
+    return shown & QRect(shown.topLeft(), probe->Image->size()) & within;
 }
 
 void TVessel::ShowThroughGlass(QImage& shown, QPoint origin, const TProbe* probe) const {
@@ -279,33 +311,37 @@ void TVessel::ShowThroughGlass(QImage& shown, QPoint origin, const TProbe* probe
     // glass's outline, its marks and the liquid's surface line stay in front of it.
     const QRect area = DippedPart(probe, QRect(origin, shown.size()));
     if (area.isEmpty()) return;
-    const QPoint offset = probe->pos() - pos();
+    const QPoint offset = probe->ShownRect().topLeft() - pos();
     const int surface = ContentsTop(LookOf(*this));
     // Read and written by scanlines. The pictures are 32-bit already (shallow copies); anything
     // else is converted once here.
     const QImage glass = Rgb32(*Buffer, QImage::Format_RGB32);
-    const QImage own = Rgb32(*probe->Image, QImage::Format_ARGB32);
     const auto stride = [](const QImage& image) {
         return image.bytesPerLine() / qsizetype(sizeof(QRgb));
     };
-    const auto at = [&](const QImage& image, auto* bits, QPoint p) {
-        return bits + p.y() * stride(image) + p.x();
+    const qsizetype glassStride = stride(glass), shownStride = stride(shown);
+    const auto at = [](auto* bits, qsizetype rowStride, QPoint p) {
+        return bits + p.y() * rowStride + p.x();
     };
-    const QRgb* behind = at(glass, reinterpret_cast<const QRgb*>(glass.constBits()), area.topLeft());
-    const QRgb* probeRow =
-        at(own, reinterpret_cast<const QRgb*>(own.constBits()), area.topLeft() - offset);
-    QRgb* shownRow = at(shown, reinterpret_cast<QRgb*>(shown.bits()), area.topLeft() - origin);
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-        if (y > surface) {
-            ShowRow(shownRow, behind, probeRow, area.width(), ThroughLiquid);
-        } else {
-            ShowRow(shownRow, behind, probeRow, area.width(),
-                    [](QRgb colour) { return colour | 0xFF000000u; });
+    const QRgb* behind =
+        at(reinterpret_cast<const QRgb*>(glass.constBits()), glassStride, area.topLeft());
+    QRgb* shownRow =
+        at(reinterpret_cast<QRgb*>(shown.bits()), shownStride, area.topLeft() - origin);
+    const auto rows = [&](const QImage& toned, int from, int to) {
+        const qsizetype ownStride = stride(toned);
+        const QRgb* own = at(reinterpret_cast<const QRgb*>(toned.constBits()), ownStride,
+                             QPoint(area.left(), from) - offset);
+        for (int y = from; y < to; ++y) {
+            ShowRow(shownRow, behind, own, area.width());
+            behind += glassStride;
+            own += ownStride;
+            shownRow += shownStride;
         }
-        behind += stride(glass);
-        probeRow += stride(own);
-        shownRow += stride(shown);
-    }
+    };
+    // Above the surface as it is; below it, seen through the liquid.
+    const int firstInLiquid = std::clamp(surface + 1, area.top(), area.bottom() + 1);
+    rows(Toned(*probe->Image, false), area.top(), firstInLiquid);
+    rows(Toned(*probe->Image, true), firstInLiquid, area.bottom() + 1);
 }
 
 QString TVessel::HintText() const {
@@ -339,8 +375,9 @@ void TVessel::PlacePycnometer(bool toBack) {
 void TVessel::PlaceRodAt(int shift, bool toBack) {
     TRod* rod = Rod();
     if (!rod) return;
-    rod->SetPosition(Left() + (width() - rod->width()) / 2 + shift,
-                     Top() + height() - rod->height() - 5);
+    const QSize size = rod->ShownPart().size();
+    rod->SetPosition(Left() + (width() - size.width()) / 2 + shift,
+                     Top() + height() - size.height() - 5);
     rod->LeaveToVessel(this);
     if (toBack) rod->SendToBack();
 }

@@ -38,7 +38,8 @@ public:
 
     const Traits& Description() const { return traits_; }
 
-    // The contents, held by the bench model; Contents.Volume(), Contents.Matterial().Code and so on.
+    // The contents, held by the bench model; Contents.Volume(), Contents.Matterial().Code and so
+    // on.
     VesselModel& Contents;
 
     bool Tilted = false;
@@ -73,6 +74,9 @@ public:
     // Puts the meter or the rod standing in it where they belong, in front or behind.
     void PlacePycnometer(bool toBack = true);
     void PlaceRod(bool toBack = true) { PlaceRodAt(traits_.rodShift, toBack); }
+    // A probe standing in it has moved over `onBench` (where it was and is, in the bench's
+    // coordinates) without moving its widget: what shows through the glass there is redrawn.
+    void ShowProbeMoved(const QRect& onBench);
     // On a balance the rod stands in the middle.
     void PlaceRodOnPan() { PlaceRodAt(0, false); }
     // A meter or rod has just gone in.

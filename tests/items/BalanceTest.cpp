@@ -196,7 +196,8 @@ TEST_F(BalanceTest, CarriesTheMeterAndTheRodStandingInTheVessel) {
         EXPECT_EQ(meter->pos(),
                   QPoint(at.x() + (vessel->width() - 32) / 2, bottom - 200 - c.meterLift));
         // The rod stands in the middle here, not where the vessel itself puts it.
-        EXPECT_EQ(rod->pos(), QPoint(at.x() + (vessel->width() - 7) / 2, bottom - 250 - 5));
+        EXPECT_EQ(rod->ShownRect().topLeft(),
+                  QPoint(at.x() + (vessel->width() - 7) / 2, bottom - 250 - 5));
         EXPECT_EQ(balance->Reading, vessel->Contents.Mass());
 
         LeftClick(balance, QPoint(20, 85));

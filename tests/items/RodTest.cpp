@@ -1,8 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <QAccessible>
+#include <QToolButton>
+
 #include "AlterContents.h"
 #include "Cylinder100ml.h"
+#include "DragManager.h"
 #include "InstrumentTest.h"
 #include "Instruments.h"
+#include "ReagentContainer.h"
 
 namespace {
 
@@ -40,9 +45,9 @@ TEST_F(RodTest, SwingsLeftAndBackAlongItsPath) {
         ASSERT_EQ(rod->Vessel(), vessel);
         EXPECT_TRUE(rod->Stirring);
         EXPECT_NE(rod->Timer, nullptr);
-        const QPoint start = rod->pos();
+        const QPoint start = rod->ShownRect().topLeft();
         for (int i = 0; i < c.ticks; ++i) rod->StirTick();
-        EXPECT_EQ(rod->pos() - start, c.offset);
+        EXPECT_EQ(rod->ShownRect().topLeft() - start, c.offset);
         vessel->Destroy();
         rod->Destroy();
     }
@@ -80,19 +85,19 @@ TEST_F(RodTest, BackHomeItKeepsItsTimerButStandsStillAndStartsAfreshNextTime) {
 
     LeftClick(vessel, QPoint(40, 60));
     EXPECT_TRUE((rod->Vessel() == nullptr));
-    EXPECT_EQ(rod->pos(), QPoint(300, 20));
+    EXPECT_EQ(rod->ShownRect().topLeft(), QPoint(300, 20));
     EXPECT_FALSE(rod->Stirring);
     EXPECT_EQ(rod->Step, 1);
     EXPECT_EQ(rod->Timer, timer);
     rod->StirTick();
-    EXPECT_EQ(rod->pos(), QPoint(300, 20));
+    EXPECT_EQ(rod->ShownRect().topLeft(), QPoint(300, 20));
 
     RightDragOnto(rod, vessel);
     ASSERT_EQ(rod->Vessel(), vessel);
     EXPECT_EQ(rod->Timer, timer);
-    const QPoint start = rod->pos();
+    const QPoint start = rod->ShownRect().topLeft();
     rod->StirTick();
-    EXPECT_EQ(rod->pos() - start, QPoint(-1, -1));
+    EXPECT_EQ(rod->ShownRect().topLeft() - start, QPoint(-1, -1));
 }
 
 TEST_F(RodTest, WithoutATimerItStandsStillAndAsksOnlyOnce) {
@@ -143,9 +148,90 @@ TEST_F(RodTest, AMissingPictureLeavesAPlainSquareThatStillStirs) {
     EXPECT_EQ(rod->size(), QSize(64, 64));
     VesselWithRod("CMGlass250ml", rod);
     ASSERT_FALSE((rod->Vessel() == nullptr));
-    const QPoint start = rod->pos();
+    const QPoint start = rod->ShownRect().topLeft();
     for (int i = 0; i < 25; ++i) rod->StirTick();
-    EXPECT_EQ(rod->pos() - start, QPoint(-25, -1));
+    EXPECT_EQ(rod->ShownRect().topLeft() - start, QPoint(-25, -1));
+}
+
+// A stirring rod's widget covers its whole swing; the rod shows, takes drops and is known to the
+// model and to screen readers only where it is at the time.
+TEST_F(RodTest, StirringItIsWhereItShowsAndNowhereElseInItsSwing) {
+    TRod* rod = NewRod();
+    TVessel* vessel = VesselWithRod("CMGlass250ml", rod);
+    vessel->HomeTop = 200;  // the rod's top within the window
+    vessel->GoHome();
+    for (int i = 0; i < 20; ++i) rod->StirTick();
+    const QRect shown = rod->ShownRect();
+    ASSERT_EQ(shown.size(), QSize(7, 250));
+    ASSERT_GT(rod->width(), shown.width()) << "the widget covers the swing";
+    EXPECT_EQ(rod->State().place.left, shown.left());
+    EXPECT_EQ(rod->State().place.top, shown.top());
+    auto* screenReader = QAccessible::queryAccessibleInterface(rod);
+    ASSERT_NE(screenReader, nullptr);
+    EXPECT_EQ(screenReader->rect(), QRect(Surface()->mapToGlobal(shown.topLeft()), shown.size()));
+
+    TBenchItem* bottle = Make<TWaterBottle>("CMWater", 300, 200);
+    struct Case {
+        const char* where;
+        QPoint at;
+        TBenchItem* target;
+    };
+    const int aboveGlass = vessel->y() - 10;
+    const Case cases[] = {
+        {"on the rod above the glass", {shown.center().x(), aboveGlass}, rod},
+        {"in the swing, left of the rod", {shown.left() - 3, aboveGlass}, nullptr},
+        {"in the swing, right of the rod", {shown.right() + 3, aboveGlass}, nullptr},
+        {"on the rod within the glass", {shown.center().x(), vessel->y() + 40}, vessel},
+    };
+    ASSERT_LT(rod->x(), shown.left() - 3) << "the points beside the rod lie in its widget";
+    RightPress(bottle, {5, 5});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.where);
+        MouseTo(c.at);
+        ASSERT_TRUE(DragManager::Instance().Started());
+        EXPECT_EQ(DragManager::Instance().Target(), c.target);
+    }
+    RightRelease({20, 300});
+}
+
+// However the stir ends, the widget is the rod's own size again, where the rod shows.
+TEST_F(RodTest, AfterItsSwingTheWidgetIsTheRodAgain) {
+    for (const bool undo : {false, true}) {
+        SCOPED_TRACE(undo ? "undone" : "taken out");
+        TRod* rod = NewRod();
+        TVessel* vessel = VesselWithRod("CMGlass250ml", rod);
+        for (int i = 0; i < 30; ++i) rod->StirTick();
+        ASSERT_NE(rod->size(), QSize(7, 250));
+        if (undo) {
+            form->UndoSB->click();
+            rod = Surface()->findChildren<TRod*>().value(0);
+            ASSERT_NE(rod, nullptr);
+        } else {
+            LeftClick(vessel, QPoint(40, 60));
+        }
+        EXPECT_FALSE(rod->Vessel());
+        EXPECT_EQ(rod->geometry(), QRect(400, 10, 7, 250));
+        EXPECT_EQ(rod->ShownPart(), QRect(0, 0, 7, 250));
+        for (TBenchItem* item : Surface()->findChildren<TBenchItem*>()) item->Destroy();
+        Settle();
+    }
+}
+
+// A vessel that comes home with a stirring rod in it puts the rod back in its middle, and the
+// rod's swing goes on from there.
+TEST_F(RodTest, ItsVesselComingHomeTakesTheSwingAlong) {
+    TRod* rod = NewRod();
+    TVessel* vessel = VesselWithRod("CMGlass250ml", rod);
+    const QPoint standing = rod->ShownRect().topLeft();
+    for (int i = 0; i < 30; ++i) rod->StirTick();
+    vessel->HomeLeft += 50;
+    vessel->HomeTop += 20;
+    vessel->GoHome();
+    ASSERT_EQ(rod->Vessel(), vessel);
+    EXPECT_EQ(rod->ShownRect().topLeft(), standing + QPoint(50, 20));
+    rod->StirTick();
+    EXPECT_EQ(rod->ShownRect().topLeft(), standing + QPoint(51, 20)) << "the 31st step: right";
+    EXPECT_TRUE(rod->geometry().contains(rod->ShownRect()));
 }
 
 }  // namespace

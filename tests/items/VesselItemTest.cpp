@@ -199,8 +199,9 @@ TEST_F(VesselItemTest, MeterAndRodStandInsideBehindTheGlass) {
         EXPECT_TRUE(Behind(meter, v));
         EXPECT_EQ(v->Rod(), rod);
         EXPECT_EQ(rod->Vessel(), v);
-        EXPECT_EQ(rod->pos(), QPoint(200 + (v->width() - rod->width()) / 2 + c.rodShift,
-                                     240 + v->height() - rod->height() - 5));
+        EXPECT_EQ(rod->ShownRect().topLeft(),
+                  QPoint(200 + (v->width() - rod->width()) / 2 + c.rodShift,
+                         240 + v->height() - rod->height() - 5));
         EXPECT_TRUE(rod->Stirring);
         EXPECT_TRUE(Behind(rod, v));
         // Neither counts as a pour.

@@ -155,8 +155,7 @@ TEST_F(WindowRepaintTest, AStepRepaintsOnlyTheRowsItsDrawingChanged) {
                 EXPECT_TRUE(regions.painted.isEmpty()) << "step " << i + 1;
             } else {
                 ++changed;
-                EXPECT_TRUE(rows.contains(regions.painted.boundingRect()))
-                    << "step " << i + 1;
+                EXPECT_TRUE(rows.contains(regions.painted.boundingRect())) << "step " << i + 1;
             }
         }
         // Both kinds of step happen in each pour.
@@ -179,18 +178,21 @@ TEST_F(WindowRepaintTest, AStirringRodLeavesNothingStaleBehind) {
     struct Case {
         const char* name;
         Kind kind;
-        bool inFront;  // the rod raised over the vessel, as an item on top of it would be
-        bool meter;    // a meter stands in the vessel too
-        bool pour;     // water runs into the vessel meanwhile
+        bool inFront;    // the rod raised over the vessel, as an item on top of it would be
+        bool meter;      // a meter stands in the vessel too
+        bool meterLast;  // put in after the rod, so behind it: the rod's swing is not alone
+        bool pour;       // water runs into the vessel meanwhile
         int ticks;
     };
     const Case cases[] = {
-        {"beaker", Kind::Beaker, false, false, false, 60},
-        {"cylinder", Kind::Cylinder, false, false, false, 25},
-        {"beaker, rod in front", Kind::Beaker, true, false, false, 60},
-        {"beaker with a meter", Kind::Beaker, false, true, false, 60},
-        {"beaker filling", Kind::Beaker, false, false, true, 60},
-        {"cylinder filling, with a meter", Kind::Cylinder, false, true, true, 35},
+        {"beaker", Kind::Beaker, false, false, false, false, 60},
+        {"cylinder", Kind::Cylinder, false, false, false, false, 25},
+        {"beaker, rod in front", Kind::Beaker, true, false, false, false, 60},
+        {"beaker with a meter", Kind::Beaker, false, true, false, false, 60},
+        {"beaker with a meter behind the rod", Kind::Beaker, false, true, true, false, 60},
+        {"beaker filling", Kind::Beaker, false, false, false, true, 60},
+        {"cylinder filling, with a meter", Kind::Cylinder, false, true, false, true, 35},
+        {"cylinder, a meter behind the rod", Kind::Cylinder, false, true, true, false, 25},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -198,20 +200,34 @@ TEST_F(WindowRepaintTest, AStirringRodLeavesNothingStaleBehind) {
         TVessel* vessel = Make(c.kind, {200, 200});
         Holding(vessel, ContentCode::Water, c.kind == Kind::Beaker ? 100 : 40);
         vessel->DrawContents();
-        if (c.meter) vessel->DragDrop(Put<TPycnometer>({450, 10}), {5, 5});
+        if (c.meter && !c.meterLast) vessel->DragDrop(Put<TPycnometer>({450, 10}), {5, 5});
         auto* rod = Put<TRod>({500, 10});
         vessel->DragDrop(rod, {5, 5});
+        if (c.meter && c.meterLast) vessel->DragDrop(Put<TPycnometer>({450, 10}), {5, 5});
         ASSERT_EQ(rod->Vessel(), vessel);
         if (c.inFront) rod->raise();
         if (c.pour) vessel->DragDrop(Put<TWaterBottle>({20, 30}), {5, 5});
         ASSERT_EQ(ShownWindow(form.get()), Fresh(form.get())) << "at the start";
-        const QPoint start = rod->pos();
+        const QPoint start = rod->ShownRect().topLeft();
         for (int i = 0; i < c.ticks; ++i) {
             rod->StirTick();
             if (c.pour && vessel->PourPartner()) vessel->PourTick();
             ASSERT_EQ(ShownWindow(form.get()), Fresh(form.get())) << "after step " << i + 1;
         }
-        EXPECT_NE(rod->pos(), start) << "the rod stirs";
+        EXPECT_NE(rod->ShownRect().topLeft(), start) << "the rod stirs";
+        // Beside the rod, within its swing and above the glass, the window shows what it shows
+        // without the rod: a meter behind it too.
+        const QImage with = ShownWindow(form.get());
+        const QRegion beside =
+            QRegion(rod->geometry()) - rod->ShownRect() - QRegion(vessel->geometry());
+        ASSERT_FALSE(beside.isEmpty());
+        rod->hide();
+        const QImage without = Fresh(form.get());
+        rod->show();
+        for (const QRect& r : beside) {
+            const QRect inWindow(rod->parentWidget()->mapTo(form.get(), r.topLeft()), r.size());
+            EXPECT_EQ(with.copy(inWindow), without.copy(inWindow)) << "beside the rod";
+        }
         if (vessel->PourPartner()) LeftClick(vessel);
         for (int i = 0; i < 2 && rod->Vessel(); ++i) LeftClick(vessel);  // lets go of the probes
         ASSERT_FALSE(rod->Vessel());

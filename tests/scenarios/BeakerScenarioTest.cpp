@@ -166,7 +166,7 @@ TEST_F(BeakerScenario, OnTheBalanceWithMeterAndRodClicksReleaseOneThingAtATime) 
     auto* balance = Create<TBalance>("CMBalance", {10, 240});
     auto* meter = Create<TPycnometer>("CMPycnometer", {160, 5});
     auto* rod = Create<TRod>("CMRod", {200, 5});
-    const QPoint meterHome = meter->pos(), rodHome = rod->pos();
+    const QPoint meterHome = meter->pos(), rodHome = rod->ShownRect().topLeft();
     PourFor(water, beaker, 100);
     RightDragOnto(meter, beaker);
     RightDragOnto(rod, beaker);
@@ -199,7 +199,7 @@ TEST_F(BeakerScenario, OnTheBalanceWithMeterAndRodClicksReleaseOneThingAtATime) 
     EXPECT_EQ(balance->Load(), nullptr);
     EXPECT_EQ(balance->Reading, 0);
     EXPECT_EQ(meter->pos(), QPoint(220 + (85 - 32) / 2, 200 + 96 - 200 - 5));
-    EXPECT_EQ(rod->pos(), QPoint(220 + (85 - 7) / 2 + 12, 200 + 96 - 250 - 5));
+    EXPECT_EQ(rod->ShownRect().topLeft(), QPoint(220 + (85 - 7) / 2 + 12, 200 + 96 - 250 - 5));
     EXPECT_EQ(meter->Vessel(), beaker);
 
     LeftClick(beaker);  // the meter goes home
@@ -209,7 +209,7 @@ TEST_F(BeakerScenario, OnTheBalanceWithMeterAndRodClicksReleaseOneThingAtATime) 
 
     LeftClick(beaker);  // the rod goes home
     EXPECT_EQ(rod->Vessel(), nullptr);
-    EXPECT_EQ(rod->pos(), rodHome);
+    EXPECT_EQ(rod->ShownRect().topLeft(), rodHome);
     EXPECT_FALSE(beaker->Moving);
 
     LeftPress(beaker, {5, 5});  // now it moves

@@ -109,9 +109,9 @@ protected:
                 TGlass250ml* beaker = Beaker(true);
                 RightDragOnto(rod, beaker);
                 ASSERT_EQ(rod->Vessel(), beaker);
-                const QPoint standing = rod->pos();
+                const QPoint standing = rod->ShownRect().topLeft();
                 rod->StirTick();
-                EXPECT_EQ(rod->pos() - standing, QPoint(-1, -1));
+                EXPECT_EQ(rod->ShownRect().topLeft() - standing, QPoint(-1, -1));
                 LeftClick(beaker);
                 EXPECT_EQ(rod->Vessel(), nullptr);
                 break;
