@@ -42,79 +42,46 @@ QSet<QString>& MissingPictures() {
     return missing;
 }
 
-// Where a picture is kept: its upper-case name, after its language's folder for a language's own
-// copy ("en/BALANCE7").
-QString PictureKey(const QString& folder, const QString& name) {
-    return folder.isEmpty() ? name : folder + u'/' + name;
-}
-
-const QHash<QString, const StoredPicture*>& PictureIndex() {
-    static const QHash<QString, const StoredPicture*> index = [] {
-        QHash<QString, const StoredPicture*> map;
-        for (const StoredPicture& picture : StoredPictures())
-            map.insert(PictureKey(QString::fromLatin1(picture.folder),
-                                  QString::fromLatin1(picture.name).toUpper()),
-                       &picture);
-        return map;
-    }();
-    return index;
-}
-
-// Where the picture of that upper-case name is: the bench's language has its own copy of a
-// picture with words on it; every other picture, and every picture in Greek, is the common one.
-QString PicturePath(const QString& key) {
-    const QString language = CurrentLanguage();
-    if (language != QLatin1StringView(SourceLanguage)) {
-        const QString own = PictureKey(language, key);
-        if (PictureIndex().contains(own)) return own;
-    }
-    return PictureIndex().contains(key) ? key : QString();
-}
-
-// Raw pictures ready for use are shared, by path: QImage is copy-on-write, so items that draw into
-// their own copy detach and the cache stays pristine.
-QHash<QString, QImage>& DecodedPictures() {
-    static QHash<QString, QImage> cache;
-    return cache;
-}
-
-// The stored picture of that name in the bench's language and its path; nullptr when there is
-// none (or a test has made it missing).
-const StoredPicture* FindPicture(const QString& name, QString& path) {
+// The stored picture of that name, ignoring case, in the bench's language; nullptr when there is
+// none (or a test has made it missing). The bench's language has its own copy of a picture with
+// words on it; every other picture, and every picture in Greek, is the common one.
+const StoredPicture* FindPicture(const QString& name) {
     const QString key = name.toUpper();
     if (MissingPictures().contains(key)) return nullptr;
-    path = PicturePath(key);
-    return path.isEmpty() ? nullptr : PictureIndex().value(path);
+    const QString language = CurrentLanguage();
+    if (language != QLatin1StringView(SourceLanguage)) {
+        if (const StoredPicture* own = FindStoredPicture(language, key)) return own;
+    }
+    return FindStoredPicture(QStringView(), key);
 }
 
+// Pictures ready for use are shared: QImage is copy-on-write, so items that draw into their own
+// copy detach and the cache stays pristine. Every beaker on the bench holds the same picture,
+// which also lets the overlay of contents reuse its spans.
+using PictureCache = QHash<const StoredPicture*, QImage>;
 }  // namespace
 
 std::optional<QImage> LoadRawPicture(const QString& name) {
-    QString path;
-    const StoredPicture* stored = FindPicture(name, path);
+    const StoredPicture* stored = FindPicture(name);
     if (!stored) return std::nullopt;
-    auto& cache = DecodedPictures();
-    auto found = cache.constFind(path);
+    static PictureCache cache;
+    auto found = cache.constFind(stored);
     if (found != cache.constEnd()) return *found;
     const QImage image = stored->Image();
     // One format for every picture; the icons keep the transparency they are stored with.
-    const QImage used = image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32
-                                                                      : QImage::Format_RGB32);
-    cache.insert(path, used);
-    return used;
+    return *cache.insert(stored,
+                         image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32
+                                                                       : QImage::Format_RGB32));
 }
 
 std::optional<QImage> LoadPicture(const QString& name) {
-    QString path;
-    const StoredPicture* stored = FindPicture(name, path);
+    const StoredPicture* stored = FindPicture(name);
     if (!stored) return std::nullopt;
-    // Made transparent when the program was built, and shared like the raw pictures: every
-    // beaker on the bench holds the same picture, which also lets the overlay of contents reuse
-    // its spans.
-    static QHash<QString, QImage> shownPictures;
-    auto found = shownPictures.constFind(path);
-    if (found != shownPictures.constEnd()) return *found;
-    return *shownPictures.insert(path, stored->Shown());
+    // Made transparent when the program was built.
+    static PictureCache cache;
+    auto found = cache.constFind(stored);
+    if (found != cache.constEnd()) return *found;
+    return *cache.insert(stored, stored->Shown());
 }
 
 void SetMissingPictures(const QStringList& names) {

@@ -8,7 +8,7 @@
 
 struct StoredPicture {
     const char* folder;  // empty for a common picture, else the language whose copy it is
-    const char* name;    // the file's name without its suffix
+    const char* name;    // the file's name without its suffix, in capitals
     int width;
     int height;
     int bytesPerLine;
@@ -25,5 +25,8 @@ struct StoredPicture {
     QImage Shown() const;
 };
 
-// Every picture the program has.
+// Every picture the program has, in the order of folder and name.
 std::span<const StoredPicture> StoredPictures();
+// The picture of that name (in capitals) in that folder (empty for the common pictures), or
+// nullptr when there is none.
+const StoredPicture* FindStoredPicture(QStringView folder, QStringView name);

@@ -14,9 +14,12 @@
 #include <QImage>
 #include <QImageReader>
 #include <QString>
+#include <QStringList>
 #include <QTextStream>
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <utility>
 
 namespace {
 
@@ -79,6 +82,16 @@ QImage Shown(const QImage& stored) {
     return image;
 }
 
+// The language folder of a picture's path, empty for a common picture.
+QString FolderOf(const QString& picture) {
+    return picture.contains(u'/') ? picture.section(u'/', 0, -2) : QString();
+}
+
+// The name the program asks for: the file's name without its suffix, in capitals.
+QString NameOf(const QString& picture) {
+    return QFileInfo(picture).completeBaseName().toUpper();
+}
+
 bool Store(QTextStream& out, const QString& root, const QString& picture, int n, QString& entries) {
     const QString path = root + u'/' + picture;
     QImageReader reader(path, "png");
@@ -89,8 +102,8 @@ bool Store(QTextStream& out, const QString& root, const QString& picture, int n,
                      qPrintable(reader.errorString()));
         return false;
     }
-    const QString folder = picture.contains(u'/') ? picture.section(u'/', 0, -2) : QString();
-    const QString name = QFileInfo(picture).completeBaseName();
+    const QString folder = FolderOf(picture);
+    const QString name = NameOf(picture);
     const int bytesPerLine = ((image.width() * image.depth() + 31) / 32) * 4;
     const QString colors =
         image.colorCount() > 0 ? QStringLiteral("colors%1").arg(n) : QStringLiteral("{}");
@@ -126,10 +139,16 @@ int main(int argc, char* argv[]) {
     out << "// Made by store_pictures from the PNG pictures at build time.\n"
            "#include \"StoredPictures.h\"\n\n"
            "namespace {\n\n";
+    // In the order of folder and name, in which the program looks a picture up.
+    QStringList pictures;
+    for (int i = 3; i < argc; ++i) pictures << QString::fromLocal8Bit(argv[i]);
+    std::sort(pictures.begin(), pictures.end(), [](const QString& a, const QString& b) {
+        return std::pair(FolderOf(a), NameOf(a)) < std::pair(FolderOf(b), NameOf(b));
+    });
     QString entries;
     const QString root = QString::fromLocal8Bit(argv[2]);
-    for (int i = 3; i < argc; ++i)
-        if (!Store(out, root, QString::fromLocal8Bit(argv[i]), i - 3, entries)) return 1;
+    for (int i = 0; i < pictures.size(); ++i)
+        if (!Store(out, root, pictures[i], i, entries)) return 1;
     out << "const StoredPicture pictures[] = {\n"
         << entries << "};\n\n}  // namespace\n\n"
         << "std::span<const StoredPicture> StoredPictures() {\n    return pictures;\n}\n";
