@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <cstring>
 
 #include "BufferedPaint.h"
 #include "Instruments.h"
@@ -213,17 +215,15 @@ void TVessel::Paint(QPainter& painter) {
     if (!Tilted) Compose();
     const TProbe* probes[] = {Tilted ? nullptr : Pycnometer(), Tilted ? nullptr : Rod()};
     const QRect painted = PaintedRect() & Buffer->rect();
-    const bool showsProbe = std::any_of(std::begin(probes), std::end(probes), [&](const TProbe* p) {
-        return p && !DippedPart(p, painted).isEmpty();
-    });
-    if (!showsProbe) {
+    const QRect dipped[] = {DippedPart(probes[0], painted), DippedPart(probes[1], painted)};
+    if (dipped[0].isEmpty() && dipped[1].isEmpty()) {
         painter.drawImage(0, 0, *Buffer);
         return;
     }
     // What is repainted, composed once with the probes in it and painted opaquely: a stirring rod
     // has this done at every step.
     QImage shown = Buffer->convertToFormat(QImage::Format_RGB32).copy(painted);
-    for (const TProbe* probe : probes) ShowThroughGlass(shown, painted.topLeft(), probe);
+    for (int i = 0; i < 2; ++i) ShowThroughGlass(shown, painted.topLeft(), probes[i], dipped[i]);
     painter.drawImage(painted.topLeft(), shown);
 }
 
@@ -274,10 +274,22 @@ const QImage& Toned(const QImage& own, bool inLiquid) {
 }
 
 // Where the glass behind is white (clear) and the probe not transparent, the probe as toned;
-// elsewhere `shown` keeps what it holds.
+// elsewhere `shown` keeps what it holds. Four pixels at a time: a stirring rod has this done for
+// each of its rows within the glass at every step.
 void ShowRow(QRgb* shown, const QRgb* behind, const QRgb* toned, int width) {
-    // A plain loop: rows are a probe's few pixels wide, too short for vector code to pay.
-    for (int x = 0; x < width; ++x) {
+    using Four = std::uint32_t __attribute__((vector_size(16)));
+    constexpr Four White = {0xFFFFFFu, 0xFFFFFFu, 0xFFFFFFu, 0xFFFFFFu};
+    int x = 0;
+    for (; x + 4 <= width; x += 4) {
+        Four own, glass, seen;
+        std::memcpy(&own, toned + x, sizeof own);
+        std::memcpy(&glass, behind + x, sizeof glass);
+        std::memcpy(&seen, shown + x, sizeof seen);
+        const Four clear = Four((own != 0) & ((glass & White) == White));
+        seen = (own & clear) | (seen & ~clear);
+        std::memcpy(shown + x, &seen, sizeof seen);
+    }
+    for (; x < width; ++x) {
         const QRgb colour = toned[x];
         if (colour != 0 && (behind[x] & 0xFFFFFFu) == 0xFFFFFFu) shown[x] = colour;
     }
@@ -305,11 +317,11 @@ QRect TVessel::DippedPart(const TProbe* probe, const QRect& within) const {
     return shown & QRect(shown.topLeft(), probe->Image->size()) & within;
 }
 
-void TVessel::ShowThroughGlass(QImage& shown, QPoint origin, const TProbe* probe) const {
+void TVessel::ShowThroughGlass(QImage& shown, QPoint origin, const TProbe* probe,
+                               const QRect& area) const {
     // The vessel's picture is opaque, and the probe leaves its part within it to the vessel: it
     // shows through where the composed picture is white (the clear glass, the liquid), so the
     // glass's outline, its marks and the liquid's surface line stay in front of it.
-    const QRect area = DippedPart(probe, QRect(origin, shown.size()));
     if (area.isEmpty()) return;
     const QPoint offset = probe->ShownRect().topLeft() - pos();
     const int surface = ContentsTop(LookOf(*this));
@@ -339,7 +351,9 @@ void TVessel::ShowThroughGlass(QImage& shown, QPoint origin, const TProbe* probe
         }
     };
     // Above the surface as it is; below it, seen through the liquid.
-    const int firstInLiquid = std::clamp(surface + 1, area.top(), area.bottom() + 1);
+    // An empty vessel's surface lies below every row (the largest int: no adding to it).
+    const int firstInLiquid =
+        surface >= area.bottom() ? area.bottom() + 1 : std::max(surface + 1, area.top());
     rows(Toned(*probe->Image, false), area.top(), firstInLiquid);
     rows(Toned(*probe->Image, true), firstInLiquid, area.bottom() + 1);
 }

@@ -106,9 +106,10 @@ private:
     // The part of a meter or rod standing in it that lies within its picture and `within`, in
     // its own coordinates; empty for none.
     QRect DippedPart(const TProbe* probe, const QRect& within) const;
-    // Puts the part of `probe` that shows through the glass into `shown`, which holds the
-    // composed picture from `origin` on.
-    void ShowThroughGlass(QImage& shown, QPoint origin, const TProbe* probe) const;
+    // Puts the part of `probe` that shows through the glass, its dipped part within `area`, into
+    // `shown`, which holds the composed picture from `origin` on.
+    void ShowThroughGlass(QImage& shown, QPoint origin, const TProbe* probe,
+                          const QRect& area) const;
 
     // Fills Buffer by the pour mode; false while the pictures are missing.
     bool Compose();

@@ -11,6 +11,11 @@
 
 namespace {
 
+// Halfway to white: how the glass shows a probe's pixel below the liquid's surface.
+QRgb ThroughLiquidOf(QRgb c) {
+    return qRgb((qRed(c) + 255) / 2, (qGreen(c) + 255) / 2, (qBlue(c) + 255) / 2) & 0xFFFFFF;
+}
+
 template <class Probe>
 struct ProbeKind;
 template <>
@@ -114,6 +119,36 @@ TYPED_TEST(ProbeTest, ItsDippedPartShowsThroughTheGlassLighterInTheLiquid) {
     beaker->MouseDown(Qt::LeftButton, {5, 5});
     ASSERT_FALSE(probe->Vessel());
     EXPECT_EQ(this->Surface()->grab(area).toImage(), before);
+}
+
+// A vessel emptied under a dipped probe has no surface: the probe shows through the clear glass
+// as it is, nowhere lighter.
+TYPED_TEST(ProbeTest, InAnEmptiedVesselItShowsAsItIs) {
+    TGlass250ml* beaker = this->template Make<TGlass250ml>("CMGlass250ml", 100, 100);
+    this->FillWithWater(beaker, 150);
+    TypeParam* probe = this->NewProbe();
+    probe->SetPosition(400, 20);
+    this->RightDragOnto(probe, beaker);
+    ASSERT_EQ(probe->Vessel(), beaker);
+    beaker->Contents.Fill(ContentCode::Water, 0);
+    beaker->DrawContents();
+    const QRect area = beaker->geometry();
+    const QImage seen = this->Surface()->grab(area).toImage();
+    const QRect dipped = probe->ShownRect() & area;
+    ASSERT_FALSE(dipped.isEmpty());
+    int same = 0;
+    for (int y = dipped.top(); y <= dipped.bottom(); ++y) {
+        for (int x = dipped.left(); x <= dipped.right(); ++x) {
+            const QRgb own = probe->Image->pixel(x - probe->Left(), y - probe->Top());
+            const QRgb shown = seen.pixel(x - area.x(), y - area.y());
+            if (qAlpha(own) == 0 || (shown & 0xFFFFFF) == 0xFFFFFF) continue;
+            if ((shown & 0xFFFFFF) == (own & 0xFFFFFF))
+                ++same;
+            else
+                EXPECT_NE(shown & 0xFFFFFF, ThroughLiquidOf(own)) << x << "," << y;
+        }
+    }
+    EXPECT_GT(same, 20);
 }
 
 // Whatever stands in front of it, a dipped probe leaves its part within the vessel to the vessel:
