@@ -62,6 +62,19 @@ TEST_F(StoredPicturesTest, EveryPictureHasThePixelsOfItsPng) {
     EXPECT_GT(compared, 60);
 }
 
+// Names before the first stored picture, after the last and between two are no pictures, in
+// either language.
+TEST_F(StoredPicturesTest, ANameThatIsNoPictureFindsNone) {
+    for (const QString& language : AvailableLanguages()) {
+        ASSERT_TRUE(UseLanguage(language));
+        for (const char* name : {"AAA", "ZZZ", "WASTEBOX", "WASTEBOX77", "", "en/BALANCE7"}) {
+            SCOPED_TRACE((language + u' ' + QLatin1StringView(name)).toStdString());
+            EXPECT_FALSE(LoadPicture(name).has_value());
+            EXPECT_FALSE(LoadRawPicture(name).has_value());
+        }
+    }
+}
+
 // A picture drawn into by an item is that item's own copy: the next item gets it as stored.
 TEST_F(StoredPicturesTest, DrawingIntoAPictureLeavesTheStoredOneAlone) {
     for (const auto load : {&LoadRawPicture, &LoadPicture}) {
