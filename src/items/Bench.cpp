@@ -225,6 +225,12 @@ void TBench::scrollContentsBy(int dx, int dy) {
     updating_ = was;
 }
 
+void TBench::WatchBehind(TBenchItem* item, bool watch) {
+    watchingBehind_.removeAll(nullptr);
+    watchingBehind_.removeAll(item);
+    if (watch) watchingBehind_.append(item);
+}
+
 bool TBench::eventFilter(QObject* watched, QEvent* event) {
     if (watched == viewport()) {
         if (event->type() == QEvent::ChildAdded) {
@@ -237,8 +243,21 @@ bool TBench::eventFilter(QObject* watched, QEvent* event) {
     } else {
         switch (event->type()) {
             case QEvent::Move:
-                // A stirring rod moves at every tick: the range is worked out again only when
-                // the move may change it.
+            case QEvent::Resize:
+            case QEvent::Show:
+            case QEvent::Hide:
+            case QEvent::ZOrderChange:
+                for (const QPointer<TBenchItem>& item : watchingBehind_) {
+                    if (item && item != watched) item->ShowBehindChanged();
+                }
+                break;
+            default:
+                break;
+        }
+        switch (event->type()) {
+            case QEvent::Move:
+                // An item dragged moves at every step of the pointer: the range is worked out
+                // again only when the move may change it.
                 if (!MoveKeepsRange(*static_cast<QWidget*>(watched),
                                     static_cast<QMoveEvent*>(event)->oldPos())) {
                     UpdateRange();

@@ -42,6 +42,9 @@ public:
     int ClientWidth() const { return viewport()->width(); }
     int ClientHeight() const { return viewport()->height(); }
     QList<TBenchItem*> Items() const;
+    // Items that paint what lies behind them themselves (a stirring rod alone at the back) hear
+    // when another item moves, shows, hides or changes its place in the stacking order.
+    void WatchBehind(TBenchItem* item, bool watch);
 
     // The same in the order they were made.
     QList<TBenchItem*> ItemsInOrder() const;
@@ -59,6 +62,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    QList<QPointer<TBenchItem>> watchingBehind_;
     // BenchObserver: each event goes to the view of the item it names.
     void ItemAdded(ItemId id) override;
     void ItemRemoved(ItemId id) override;

@@ -67,6 +67,9 @@ public:
     virtual void ShowTilt() {}
     virtual void ShowDisplay() {}
     virtual void ShowStirring() {}
+    // Another item has moved, shown, hidden or changed its place in the stacking order; passed
+    // on only to the items that asked the bench for it.
+    virtual void ShowBehindChanged() {}
     // Back to where the last move ended, and to its place among the items if it poured.
     virtual void GoHome();
     // On the rim of the receiver, its spout over the middle, in front of the other items while

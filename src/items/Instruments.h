@@ -114,6 +114,7 @@ public:
     void GoHome() override;
     void ShowRebuilt(const Place& place) override;
     QRect ShownPart() const override;
+    void ShowBehindChanged() override;
 
 protected:
     void Paint(QPainter& painter) override;
@@ -136,6 +137,8 @@ private:
     // around the rod: the rod then paints it itself and Qt need not paint the bench first.
     bool AloneBehind() const;
     QBrush BenchBackground() const;
+    // Opaque while alone behind its swing; when that changes, the whole swing is repainted.
+    void ShowOpaque();
     // One step of the swing in `vessel`, along `path`.
     void SwingBy(QPoint by, StirPath path, TVessel& vessel);
     // The widget grows to cover every place the path takes the rod to from this step on.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QPainter>
 
+#include "Bench.h"
 #include "Instruments.h"
 #include "Services.h"
 #include "VesselItem.h"
@@ -101,10 +102,21 @@ bool TRod::AloneBehind() const {
     return true;
 }
 
+void TRod::ShowBehindChanged() {
+    // A rod taken off the bench (on its way to deletion) has nothing behind it to show.
+    if (swing_ && parentWidget()) ShowOpaque();
+}
+
+void TRod::ShowOpaque() {
+    const bool opaque = AloneBehind() && BenchBackground().style() == Qt::SolidPattern;
+    if (opaque == testAttribute(Qt::WA_OpaquePaintEvent)) return;
+    setAttribute(Qt::WA_OpaquePaintEvent, opaque);
+    update();
+}
+
 void TRod::SwingBy(QPoint by, StirPath path, TVessel& vessel) {
     if (!swing_ || !rect().contains(ShownPart().translated(by))) BeginSwing(path);
-    setAttribute(Qt::WA_OpaquePaintEvent,
-                 AloneBehind() && BenchBackground().style() == Qt::SolidPattern);
+    ShowOpaque();
     const QRect before = ShownPart();
     swing_->at += by;
     const QRect changed = before | ShownPart();
@@ -126,12 +138,14 @@ void TRod::BeginSwing(StirPath path) {
     swing_ = Swing{shown.topLeft() - box.topLeft(), shown.size()};
     setGeometry(box);
     LeaveToVessel(Vessel());
+    if (TBench* bench = BenchOf(this)) bench->WatchBehind(this, true);
 }
 
 void TRod::EndSwing() {
     if (!swing_) return;
     const QRect shown = ShownRect();
     swing_.reset();
+    if (TBench* bench = BenchOf(this)) bench->WatchBehind(this, false);
     setAttribute(Qt::WA_OpaquePaintEvent, false);
     setGeometry(shown);
     LeaveToVessel(Vessel());

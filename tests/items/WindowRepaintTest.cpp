@@ -171,6 +171,22 @@ QImage Fresh(QWidget* window) {
     return window->grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
+// Beside a stirring rod, within its swing and above the glass, the window shows what it shows
+// without the rod: an item behind it too.
+void ExpectBesideTheRodAsWithout(TRod* rod, const TVessel* vessel) {
+    QWidget* window = rod->window();
+    const QImage with = ShownWindow(window);
+    const QRegion beside = QRegion(rod->geometry()) - rod->ShownRect() - vessel->geometry();
+    ASSERT_FALSE(beside.isEmpty());
+    rod->hide();
+    const QImage without = Fresh(window);
+    rod->show();
+    for (const QRect& r : beside) {
+        const QRect inWindow(rod->parentWidget()->mapTo(window, r.topLeft()), r.size());
+        EXPECT_EQ(with.copy(inWindow), without.copy(inWindow)) << "beside the rod";
+    }
+}
+
 // A rod stirring in a vessel moves at every step, with its lower part seen through the glass: the
 // window must then show what a paint of it from nothing shows, wherever the rod was and is, in
 // front of the vessel or behind it, with a meter beside it, while the level rises under it.
@@ -180,7 +196,7 @@ TEST_F(WindowRepaintTest, AStirringRodLeavesNothingStaleBehind) {
         Kind kind;
         bool inFront;    // the rod raised over the vessel, as an item on top of it would be
         bool meter;      // a meter stands in the vessel too
-        bool meterLast;  // put in after the rod, so behind it: the rod's swing is not alone
+        bool meterLast;  // put in after five steps, so behind the rod: its swing is not alone
         bool pour;       // water runs into the vessel meanwhile
         int ticks;
     };
@@ -203,7 +219,6 @@ TEST_F(WindowRepaintTest, AStirringRodLeavesNothingStaleBehind) {
         if (c.meter && !c.meterLast) vessel->DragDrop(Put<TPycnometer>({450, 10}), {5, 5});
         auto* rod = Put<TRod>({500, 10});
         vessel->DragDrop(rod, {5, 5});
-        if (c.meter && c.meterLast) vessel->DragDrop(Put<TPycnometer>({450, 10}), {5, 5});
         ASSERT_EQ(rod->Vessel(), vessel);
         if (c.inFront) rod->raise();
         if (c.pour) vessel->DragDrop(Put<TWaterBottle>({20, 30}), {5, 5});
@@ -211,23 +226,15 @@ TEST_F(WindowRepaintTest, AStirringRodLeavesNothingStaleBehind) {
         const QPoint start = rod->ShownRect().topLeft();
         for (int i = 0; i < c.ticks; ++i) {
             rod->StirTick();
+            if (c.meter && c.meterLast && i == 4) {
+                vessel->DragDrop(Put<TPycnometer>({450, 10}), {5, 5});
+                ExpectBesideTheRodAsWithout(rod, vessel);
+            }
             if (c.pour && vessel->PourPartner()) vessel->PourTick();
             ASSERT_EQ(ShownWindow(form.get()), Fresh(form.get())) << "after step " << i + 1;
         }
         EXPECT_NE(rod->ShownRect().topLeft(), start) << "the rod stirs";
-        // Beside the rod, within its swing and above the glass, the window shows what it shows
-        // without the rod: a meter behind it too.
-        const QImage with = ShownWindow(form.get());
-        const QRegion beside =
-            QRegion(rod->geometry()) - rod->ShownRect() - QRegion(vessel->geometry());
-        ASSERT_FALSE(beside.isEmpty());
-        rod->hide();
-        const QImage without = Fresh(form.get());
-        rod->show();
-        for (const QRect& r : beside) {
-            const QRect inWindow(rod->parentWidget()->mapTo(form.get(), r.topLeft()), r.size());
-            EXPECT_EQ(with.copy(inWindow), without.copy(inWindow)) << "beside the rod";
-        }
+        ExpectBesideTheRodAsWithout(rod, vessel);
         if (vessel->PourPartner()) LeftClick(vessel);
         for (int i = 0; i < 2 && rod->Vessel(); ++i) LeftClick(vessel);  // lets go of the probes
         ASSERT_FALSE(rod->Vessel());
