@@ -25,7 +25,8 @@ void TRod::SetStirring(bool value) {
 
 void TRod::StirTick() {
     TVessel* vessel = Vessel();
-    if (!vessel) return;
+    // A rod taken off the bench, on its way to deletion, stirs no more.
+    if (!vessel || !parentWidget()) return;
     const StirPath path = vessel->Description().stirPath;
     if (path.empty()) return;
     const StirStep& s = path[static_cast<std::size_t>(Step - 1)];
@@ -103,11 +104,12 @@ bool TRod::AloneBehind() const {
 }
 
 void TRod::ShowBehindChanged() {
-    // A rod taken off the bench (on its way to deletion) has nothing behind it to show.
-    if (swing_ && parentWidget()) ShowOpaque();
+    if (swing_) ShowOpaque();
 }
 
 void TRod::ShowOpaque() {
+    // A rod taken off the bench (on its way to deletion) has nothing behind it to show.
+    if (!parentWidget()) return;
     const bool opaque = AloneBehind() && BenchBackground().style() == Qt::SolidPattern;
     if (opaque == testAttribute(Qt::WA_OpaquePaintEvent)) return;
     setAttribute(Qt::WA_OpaquePaintEvent, opaque);

@@ -234,4 +234,15 @@ TEST_F(RodTest, ItsVesselComingHomeTakesTheSwingAlong) {
     EXPECT_TRUE(rod->geometry().contains(rod->ShownRect()));
 }
 
+// A rod taken off the bench while it stirs may still get a tick before it is deleted.
+TEST_F(RodTest, TakenOffTheBenchItStirsNoMore) {
+    TRod* rod = NewRod();
+    VesselWithRod("CMGlass250ml", rod);
+    for (int i = 0; i < 3; ++i) rod->StirTick();
+    const QRect shown = rod->ShownRect();
+    rod->Destroy();
+    rod->StirTick();
+    EXPECT_EQ(rod->ShownRect(), shown);
+}
+
 }  // namespace
