@@ -231,6 +231,34 @@ void TBench::WatchBehind(TBenchItem* item, bool watch) {
     if (watch) watchingBehind_.append(item);
 }
 
+void TBench::ItemEvent(QWidget* item, QEvent* event) {
+    switch (event->type()) {
+        case QEvent::Move:
+            TellWatchersBehind(item);
+            // An item dragged moves at every step of the pointer: the range is worked out again
+            // only when the move may change it.
+            if (!MoveKeepsRange(*item, static_cast<QMoveEvent*>(event)->oldPos())) UpdateRange();
+            break;
+        case QEvent::Resize:
+        case QEvent::Show:
+        case QEvent::Hide:
+            TellWatchersBehind(item);
+            UpdateRange();
+            break;
+        case QEvent::ZOrderChange:
+            TellWatchersBehind(item);
+            break;
+        default:
+            break;
+    }
+}
+
+void TBench::TellWatchersBehind(const QWidget* changed) {
+    for (const QPointer<TBenchItem>& item : watchingBehind_) {
+        if (item && item != changed) item->ShowBehindChanged();
+    }
+}
+
 bool TBench::eventFilter(QObject* watched, QEvent* event) {
     if (watched == viewport()) {
         if (event->type() == QEvent::ChildAdded) {
@@ -241,36 +269,7 @@ bool TBench::eventFilter(QObject* watched, QEvent* event) {
             UpdateRange();
         }
     } else {
-        switch (event->type()) {
-            case QEvent::Move:
-            case QEvent::Resize:
-            case QEvent::Show:
-            case QEvent::Hide:
-            case QEvent::ZOrderChange:
-                for (const QPointer<TBenchItem>& item : watchingBehind_) {
-                    if (item && item != watched) item->ShowBehindChanged();
-                }
-                break;
-            default:
-                break;
-        }
-        switch (event->type()) {
-            case QEvent::Move:
-                // An item dragged moves at every step of the pointer: the range is worked out
-                // again only when the move may change it.
-                if (!MoveKeepsRange(*static_cast<QWidget*>(watched),
-                                    static_cast<QMoveEvent*>(event)->oldPos())) {
-                    UpdateRange();
-                }
-                break;
-            case QEvent::Resize:
-            case QEvent::Show:
-            case QEvent::Hide:
-                UpdateRange();
-                break;
-            default:
-                break;
-        }
+        ItemEvent(static_cast<QWidget*>(watched), event);
     }
     return QAbstractScrollArea::eventFilter(watched, event);
 }

@@ -94,6 +94,10 @@ private:
     // Whether a move of `item` from `from` leaves the range as it is: something else reaches
     // farther than it did there, and at least as far as it does now.
     bool MoveKeepsRange(const QWidget& item, QPoint from) const;
+    // What a move, resize, showing, hiding or restacking of an item means to the bench: the
+    // range, and the items that watch what lies behind them.
+    void ItemEvent(QWidget* item, QEvent* event);
+    void TellWatchersBehind(const QWidget* changed);
 };
 
 // A widget of the right class for an item of that kind, on the surface.
