@@ -220,6 +220,14 @@
 <context>
     <name>ExerciseChecklist</name>
     <message>
+        <source>Έλεγχος</source>
+        <translation>Check</translation>
+    </message>
+    <message>
+        <source>Ελέγχει την απάντηση</source>
+        <translation>Checks the answer</translation>
+    </message>
+    <message>
         <source>Ανοιχτός στόχος</source>
         <translation>Open goal</translation>
     </message>
@@ -295,8 +303,64 @@
         <translation>needs one goal at least</translation>
     </message>
     <message>
-        <source>δεν είναι έγκυρο JSON (%1, στον χαρακτήρα %2)</source>
-        <translation>is not valid JSON (%1, at character %2)</translation>
+        <source>γραμμή %1, στήλη %2: %3</source>
+        <translation>line %1, column %2: %3</translation>
+    </message>
+    <message>
+        <source>λείπει ένα κόμμα ανάμεσα σε δύο πεδία ή το } που κλείνει ένα αντικείμενο</source>
+        <translation>a comma between two fields, or the } that closes an object, is missing</translation>
+    </message>
+    <message>
+        <source>λείπει η άνω και κάτω τελεία : μετά από ένα όνομα</source>
+        <translation>a colon : is missing after a name</translation>
+    </message>
+    <message>
+        <source>μια λίστα [ … ] δεν κλείνει με ]</source>
+        <translation>a list [ … ] is not closed with ]</translation>
+    </message>
+    <message>
+        <source>λείπει ένα κόμμα ανάμεσα σε δύο τιμές</source>
+        <translation>a comma is missing between two values</translation>
+    </message>
+    <message>
+        <source>μη έγκυρη τιμή (κείμενο χωρίς εισαγωγικά;)</source>
+        <translation>not a valid value (text without quotes?)</translation>
+    </message>
+    <message>
+        <source>το αρχείο τελειώνει μέσα σε έναν αριθμό</source>
+        <translation>the file ends inside a number</translation>
+    </message>
+    <message>
+        <source>μη έγκυρος αριθμός ή κείμενο χωρίς εισαγωγικά</source>
+        <translation>not a valid number, or text without quotes</translation>
+    </message>
+    <message>
+        <source>μη έγκυρη ακολουθία με \ μέσα σε κείμενο</source>
+        <translation>a \ sequence in a text that is not valid</translation>
+    </message>
+    <message>
+        <source>κείμενο που δεν είναι σε UTF-8</source>
+        <translation>text that is not in UTF-8</translation>
+    </message>
+    <message>
+        <source>ένα κείμενο δεν κλείνει με εισαγωγικά &quot;</source>
+        <translation>a text is not closed with quotes &quot;</translation>
+    </message>
+    <message>
+        <source>λείπει ένα αντικείμενο { … }</source>
+        <translation>an object { … } is missing</translation>
+    </message>
+    <message>
+        <source>πάρα πολλά αντικείμενα το ένα μέσα στο άλλο</source>
+        <translation>too many objects one inside the other</translation>
+    </message>
+    <message>
+        <source>το αρχείο είναι πολύ μεγάλο</source>
+        <translation>the file is too large</translation>
+    </message>
+    <message>
+        <source>περισσεύει κείμενο μετά το τέλος του αντικειμένου</source>
+        <translation>there is text left after the end of the object</translation>
     </message>
     <message>
         <source>πρέπει να είναι ένα αντικείμενο JSON { … }</source>
@@ -380,7 +444,66 @@
     </message>
 </context>
 <context>
+    <name>ExerciseProgressTexts</name>
+    <message>
+        <source>δεν ξεκίνησε</source>
+        <translation>not started</translation>
+    </message>
+    <message>
+        <source>ξεκίνησε</source>
+        <translation>started</translation>
+    </message>
+    <message>
+        <source>λύθηκε</source>
+        <translation>solved</translation>
+    </message>
+</context>
+<context>
     <name>ExerciseTexts</name>
+    <message>
+        <source>Σωστό!</source>
+        <translation>Right!</translation>
+    </message>
+    <message>
+        <source>Κοντά, αλλά όχι ακόμα. Ξαναλογάριασε με προσοχή.</source>
+        <translation>Close, but not yet. Work it out again carefully.</translation>
+    </message>
+    <message>
+        <source>Όχι: ο αριθμός σου είναι μεγαλύτερος από το σωστό.</source>
+        <translation>No: your number is higher than the right one.</translation>
+    </message>
+    <message>
+        <source>Όχι: ο αριθμός σου είναι μικρότερος από το σωστό.</source>
+        <translation>No: your number is lower than the right one.</translation>
+    </message>
+    <message>
+        <source>Η απάντηση ζητείται σε %1.</source>
+        <translation>The answer is asked for in %1.</translation>
+    </message>
+    <message>
+        <source>Ετοίμασε πρώτα στον πάγκο ό,τι ζητούν οι άλλοι όροι του στόχου· μετά έλεγξε την απάντηση.</source>
+        <translation>First prepare on the bench what the goal's other conditions ask for, then check the answer.</translation>
+    </message>
+    <message>
+        <source>Γράψε έναν αριθμό, π.χ. %1 %2.</source>
+        <translation>Type a number, e.g. %1 %2.</translation>
+    </message>
+    <message>
+        <source>(προσπάθειες: %1)</source>
+        <translation>(attempts: %1)</translation>
+    </message>
+    <message>
+        <source>προσπάθειες: %1</source>
+        <translation>attempts: %1</translation>
+    </message>
+    <message>
+        <source>χωρίς απάντηση</source>
+        <translation>no answer</translation>
+    </message>
+    <message>
+        <source>Υποδείξεις που διαβάστηκαν: %1 από %2.</source>
+        <translation>Hints read: %1 of %2.</translation>
+    </message>
     <message>
         <source>απάντηση: %1</source>
         <translation>answer: %1</translation>
@@ -445,6 +568,10 @@
 </context>
 <context>
     <name>ExercisesWindow</name>
+    <message>
+        <source>Το όνομα του μαθητή είναι πολύ μεγάλο για όνομα αρχείου (%1 χαρακτήρες). Γράψε ένα συντομότερο: χωράνε έως %2 ελληνικά ή %3 λατινικά γράμματα.</source>
+        <translation>The pupil's name is too long for a file name (%1 characters). Type a shorter one: up to %2 Greek or %3 Latin letters fit.</translation>
+    </message>
     <message>
         <source>Ασκήσεις</source>
         <translation>Exercises</translation>
@@ -760,6 +887,14 @@
 </context>
 <context>
     <name>TCommandLineTexts</name>
+    <message>
+        <source>Ελέγχει τα αρχεία ασκήσεων του φακέλου, γράφει μία γραμμή για κάθε λάθος και τελειώνει με κωδικό 0 (κανένα λάθος) ή 1.</source>
+        <translation>Checks the exercise files of the folder, writes one line for each mistake and ends with code 0 (no mistake) or 1.</translation>
+    </message>
+    <message>
+        <source>Ασκήσεις χωρίς λάθη: %1, αρχεία με λάθη: %2</source>
+        <translation>Exercises without mistakes: %1, files with mistakes: %2</translation>
+    </message>
     <message>
         <source>Κέμρα: εικονικός πάγκος χημείας για μαθητές.</source>
         <translation>Κέμρα: a virtual chemistry bench for school students.</translation>

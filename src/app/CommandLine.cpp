@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QList>
 
+#include "ExerciseFile.h"
 #include "Language.h"
 #include "Version.h"
 
@@ -110,6 +111,14 @@ QCommandLineOption ExerciseOption() {
         TCommandLineTexts::tr("όνομα"));
 }
 
+QCommandLineOption CheckExercisesOption() {
+    return QCommandLineOption(
+        QStringLiteral("check-exercises"),
+        TCommandLineTexts::tr("Ελέγχει τα αρχεία ασκήσεων του φακέλου, γράφει μία γραμμή για "
+                              "κάθε λάθος και τελειώνει με κωδικό 0 (κανένα λάθος) ή 1."),
+        TCommandLineTexts::tr("φάκελος"));
+}
+
 QCommandLineOption FreshOption() {
     return QCommandLineOption(
         QStringLiteral("fresh"),
@@ -123,6 +132,7 @@ void AddOptions(TOptions& options) {
     options.Add(LanguageOption());
     options.Add(ExercisesOption());
     options.Add(ExerciseOption());
+    options.Add(CheckExercisesOption());
     options.Add(FreshOption());
     for (const TToolkitOption& toolkit : ToolkitOptions) {
         QCommandLineOption option(QString::fromLatin1(toolkit.Name));
@@ -172,6 +182,23 @@ TCommandLineResult Refuse(const QString& error) {
     return result;
 }
 
+// A teacher's folder checked without the window: one line for each fault, and the exit code
+// says whether there was any, for a script or a CI job to act on.
+TCommandLineResult CheckExercises(const QString& folder) {
+    if (!QFileInfo(folder).isDir())
+        return Refuse(TCommandLineTexts::tr("δεν υπάρχει φάκελος «%1»").arg(folder));
+    const ExerciseCatalogue catalogue = LoadExercises({folder});
+    TCommandLineResult result;
+    result.ExitCode = catalogue.problems.empty() ? 0 : 1;
+    for (const ExerciseFileProblem& problem : catalogue.problems)
+        result.Errors += problem.Text() + QLatin1Char('\n');
+    result.Output = TCommandLineTexts::tr("Ασκήσεις χωρίς λάθη: %1, αρχεία με λάθη: %2")
+                        .arg(catalogue.exercises.size())
+                        .arg(catalogue.problems.size()) +
+                    QLatin1Char('\n');
+    return result;
+}
+
 }  // namespace
 
 TCommandLineResult ParseCommandLine(const QStringList& arguments) {
@@ -204,6 +231,8 @@ TCommandLineResult ParseCommandLine(const QStringList& arguments) {
         result.Output = "kemra " + ProgramVersion() + QLatin1Char('\n');
         return result;
     }
+    if (parser.isSet(CheckExercisesOption()))
+        return CheckExercises(parser.value(CheckExercisesOption()));
     if (const std::optional<QString> error = ReadOptions(parser, result.Options))
         return Refuse(*error);
     return result;

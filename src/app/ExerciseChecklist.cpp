@@ -5,6 +5,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QPushButton>
+#include <QRegularExpression>
 
 #include "ExerciseText.h"
 
@@ -19,16 +21,19 @@ ExerciseChecklist::ExerciseChecklist(QWidget* parent) : QWidget(parent) {
     grid_->setColumnStretch(1, 1);
 }
 
-std::optional<Real> ExerciseChecklist::ParseAnswer(const QString& text) {
+ExerciseChecklist::Typed ExerciseChecklist::ParseAnswer(const QString& text) {
     // A pupil types a decimal comma or a decimal point, whatever the desktop's locale, and never
-    // a thousands separator: "0.895" is not 895.
-    QString number = text.trimmed();
+    // a thousands separator: "0.895" is not 895. A unit may follow the number.
+    static const QRegularExpression form(
+        QStringLiteral(R"(^\s*([+-]?(?:\d+(?:[.,]\d*)?|[.,]\d+))\s*([%\p{L}][^\d]*)?$)"));
+    const QRegularExpressionMatch match = form.match(text);
+    if (!match.hasMatch()) return {};
+    QString number = match.captured(1);
     number.replace(QLatin1Char(','), QLatin1Char('.'));
-    QLocale c = QLocale::c();
-    c.setNumberOptions(QLocale::RejectGroupSeparator);
     bool ok = false;
-    const double value = c.toDouble(number, &ok);
-    return ok ? std::optional<Real>(value) : std::nullopt;
+    const double value = QLocale::c().toDouble(number, &ok);
+    if (!ok) return {};
+    return {value, match.captured(2).trimmed().toStdString()};
 }
 
 void ExerciseChecklist::Clear() {
@@ -37,6 +42,8 @@ void ExerciseChecklist::Clear() {
         delete row.text;
         delete row.measured;
         delete row.answer;
+        delete row.checkButton;
+        delete row.feedback;
     }
     rows_.clear();
 }
@@ -46,30 +53,45 @@ void ExerciseChecklist::SetExercise(const Exercise* exercise) {
     if (!exercise) return;
     for (std::size_t i = 0; i < exercise->goals.size(); ++i) {
         const Goal& goal = exercise->goals[i];
-        const int line = static_cast<int>(i);
+        const int goalIndex = static_cast<int>(i);
+        const int line = 2 * goalIndex;  // the feedback, when there is any, on the line below
         Row row;
         row.mark = new QLabel(Open, this);
         row.mark->setAccessibleName(tr("Ανοιχτός στόχος"));
-        row.text = new QLabel(ExerciseText::In(goal.text), this);
-        row.text->setWordWrap(true);
+        row.text = new QLabel(this);
+        ExerciseText::SetFileText(row.text, ExerciseText::In(goal.text));
         row.measured = new QLabel(this);
         row.measured->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         grid_->addWidget(row.mark, line, 0, Qt::AlignTop);
         grid_->addWidget(row.text, line, 1);
         grid_->addWidget(row.measured, line, 2);
-        if (goal.answer) {
-            row.answer = new QLineEdit(this);
-            row.answer->setPlaceholderText(tr("η απάντησή σου"));
-            // A screen reader names the box by the question it answers.
-            row.answer->setAccessibleName(row.text->text());
-            row.answer->setMaximumWidth(110);
-            grid_->addWidget(row.answer, line, 3);
-            connect(row.answer, &QLineEdit::textEdited, this, [this, line](const QString& text) {
-                emit AnswerEdited(line, ParseAnswer(text));
-            });
-        }
+        if (goal.answer) AddAnswer(goalIndex, line, row);
         rows_.push_back(row);
     }
+}
+
+void ExerciseChecklist::AddAnswer(int goal, int line, Row& row) {
+    row.answer = new QLineEdit(this);
+    row.answer->setPlaceholderText(tr("η απάντησή σου"));
+    // A screen reader names the box by the question it answers.
+    row.answer->setAccessibleName(row.text->text());
+    row.answer->setMaximumWidth(110);
+    row.checkButton = new QPushButton(tr("Έλεγχος"), this);
+    row.checkButton->setAccessibleDescription(tr("Ελέγχει την απάντηση"));
+    row.feedback = new QLabel(this);
+    row.feedback->setTextFormat(Qt::PlainText);
+    row.feedback->setWordWrap(true);
+    grid_->addWidget(row.answer, line, 3);
+    grid_->addWidget(row.checkButton, line, 4);
+    grid_->addWidget(row.feedback, line + 1, 1, 1, 4);
+    QLineEdit* box = row.answer;
+    const auto submit = [this, goal, box] {
+        emit AnswerSubmitted(goal, ParseAnswer(box->text()));
+        // The pupil goes on from the box, to correct the number or to read the feedback.
+        box->setFocus();
+    };
+    connect(row.answer, &QLineEdit::returnPressed, this, submit);
+    connect(row.checkButton, &QPushButton::clicked, this, submit);
 }
 
 void ExerciseChecklist::Show(const ExerciseCheck& check) {
@@ -84,6 +106,9 @@ void ExerciseChecklist::Show(const ExerciseCheck& check) {
         if (state.metAt)
             measured += QStringLiteral("  (%1)").arg(ExerciseText::Duration(*state.metAt));
         row.measured->setText(measured);
-        if (row.answer) row.answer->setEnabled(!check.Solved());
+        if (!row.answer) continue;
+        row.answer->setEnabled(!check.Solved());
+        row.checkButton->setEnabled(!check.Solved());
+        row.feedback->setText(ExerciseText::Feedback(exercise.goals[i], check.AttemptsAt(i)));
     }
 }

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The goals of the chosen exercise, one row each: a mark that ticks itself when the bench meets
-// the goal, the goal's text, the value measured now, and a box for a number the pupil works out.
+// the goal, the goal's text, the value measured now, and for a number the pupil works out a box,
+// a button that checks it and the feedback in words below.
 #pragma once
 
 #include <QWidget>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "ExerciseCheck.h"
@@ -12,6 +14,7 @@
 class QGridLayout;
 class QLabel;
 class QLineEdit;
+class QPushButton;
 
 class ExerciseChecklist : public QWidget {
     Q_OBJECT
@@ -28,17 +31,26 @@ public:
         QLabel* text = nullptr;
         QLabel* measured = nullptr;
         QLineEdit* answer = nullptr;  // for a goal that asks for a number
+        QPushButton* checkButton = nullptr;
+        QLabel* feedback = nullptr;
     };
     const std::vector<Row>& Rows() const { return rows_; }
 
-    // The number typed for a goal, with a decimal comma or point; nullopt for anything else.
-    static std::optional<Real> ParseAnswer(const QString& text);
+    // What the pupil typed: a number with a decimal comma or point, and a unit after it if any
+    // ("0,89 g/ml"); value is nullopt when no number can be read.
+    struct Typed {
+        std::optional<Real> value;
+        std::string unit;
+    };
+    static Typed ParseAnswer(const QString& text);
 
 signals:
-    void AnswerEdited(int goal, std::optional<Real> value);
+    // The pupil asked for the answer typed for a goal to be checked (its button, or Enter).
+    void AnswerSubmitted(int goal, const Typed& typed);
 
 private:
     void Clear();
+    void AddAnswer(int goal, int line, Row& row);
     QGridLayout* grid_;
     std::vector<Row> rows_;
 };

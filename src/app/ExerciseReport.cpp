@@ -25,9 +25,18 @@ QString GoalsHtml(const ExerciseCheck& check) {
         const Goal& goal = exercise.goals[i];
         const GoalState& state = check.Goals()[i];
         QString value = ExerciseText::Measured(goal, state);
-        if (goal.answer && check.AnswerOf(i))
-            value = ExerciseTexts::tr("απάντηση: %1")
-                        .arg(QLocale().toString(static_cast<double>(*check.AnswerOf(i)), 'g', 6));
+        if (goal.answer) {
+            // The number given and how many tries it took: who needed help shows at a glance.
+            const AnswerAttempts& attempts = check.AttemptsAt(i);
+            value = attempts.given ? ExerciseTexts::tr("απάντηση: %1")
+                                         .arg(QLocale().toString(
+                                             static_cast<double>(*attempts.given), 'g', 6))
+                                   : ExerciseTexts::tr("χωρίς απάντηση");
+            value += QStringLiteral(" · ") +
+                     ExerciseTexts::tr("προσπάθειες: %1").arg(attempts.count);
+        }
+        if (state.metAt)
+            value += QStringLiteral(" · ") + ExerciseText::Duration(*state.metAt);
         rows +=
             QStringLiteral("<tr><td width='24'>%1</td><td>%2</td><td align='right'>%3</td></tr>")
                 .arg(state.met ? QStringLiteral("&#10004;") : QStringLiteral("&#9675;"),
@@ -57,6 +66,10 @@ QString ExerciseReportHtml(const ExerciseCheck& check, const QString& pupil) {
         html += QStringLiteral("<p><b>%1</b></p>")
                     .arg(Escaped(ExerciseTexts::tr("Λύθηκε σε %1.")
                                      .arg(ExerciseText::Duration(*check.SolvedAt()))));
+    html += QStringLiteral("<p>%1</p>")
+                .arg(Escaped(ExerciseTexts::tr("Υποδείξεις που διαβάστηκαν: %1 από %2.")
+                                 .arg(check.HintsTaken())
+                                 .arg(exercise.hints.size())));
     html +=
         QStringLiteral("<h3>%1</h3><ul>").arg(Escaped(ExerciseTexts::tr("Μετρήσεις στον πάγκο")));
     for (const VesselReading& vessel : check.SolvedReadings().vessels)

@@ -2,6 +2,7 @@
 #include "ExerciseText.h"
 
 #include <QCoreApplication>
+#include <QLabel>
 #include <QLocale>
 #include <cmath>
 
@@ -12,20 +13,25 @@ namespace ExerciseText {
 
 namespace {
 
-QString Number(Real value, int decimals) {
-    return QLocale().toString(static_cast<double>(value), 'f', decimals);
+int DecimalsOf(Quantity quantity) {
+    switch (quantity) {
+        case Quantity::Volume:
+        case Quantity::LiquidVolume:
+        case Quantity::EthanolVolume:
+        case Quantity::Concentration:
+            return 1;
+        case Quantity::SolidVolume:
+        case Quantity::ContentsMass:
+        case Quantity::BalanceReading:
+            return 2;
+        case Quantity::Density:
+            return 3;
+    }
+    return 1;
 }
 
-QString UnitText(ConcentrationUnit unit) {
-    switch (unit) {
-        case ConcentrationUnit::WeightPerVolume:
-            return QStringLiteral("%w/v");
-        case ConcentrationUnit::VolumePerVolume:
-            return QStringLiteral("%v/v");
-        case ConcentrationUnit::None:
-            break;
-    }
-    return QStringLiteral("%");
+QString Number(Real value, int decimals) {
+    return QLocale().toString(static_cast<double>(value), 'f', decimals);
 }
 
 }  // namespace
@@ -41,21 +47,8 @@ QString In(const Texts& texts) {
 }
 
 QString Value(Quantity quantity, Real value, ConcentrationUnit unit) {
-    switch (quantity) {
-        case Quantity::Volume:
-        case Quantity::LiquidVolume:
-        case Quantity::SolidVolume:
-        case Quantity::EthanolVolume:
-            return Number(value, quantity == Quantity::SolidVolume ? 2 : 1) + QStringLiteral(" ml");
-        case Quantity::ContentsMass:
-        case Quantity::BalanceReading:
-            return Number(value, 2) + QStringLiteral(" g");
-        case Quantity::Density:
-            return Number(value, 3) + QStringLiteral(" g/ml");
-        case Quantity::Concentration:
-            return Number(value, 1) + ' ' + UnitText(unit);
-    }
-    return {};
+    return Number(value, DecimalsOf(quantity)) + ' ' +
+           QString::fromStdString(UnitName(quantity, unit));
 }
 
 QString Measured(const Goal& goal, const GoalState& state) {
@@ -63,9 +56,12 @@ QString Measured(const Goal& goal, const GoalState& state) {
     QStringList parts;
     for (std::size_t i = 0; i < goal.conditions.size() && i < state.values.size(); ++i) {
         const std::optional<Real>& value = state.values[i];
-        const Quantity quantity = goal.conditions[i].quantity;
+        const Condition& condition = goal.conditions[i];
+        const Quantity quantity = condition.quantity;
         if (value)
             parts << Value(quantity, *value, state.vessel->unit);
+        else if (quantity == Quantity::Concentration && state.vessel->unit != condition.unit)
+            continue;  // this vessel's contents have no such concentration to read
         else if (quantity == Quantity::Concentration)
             parts << ExerciseTexts::tr("χωρίς πυκνόμετρο");
         else
@@ -83,7 +79,8 @@ QString Summary(const BenchReadings& bench, const VesselReading& vessel) {
         if (vessel.solidVolume > 0)
             parts << ExerciseTexts::tr("αδιάλυτο στερεό %1")
                          .arg(Value(Quantity::SolidVolume, vessel.solidVolume, {}));
-        if (vessel.unit != ConcentrationUnit::None)
+        // Plain water has nothing in it to measure: left out, not shown as 0.
+        if (vessel.unit != ConcentrationUnit::None && vessel.code != ContentCode::Water)
             parts << Value(Quantity::Concentration, vessel.concentration, vessel.unit);
         if (vessel.liquidVolume > 0)
             parts << ExerciseTexts::tr("πυκνότητα %1")
@@ -93,6 +90,63 @@ QString Summary(const BenchReadings& bench, const VesselReading& vessel) {
         parts << ExerciseTexts::tr("ζυγός %1").arg(Value(Quantity::BalanceReading, *balance, {}));
     return TitleOf(vessel.kind, vessel.number) + QStringLiteral(": ") +
            parts.join(QStringLiteral(" · "));
+}
+
+QString Feedback(const Goal& goal, const AnswerAttempts& attempts) {
+    if (!attempts.verdict || !goal.answer) return {};
+    const QString unit = QString::fromStdString(UnitName(goal.answer->quantity, goal.answer->unit));
+    QString words;
+    switch (*attempts.verdict) {
+        case AnswerVerdict::Right:
+            words = ExerciseTexts::tr("Σωστό!");
+            break;
+        case AnswerVerdict::Close:
+            words = ExerciseTexts::tr("Κοντά, αλλά όχι ακόμα. Ξαναλογάριασε με προσοχή.");
+            break;
+        case AnswerVerdict::TooHigh:
+            words = ExerciseTexts::tr("Όχι: ο αριθμός σου είναι μεγαλύτερος από το σωστό.");
+            break;
+        case AnswerVerdict::TooLow:
+            words = ExerciseTexts::tr("Όχι: ο αριθμός σου είναι μικρότερος από το σωστό.");
+            break;
+        case AnswerVerdict::WrongUnit:
+            words = ExerciseTexts::tr("Η απάντηση ζητείται σε %1.").arg(unit);
+            break;
+        case AnswerVerdict::NotReady:
+            words = ExerciseTexts::tr("Ετοίμασε πρώτα στον πάγκο ό,τι ζητούν οι άλλοι όροι του "
+                                      "στόχου· μετά έλεγξε την απάντηση.");
+            break;
+        case AnswerVerdict::NotANumber:
+            words = ExerciseTexts::tr("Γράψε έναν αριθμό, π.χ. %1 %2.")
+                        .arg(QLocale().toString(1.5, 'f', 1), unit);
+            break;
+    }
+    if (attempts.count > 0)
+        words += ' ' + ExerciseTexts::tr("(προσπάθειες: %1)").arg(attempts.count);
+    return words;
+}
+
+QString Breakable(const QString& text) {
+    // A zero-width space lets a line break inside a run that has no place to break of its own.
+    constexpr int Longest = 24;
+    QString out;
+    out.reserve(text.size() + text.size() / Longest);
+    int run = 0;
+    for (const QChar c : text) {
+        run = c.isSpace() ? 0 : run + 1;
+        if (run > Longest) {
+            out += QChar(0x200B);
+            run = 1;
+        }
+        out += c;
+    }
+    return out;
+}
+
+void SetFileText(QLabel* label, const QString& text) {
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    label->setText(Breakable(text));
 }
 
 QString Duration(Real seconds) {

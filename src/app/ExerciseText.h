@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+class QLabel;
+
 #include "ExerciseCheck.h"
 
 // The translation context of the words below and of the report.
@@ -28,6 +30,15 @@ QString Measured(const Goal& goal, const GoalState& state);
 // One line for a vessel: its name, contents, volume, concentration, density, balance
 // ("Ποτήρι 1: Νερό, Αλάτι · 100,0 ml · 10,0 %w/v · …").
 QString Summary(const BenchReadings& bench, const VesselReading& vessel);
+// What a check of the pupil's answer said, in words, with the number of attempts so far; empty
+// before the first check.
+QString Feedback(const Goal& goal, const AnswerAttempts& attempts);
+
+// Text from a file, shown as it stands (never as rich text) and wrapped, with long unbroken
+// runs of characters allowed to break, so that no text widens the window past the screen.
+void SetFileText(QLabel* label, const QString& text);
+QString Breakable(const QString& text);
+
 // "3:05" for 185 seconds; hours when it takes that long.
 QString Duration(Real seconds);
 

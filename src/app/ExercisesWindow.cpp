@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "ExerciseChecklist.h"
+#include "ExerciseProgress.h"
 #include "ExerciseReport.h"
 #include "ExerciseText.h"
 #include "Services.h"
@@ -59,8 +60,16 @@ QWidget* ExercisesWindow::CreateListPane() {
     for (const LoadedExercise& loaded : catalogue_.exercises) {
         auto* item = new QListWidgetItem(ExerciseText::In(loaded.exercise.title), List);
         item->setToolTip(loaded.file);
+        progress_.push_back(ExerciseProgress::Untouched);
+        ShowProgress(List->count() - 1);
     }
-    connect(List, &QListWidget::currentRowChanged, this, &ExercisesWindow::ChooseRow);
+    // Chosen by selecting it: the list makes its first row current by itself when it takes the
+    // focus, and that must not start an exercise (which clears the bench).
+    List->setSelectionMode(QAbstractItemView::SingleSelection);
+    connect(List, &QListWidget::itemSelectionChanged, this, [this] {
+        const QList<QListWidgetItem*> selected = List->selectedItems();
+        ChooseRow(selected.isEmpty() ? -1 : List->row(selected.constFirst()));
+    });
     layout->addWidget(List, 1);
     Problems = new QListWidget(pane);
     Problems->setObjectName("ExerciseProblems");
@@ -91,12 +100,18 @@ QWidget* ExercisesWindow::CreateExercisePane() {
     HintButton = new QPushButton(tr("Υπόδειξη"), pane);
     connect(HintButton, &QPushButton::clicked, this, &ExercisesWindow::ShowNextHint);
     Hints = Wrapped(pane);
+    Hints->setObjectName("ExerciseHints");
     Hints->setStyleSheet("color: #30508a");
+    // The hints read so far take the focus from the button once it has no more to give.
+    Hints->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     Checklist = new ExerciseChecklist(pane);
-    connect(Checklist, &ExerciseChecklist::AnswerEdited, this, [this](int goal, auto value) {
-        if (check_) check_->SetAnswer(static_cast<std::size_t>(goal), value);
-        Refresh();
-    });
+    connect(Checklist, &ExerciseChecklist::AnswerSubmitted, this,
+            [this](int goal, const ExerciseChecklist::Typed& typed) {
+                if (!check_) return;
+                check_->CheckAnswer(static_cast<std::size_t>(goal), typed.value, typed.unit,
+                                    readBench_());
+                Refresh();
+            });
     Result = Wrapped(pane);
     PupilName = new QLineEdit(pane);
     PupilName->setPlaceholderText(tr("Όνομα μαθητή"));
@@ -129,7 +144,7 @@ QWidget* ExercisesWindow::CreateExercisePane() {
 bool ExercisesWindow::Choose(const QString& id) {
     for (std::size_t i = 0; i < catalogue_.exercises.size(); ++i) {
         if (QString::fromStdString(catalogue_.exercises[i].exercise.id) != id) continue;
-        if (List->currentRow() == static_cast<int>(i)) ChooseRow(static_cast<int>(i));
+        if (List->item(static_cast<int>(i))->isSelected()) ChooseRow(static_cast<int>(i));
         List->setCurrentRow(static_cast<int>(i));
         return true;
     }
@@ -138,18 +153,21 @@ bool ExercisesWindow::Choose(const QString& id) {
 
 void ExercisesWindow::ChooseRow(int row) {
     const bool valid = row >= 0 && row < static_cast<int>(catalogue_.exercises.size());
+    chosenRow_ = valid ? row : -1;
     check_.reset();
     if (valid) check_ = std::make_unique<ExerciseCheck>(catalogue_.exercises[row].exercise);
     const Exercise* exercise = check_ ? &check_->Definition() : nullptr;
-    Title->setText(exercise ? ExerciseText::In(exercise->title) : tr("Διάλεξε μια άσκηση"));
-    Statement->setText(exercise ? ExerciseText::In(exercise->statement) : QString());
+    ExerciseText::SetFileText(
+        Title, exercise ? ExerciseText::In(exercise->title) : tr("Διάλεξε μια άσκηση"));
+    ExerciseText::SetFileText(Statement,
+                              exercise ? ExerciseText::In(exercise->statement) : QString());
     Checklist->SetExercise(exercise);
-    hintsShown_ = 0;
-    Hints->clear();
+    ShowHints();
     HintButton->setVisible(exercise && !exercise->hints.empty());
-    HintButton->setEnabled(true);
     PupilName->setEnabled(valid);
     RestartButton->setEnabled(valid);
+    // Readings left from earlier work would tick goals the pupil never met.
+    if (valid && cleanBench_) cleanBench_();
     startedAt_ = Now();
     // The bench is read while an exercise is chosen, shown or not: goals met in turn count even
     // while the window is closed.
@@ -161,19 +179,29 @@ void ExercisesWindow::ChooseRow(int row) {
 }
 
 void ExercisesWindow::ShowNextHint() {
-    if (!check_) return;
-    const auto& hints = check_->Definition().hints;
-    if (hintsShown_ >= static_cast<int>(hints.size())) return;
+    if (!check_ || !check_->TakeHint()) return;
+    const bool last = check_->HintsTaken() >= static_cast<int>(check_->Definition().hints.size());
+    // A disabled button passes its focus on to the next field, where the next key would land
+    // unseen: the hints just read take it instead.
+    if (last && focusWidget() == HintButton) Hints->setFocus(Qt::OtherFocusReason);
+    ShowHints();
+}
+
+void ExercisesWindow::ShowHints() {
     QStringList shown;
-    for (int i = 0; i <= hintsShown_; ++i) shown << ExerciseText::In(hints[i]);
-    ++hintsShown_;
-    Hints->setText(shown.join('\n'));
-    HintButton->setEnabled(hintsShown_ < static_cast<int>(hints.size()));
+    if (check_)
+        for (int i = 0; i < check_->HintsTaken(); ++i)
+            shown << ExerciseText::In(check_->Definition().hints[static_cast<std::size_t>(i)]);
+    ExerciseText::SetFileText(Hints, shown.join('\n'));
+    Hints->setVisible(!shown.isEmpty());
+    HintButton->setEnabled(check_ &&
+                           check_->HintsTaken() < static_cast<int>(check_->Definition().hints.size()));
 }
 
 void ExercisesWindow::Restart() {
     if (!check_) return;
     check_->Restart();
+    if (cleanBench_) cleanBench_();
     startedAt_ = Now();
     Refresh();
 }
@@ -182,8 +210,28 @@ void ExercisesWindow::Refresh() {
     if (check_) {
         check_->Update(readBench_(), static_cast<Real>(Now() - startedAt_) / 1000);
         Checklist->Show(*check_);
+        const int row = chosenRow_;
+        const auto at = static_cast<std::size_t>(row);
+        if (row >= 0 && at < progress_.size()) {
+            const ExerciseProgress now = ProgressOf(*check_, progress_[at]);
+            if (now != progress_[at]) {
+                progress_[at] = now;
+                ShowProgress(row);
+            }
+        }
     }
     ShowResult();
+}
+
+void ExercisesWindow::ShowProgress(int row) {
+    QListWidgetItem* item = List->item(row);
+    const ExerciseProgress progress = progress_.at(static_cast<std::size_t>(row));
+    item->setIcon(ProgressIcon(progress));
+    item->setData(Qt::AccessibleDescriptionRole, ProgressText(progress));
+}
+
+ExerciseProgress ExercisesWindow::ProgressAt(int row) const {
+    return progress_.at(static_cast<std::size_t>(row));
 }
 
 void ExercisesWindow::ShowResult() {
@@ -209,17 +257,43 @@ bool ExercisesWindow::SaveReport(const QString& path, QString* error) {
     return WriteExerciseReport(path, *check_, PupilName->text().trimmed(), error);
 }
 
-void ExercisesWindow::AskForReport() {
-    if (!check_ || !check_->Solved()) return;
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    QString name = QString::fromStdString(check_->Definition().id);
-    if (!PupilName->text().trimmed().isEmpty()) name += '-' + PupilName->text().trimmed();
+std::optional<QString> ExercisesWindow::ReportFileName(QString* error) const {
+    if (!check_) return std::nullopt;
+    const QString id = QString::fromStdString(check_->Definition().id);
+    QString name = id;
+    const QString pupil = PupilName->text().trimmed();
+    if (!pupil.isEmpty()) name += '-' + pupil;
     // A name is a file name here, not a path.
     name.replace(QRegularExpression(QStringLiteral("[/\\\\:*?\"<>|]")), QStringLiteral("_"));
+    name += QStringLiteral(".pdf");
+    // File systems take names of at most 255 bytes; the file dialog would only grey out its
+    // Save button at a longer one, without a word why.
+    constexpr int MostBytes = 255;
+    if (name.toUtf8().size() <= MostBytes) return name;
+    if (error) {
+        const int room = MostBytes - static_cast<int>((id + QStringLiteral("-.pdf")).toUtf8().size());
+        *error = tr("Το όνομα του μαθητή είναι πολύ μεγάλο για όνομα αρχείου (%1 χαρακτήρες). "
+                    "Γράψε ένα συντομότερο: χωράνε έως %2 ελληνικά ή %3 λατινικά γράμματα.")
+                     .arg(pupil.size())
+                     .arg(room / 2)
+                     .arg(room);
+    }
+    return std::nullopt;
+}
+
+void ExercisesWindow::AskForReport() {
+    if (!check_ || !check_->Solved()) return;
+    QString error;
+    const std::optional<QString> name = ReportFileName(&error);
+    if (!name) {
+        ShowMessage(error);
+        PupilName->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     const QString path = QFileDialog::getSaveFileName(
-        this, tr("Αποθήκευση αναφοράς"), QDir(folder).filePath(name + QStringLiteral(".pdf")),
+        this, tr("Αποθήκευση αναφοράς"), QDir(folder).filePath(*name),
         tr("Έγγραφα PDF (*.pdf)"));
     if (path.isEmpty()) return;
-    QString error;
     if (!SaveReport(path, &error)) ShowMessage(error);
 }

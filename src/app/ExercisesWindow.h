@@ -6,11 +6,16 @@
 
 #include <QElapsedTimer>
 #include <QWidget>
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include "ExerciseCheck.h"
 #include "ExerciseFile.h"
+
+enum class ExerciseProgress : std::uint8_t;
 
 class ExerciseChecklist;
 class QLabel;
@@ -32,9 +37,17 @@ public:
     void Refresh();
     // Writes the one-page report of the solved exercise; false (with `error`) when it cannot.
     bool SaveReport(const QString& path, QString* error = nullptr);
+    // The file name the report is offered under ("05-salt-water-10-Ελένη.pdf"); nullopt, with
+    // `error` saying why, when the pupil's name makes it too long for a file name.
+    std::optional<QString> ReportFileName(QString* error) const;
+    // Clears the bench for an exercise to start on, keeping the bench it had for undo; called
+    // when an exercise is chosen and when it is started again.
+    void SetBenchCleaner(std::function<void()> clean) { cleanBench_ = std::move(clean); }
     // Milliseconds since some fixed moment; tests set their own.
     void SetClock(std::function<qint64()> clock) { clock_ = std::move(clock); }
 
+    // How far the pupil has gone with the exercise of that row of the list, in this session.
+    ExerciseProgress ProgressAt(int row) const;
     const ExerciseCatalogue& Catalogue() const { return catalogue_; }
     const ExerciseCheck* Check() const { return check_.get(); }
 
@@ -58,6 +71,8 @@ private:
     QWidget* CreateExercisePane();
     void ChooseRow(int row);
     void ShowNextHint();
+    void ShowHints();
+    void ShowProgress(int row);
     void Restart();
     void AskForReport();
     void ShowResult();
@@ -65,10 +80,12 @@ private:
 
     ExerciseCatalogue catalogue_;
     BenchReader readBench_;
+    std::function<void()> cleanBench_;
     std::unique_ptr<ExerciseCheck> check_;
+    std::vector<ExerciseProgress> progress_;  // one per exercise of the list
+    int chosenRow_ = -1;
     std::function<qint64()> clock_;
     qint64 startedAt_ = 0;
-    int hintsShown_ = 0;
     QTimer* timer_ = nullptr;
     QElapsedTimer elapsed_;
 };

@@ -416,6 +416,8 @@ ExercisesWindow* TKemraForm::Exercises() {
         folders << ExerciseFolders;
         exercises_ = new ExercisesWindow(
             LoadExercises(folders), [this] { return ReadBench(Bench()); }, this);
+        // An exercise starts on a bench of its own; the bench it replaces is a step to undo.
+        exercises_->SetBenchCleaner([this] { CleanSBClick(); });
     }
     return exercises_;
 }

@@ -26,6 +26,8 @@ void ShowMessage(const QString& text) {
     // Titled with the program's name: an untitled box says nothing of where it comes from.
     QMessageBox box(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(), text,
                     QMessageBox::Ok);
+    // Messages quote file names, values read from files and the command line: never markup.
+    box.setTextFormat(Qt::PlainText);
     box.exec();
 }
 

@@ -41,6 +41,11 @@ std::optional<Real> QuantityOf(const BenchReadings& bench, const VesselReading& 
 std::optional<Real> ShownQuantityOf(const BenchReadings& bench, const VesselReading& vessel,
                                     Quantity quantity);
 
+// The unit a quantity is given in: "ml", "g", "g/ml", or the meter's "%w/v" or "%v/v".
+std::string UnitName(Quantity quantity, ConcentrationUnit unit);
+// Whether a unit the pupil typed is this one, written with any case or spacing ("G / ml").
+bool SameUnit(const std::string& typed, const std::string& unit);
+
 // An interval: a value with its tolerance, or a lower or upper limit, or both.
 struct Bound {
     std::optional<Real> min, max;
@@ -84,6 +89,15 @@ struct Exercise {
     bool ordered = false;  // goals must be met one after another, each staying met
     std::vector<Goal> goals;
 };
+
+// The value of `quantity` for the goal: as QuantityOf, but a goal about one liquid alone reads
+// that liquid, so "50 ml of water" reads the water in a beaker of water and ethanol.
+std::optional<Real> GoalQuantityOf(const Goal& goal, const BenchReadings& bench,
+                                   const VesselReading& vessel, Quantity quantity);
+// That value as the bench lets the pupil read it (see ShownQuantityOf); nullopt also for a
+// concentration in a unit other than the condition's, which does not apply to this vessel.
+std::optional<Real> ShownGoalQuantityOf(const Goal& goal, const Condition& condition,
+                                        const BenchReadings& bench, const VesselReading& vessel);
 
 // The text in `language`, else the Greek one, else any.
 const std::string& TextIn(const Texts& texts, const std::string& language);

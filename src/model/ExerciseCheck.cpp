@@ -5,15 +5,56 @@
 
 ExerciseCheck::ExerciseCheck(Exercise exercise)
     : exercise_(std::move(exercise)),
-      answers_(exercise_.goals.size()),
+      attempts_(exercise_.goals.size()),
       goals_(exercise_.goals.size()) {}
 
-void ExerciseCheck::SetAnswer(std::size_t goal, std::optional<Real> value) {
-    if (goal < answers_.size()) answers_[goal] = value;
+std::optional<Real> ExerciseCheck::AnswerOf(std::size_t goal) const {
+    return goal < attempts_.size() ? attempts_[goal].given : std::nullopt;
 }
 
-std::optional<Real> ExerciseCheck::AnswerOf(std::size_t goal) const {
-    return goal < answers_.size() ? answers_[goal] : std::nullopt;
+std::optional<Real> ExerciseCheck::AnswerValue(std::size_t goal, const BenchReadings& bench,
+                                               const VesselReading& vessel) const {
+    const Answer& answer = *exercise_.goals[goal].answer;
+    if (answer.quantity == Quantity::Concentration && vessel.unit != answer.unit)
+        return std::nullopt;
+    return GoalQuantityOf(exercise_.goals[goal], bench, vessel, answer.quantity);
+}
+
+AnswerVerdict ExerciseCheck::CheckAnswer(std::size_t goal, std::optional<Real> typed,
+                                         const std::string& unit, const BenchReadings& bench) {
+    if (goal >= attempts_.size() || !exercise_.goals[goal].answer) return AnswerVerdict::NotReady;
+    const Answer& answer = *exercise_.goals[goal].answer;
+    AnswerAttempts& attempts = attempts_[goal];
+    if (!typed) return *(attempts.verdict = AnswerVerdict::NotANumber);
+    const Real value = *typed;
+    // Against the first vessel that meets every other condition of the goal.
+    std::optional<Real> expected;
+    for (const VesselReading& vessel : bench.vessels) {
+        if (!Eligible(goal, vessel) || !FitOf(goal, bench, vessel).all) continue;
+        expected = AnswerValue(goal, bench, vessel);
+        if (expected) break;
+    }
+    if (!expected) return *(attempts.verdict = AnswerVerdict::NotReady);
+    ++attempts.count;
+    attempts.given = value;
+    const Real off = value - *expected;
+    if (!unit.empty() && !SameUnit(unit, UnitName(answer.quantity, answer.unit)))
+        attempts.verdict = AnswerVerdict::WrongUnit;
+    else if (std::fabs(off) <= answer.tolerance)
+        attempts.verdict = AnswerVerdict::Right;
+    else if (std::fabs(off) <= 2 * answer.tolerance)
+        attempts.verdict = AnswerVerdict::Close;
+    else
+        attempts.verdict = off > 0 ? AnswerVerdict::TooHigh : AnswerVerdict::TooLow;
+    // A number in the wrong unit is no answer, whatever its digits.
+    if (attempts.verdict == AnswerVerdict::WrongUnit) attempts.given.reset();
+    return *attempts.verdict;
+}
+
+bool ExerciseCheck::TakeHint() {
+    if (hintsTaken_ >= static_cast<int>(exercise_.hints.size())) return false;
+    ++hintsTaken_;
+    return true;
 }
 
 void ExerciseCheck::Restart() {
@@ -51,29 +92,31 @@ ExerciseCheck::Fit ExerciseCheck::FitOf(std::size_t goal, const BenchReadings& b
         check(found);
     }
     for (const Condition& c : g.conditions) {
-        const std::optional<Real> value = QuantityOf(bench, vessel, c.quantity);
+        const std::optional<Real> value = GoalQuantityOf(g, bench, vessel, c.quantity);
         const bool unitOk = c.quantity != Quantity::Concentration || vessel.unit == c.unit;
         check(value && unitOk && c.bound.Holds(*value));
     }
     if (g.onBalance) check(*g.onBalance == bench.BalanceShows(vessel).has_value());
     if (g.meterIn) check(*g.meterIn == (vessel.meter != NoItem));
     if (g.rodIn) check(*g.rodIn == (vessel.rod != NoItem));
-    if (g.answer) {
-        const std::optional<Real> typed = answers_[goal];
-        const std::optional<Real> value = QuantityOf(bench, vessel, g.answer->quantity);
-        const bool unitOk =
-            g.answer->quantity != Quantity::Concentration || vessel.unit == g.answer->unit;
-        check(typed && value && unitOk && std::fabs(*typed - *value) <= g.answer->tolerance);
-    }
     return {passed, passed == checks};
 }
 
 GoalState ExerciseCheck::Judge(std::size_t goal, const BenchReadings& bench) const {
     GoalState state;
     Fit best;
+    const Goal& g = exercise_.goals[goal];
+    const std::optional<Real>& typed = attempts_[goal].given;
     for (const VesselReading& vessel : bench.vessels) {
         if (!Eligible(goal, vessel)) continue;
-        const Fit fit = FitOf(goal, bench, vessel);
+        Fit fit = FitOf(goal, bench, vessel);
+        if (g.answer) {
+            // The number last checked, against this vessel's own value.
+            const std::optional<Real> value = AnswerValue(goal, bench, vessel);
+            const bool right = typed && value && std::fabs(*typed - *value) <= g.answer->tolerance;
+            fit.passed += right ? 1 : 0;
+            fit.all = fit.all && right;
+        }
         if (fit.passed > best.passed) {
             best = fit;
             state.vessel = vessel;
@@ -81,8 +124,8 @@ GoalState ExerciseCheck::Judge(std::size_t goal, const BenchReadings& bench) con
     }
     state.met = best.all;
     if (state.vessel)
-        for (const Condition& c : exercise_.goals[goal].conditions)
-            state.values.push_back(ShownQuantityOf(bench, *state.vessel, c.quantity));
+        for (const Condition& c : g.conditions)
+            state.values.push_back(ShownGoalQuantityOf(g, c, bench, *state.vessel));
     return state;
 }
 

@@ -7,6 +7,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QStandardPaths>
+#include <algorithm>
 
 #include "ExerciseFileParts.h"
 
@@ -123,6 +124,59 @@ Exercise ExerciseFrom(const QJsonObject& root, const QString& id) {
 
 }  // namespace
 
+namespace {
+
+// What the JSON reader stopped at, in the words of the program's language.
+QString SyntaxFault(QJsonParseError::ParseError error) {
+    switch (error) {
+        case QJsonParseError::NoError:
+            return {};
+        case QJsonParseError::UnterminatedObject:
+            return ExerciseFileText::tr(
+                "λείπει ένα κόμμα ανάμεσα σε δύο πεδία ή το } που κλείνει ένα αντικείμενο");
+        case QJsonParseError::MissingNameSeparator:
+            return ExerciseFileText::tr("λείπει η άνω και κάτω τελεία : μετά από ένα όνομα");
+        case QJsonParseError::UnterminatedArray:
+            return ExerciseFileText::tr("μια λίστα [ … ] δεν κλείνει με ]");
+        case QJsonParseError::MissingValueSeparator:
+            return ExerciseFileText::tr("λείπει ένα κόμμα ανάμεσα σε δύο τιμές");
+        case QJsonParseError::IllegalValue:
+            return ExerciseFileText::tr("μη έγκυρη τιμή (κείμενο χωρίς εισαγωγικά;)");
+        case QJsonParseError::TerminationByNumber:
+            return ExerciseFileText::tr("το αρχείο τελειώνει μέσα σε έναν αριθμό");
+        case QJsonParseError::IllegalNumber:
+            return ExerciseFileText::tr("μη έγκυρος αριθμός ή κείμενο χωρίς εισαγωγικά");
+        case QJsonParseError::IllegalEscapeSequence:
+            return ExerciseFileText::tr("μη έγκυρη ακολουθία με \\ μέσα σε κείμενο");
+        case QJsonParseError::IllegalUTF8String:
+            return ExerciseFileText::tr("κείμενο που δεν είναι σε UTF-8");
+        case QJsonParseError::UnterminatedString:
+            return ExerciseFileText::tr("ένα κείμενο δεν κλείνει με εισαγωγικά \"");
+        case QJsonParseError::MissingObject:
+            return ExerciseFileText::tr("λείπει ένα αντικείμενο { … }");
+        case QJsonParseError::DeepNesting:
+            return ExerciseFileText::tr("πάρα πολλά αντικείμενα το ένα μέσα στο άλλο");
+        case QJsonParseError::DocumentTooLarge:
+            return ExerciseFileText::tr("το αρχείο είναι πολύ μεγάλο");
+        case QJsonParseError::GarbageAtEnd:
+            return ExerciseFileText::tr("περισσεύει κείμενο μετά το τέλος του αντικειμένου");
+    }
+    return {};
+}
+
+// The line and column, both from 1, of a byte offset into UTF-8 text; the column counts
+// characters, as an editor shows them.
+std::pair<int, int> LineAndColumn(const QByteArray& text, qsizetype offset) {
+    offset = std::clamp<qsizetype>(offset, 0, text.size());
+    const qsizetype lineStart = offset == 0 ? 0 : text.lastIndexOf('\n', offset - 1) + 1;
+    const int line = static_cast<int>(text.left(lineStart).count('\n')) + 1;
+    const int column =
+        static_cast<int>(QString::fromUtf8(text.mid(lineStart, offset - lineStart)).size()) + 1;
+    return {line, column};
+}
+
+}  // namespace
+
 std::variant<Exercise, ExerciseFileProblem> ParseExercise(const QByteArray& json,
                                                           const QString& file) {
     QJsonParseError error;
@@ -131,9 +185,10 @@ std::variant<Exercise, ExerciseFileProblem> ParseExercise(const QByteArray& json
         return ExerciseFileProblem{
             file,
             {},
-            ExerciseFileText::tr("δεν είναι έγκυρο JSON (%1, στον χαρακτήρα %2)")
-                .arg(error.errorString())
-                .arg(error.offset)};
+            ExerciseFileText::tr("γραμμή %1, στήλη %2: %3")
+                .arg(LineAndColumn(json, error.offset).first)
+                .arg(LineAndColumn(json, error.offset).second)
+                .arg(SyntaxFault(error.error))};
     if (!document.isObject())
         return ExerciseFileProblem{
             file, {}, ExerciseFileText::tr("πρέπει να είναι ένα αντικείμενο JSON { … }")};

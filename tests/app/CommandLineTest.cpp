@@ -4,8 +4,10 @@
 #include <QDir>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QTemporaryDir>
 
 #include "CommandLine.h"
+#include "ExerciseFile.h"
 #include "TestSupport.h"
 #include "Version.h"
 
@@ -63,6 +65,39 @@ INSTANTIATE_TEST_SUITE_P(
         TArgumentsCase{"toolkit_platform", {"-platform", "offscreen"}, std::nullopt, "", ""},
         TArgumentsCase{"toolkit_style", {"-style=fusion", "-reverse"}, std::nullopt, "", ""}),
     [](const auto& info) { return std::string(info.param.Name); });
+
+// A teacher's folder checked from a terminal or a CI job: exit 0 when every file reads, 1 with a
+// line naming each bad file otherwise.
+TEST(CommandLineCheckExercisesTest, ExitsZeroForGoodFilesAndOneNamingEachBadFile) {
+    const TCommandLineResult shipped =
+        ParseCommandLine({"kemra", "--check-exercises", ShippedExercisesFolder()});
+    EXPECT_EQ(shipped.ExitCode, 0) << shipped.Errors.toStdString();
+    EXPECT_TRUE(shipped.Errors.isEmpty());
+
+    QTemporaryDir dir;
+    const std::pair<const char*, const char*> files[] = {
+        {"broken.json", "{\"format\": 1,"},
+        {"list.json", "[]"},
+        {"good.json", R"({"format": 1, "title": {"el": "α"}, "statement": {"el": "β"},
+                          "goals": [{"text": {"el": "γ"}, "contents": "water"}]})"},
+    };
+    for (const auto& [name, text] : files) {
+        QFile file(dir.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text);
+    }
+    const TCommandLineResult bad =
+        ParseCommandLine({"kemra", "--check-exercises", dir.path()});
+    EXPECT_EQ(bad.ExitCode, 1);
+    const QStringList lines = bad.Errors.split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 2) << bad.Errors.toStdString();
+    EXPECT_TRUE(lines[0].startsWith(dir.filePath("broken.json") + ": γραμμή 1, στήλη 14: "));
+    EXPECT_TRUE(lines[1].startsWith(dir.filePath("list.json") + ": "));
+    EXPECT_TRUE(bad.Output.contains("1")) << bad.Output.toStdString();
+
+    EXPECT_EQ(ParseCommandLine({"kemra", "--check-exercises", dir.filePath("none")}).ExitCode,
+              UsageExitCode);
+}
 
 TEST(CommandLineHelpTest, ListsEveryShownOptionOnceAndNoToolkitOption) {
     const QString help = ParseCommandLine({"kemra", "--help"}).Output;

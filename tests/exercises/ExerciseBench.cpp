@@ -73,6 +73,7 @@ void ExerciseBench::Do(const Action& step) {
             ASSERT_NE(answer, nullptr);
             answer->clear();
             QTest::keyClicks(answer, QString::fromUtf8(step.text));
+            QTest::keyClick(answer, Qt::Key_Return);  // checked on request
             break;
         }
     }

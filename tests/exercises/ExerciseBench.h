@@ -50,6 +50,7 @@ protected:
 
     // Opens the exercise and reads the bench once; false when it is not in the list.
     bool Open(const QString& id) {
+        things_.clear();  // an exercise starts on a bench of its own
         const bool found = window->Choose(id);
         window->Refresh();
         return found;

@@ -9,10 +9,16 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTest>
+#include <QTextDocument>
 #include <QToolButton>
 
+#include "BenchKeeper.h"
 #include "ExerciseBench.h"
+#include "ExerciseProgress.h"
 #include "ExerciseReport.h"
 #include "WindowPlacement.h"
 
@@ -107,14 +113,127 @@ TEST_F(ExerciseBench, OnlyAGoalThatAsksForANumberHasABoxNamedByItsQuestion) {
     EXPECT_FALSE(rows[2].mark->accessibleName() == "Στόχος που επιτεύχθηκε");
 }
 
-TEST_F(ExerciseBench, HintsComeOneAtATimeOnRequest) {
-    ASSERT_TRUE(Open("06-sugar-water-20"));
-    EXPECT_TRUE(window->Hints->text().isEmpty());
-    window->HintButton->click();
-    EXPECT_EQ(window->Hints->text(), "20 g σε 100 ml είναι 10 g σε 50 ml.");
-    window->HintButton->click();
-    EXPECT_EQ(window->Hints->text().count('\n'), 1);
+TEST_F(ExerciseBench, AnAnswerIsCheckedOnRequestWithFeedbackInWordsAndTheAttemptsCounted) {
+    GreekNumbers greek;
+    ASSERT_TRUE(Open("12-mixture-density"));
+    const ExerciseChecklist::Row& row = window->Checklist->Rows().at(2);
+    ASSERT_NE(row.checkButton, nullptr);
+    Run({Pour(T::Water, T::Beaker, 100), Pour(T::Ethanol, T::Beaker, 100),
+         Drop(T::Beaker, T::Balance), SwitchOn()});
+    // Typing alone checks nothing, however right the number.
+    row.answer->setFocus();
+    QTest::keyClicks(row.answer, "0,895");
+    window->Refresh();
+    EXPECT_TRUE(row.feedback->text().isEmpty());
+    EXPECT_FALSE(Met()[2]);
+    struct Case {
+        const char* typed;
+        bool byButton;
+        const char* feedback;
+        bool met;
+    };
+    // The mixture's density is 0.895 g/ml; the goal takes it within 0.02.
+    const Case cases[] = {
+        {"1,2", false, "Όχι: ο αριθμός σου είναι μεγαλύτερος από το σωστό. (προσπάθειες: 1)", false},
+        {"0,86", true, "Κοντά, αλλά όχι ακόμα. Ξαναλογάριασε με προσοχή. (προσπάθειες: 2)", false},
+        {"0,9 g", false, "Η απάντηση ζητείται σε g/ml. (προσπάθειες: 3)", false},
+        {"0.89 g/ml", true, "Σωστό! (προσπάθειες: 4)", true},
+    };
+    for (const Case& c : cases) {
+        row.answer->clear();
+        QTest::keyClicks(row.answer, QString::fromUtf8(c.typed));
+        if (c.byButton)
+            row.checkButton->click();
+        else
+            QTest::keyClick(row.answer, Qt::Key_Return);
+        EXPECT_EQ(row.feedback->text().toStdString(), c.feedback) << c.typed;
+        EXPECT_EQ(Met()[2], c.met) << c.typed;
+        EXPECT_EQ(window->Check()->AttemptsAt(2).count, &c - cases + 1) << c.typed;
+    }
+    EXPECT_TRUE(window->Check()->Solved());
+}
+
+TEST_F(ExerciseBench, HintsStayListedOneUnderTheOtherAndTheFocusStaysOffTheNameField) {
+    ASSERT_TRUE(Open("01-water-weigh"));
+    window->PupilName->setText("Ελένη");
+    EXPECT_FALSE(window->Hints->isVisibleTo(window));
+    // The window's own focus, which its keys go to once it is the active window.
+    window->HintButton->setFocus();
+    QTest::keyClick(window->HintButton, Qt::Key_Space);
+    EXPECT_EQ(window->Hints->text(), "Σύρε με το δεξί κουμπί το νερό πάνω στο ποτήρι· κάνε κλικ "
+                                     "στο ποτήρι για να σταματήσεις.");
+    EXPECT_EQ(window->focusWidget(), window->HintButton);
+    QTest::keyClick(window->HintButton, Qt::Key_Space);
+    EXPECT_EQ(window->Hints->text().split('\n').size(), 2);
     EXPECT_FALSE(window->HintButton->isEnabled());
+    // The next key the pupil types must not land in the name.
+    EXPECT_EQ(window->focusWidget(), window->Hints);
+    QTest::keyClick(window->focusWidget(), Qt::Key_X);
+    EXPECT_EQ(window->PupilName->text(), "Ελένη");
+    // What was read stays read, and counted, after starting again.
+    window->RestartButton->click();
+    EXPECT_EQ(window->Hints->text().split('\n').size(), 2);
+    EXPECT_EQ(window->Check()->HintsTaken(), 2);
+}
+
+TEST_F(ExerciseBench, TheListMarksEachExerciseUntouchedStartedOrSolved) {
+    auto rowOf = [this](const char* id) {
+        const auto& exercises = window->Catalogue().exercises;
+        for (std::size_t i = 0; i < exercises.size(); ++i)
+            if (exercises[i].exercise.id == id) return static_cast<int>(i);
+        return -1;
+    };
+    const int cylinder = rowOf("02-cylinder-30ml"), weigh = rowOf("01-water-weigh");
+    ASSERT_TRUE(Open("02-cylinder-30ml"));
+    EXPECT_EQ(window->ProgressAt(cylinder), ExerciseProgress::Untouched);
+    Run({Pour(T::Water, T::Cylinder, 60)});
+    EXPECT_EQ(window->ProgressAt(cylinder), ExerciseProgress::Solved);
+    ASSERT_TRUE(Open("01-water-weigh"));
+    EXPECT_EQ(window->ProgressAt(weigh), ExerciseProgress::Untouched);
+    window->HintButton->click();
+    window->Refresh();
+    EXPECT_EQ(window->ProgressAt(weigh), ExerciseProgress::Started);
+    EXPECT_EQ(window->List->item(weigh)->data(Qt::AccessibleDescriptionRole).toString(),
+              "ξεκίνησε");
+    // What was solved stays marked so, whatever is chosen since.
+    EXPECT_EQ(window->ProgressAt(cylinder), ExerciseProgress::Solved);
+    EXPECT_FALSE(window->List->item(cylinder)->icon().isNull());
+}
+
+TEST_F(ExerciseBench, AnExerciseStartsOnACleanBenchAndUndoBringsTheUsedOneBack) {
+    Run({Pour(T::Water, T::Beaker, 100)});  // 50 ml of water, left from earlier work
+    const SavedBench used = form->Snapshot();
+    ASSERT_TRUE(Open("01-water-weigh"));
+    EXPECT_EQ(form->Bench().Items().size(), 1u);  // the bin alone
+    EXPECT_EQ(Met(), (std::vector<bool>{false, false}));
+    form->Keeper->Undo();
+    EXPECT_EQ(form->Snapshot(), used);
+    // Starting again is a clean bench too.
+    window->RestartButton->click();
+    EXPECT_EQ(form->Bench().Items().size(), 1u);
+}
+
+TEST_F(ExerciseBench, TheReportTellsTheAnswerItsAttemptsAndTheHintsRead) {
+    GreekNumbers greek;
+    ASSERT_TRUE(Open("12-mixture-density"));
+    window->HintButton->click();
+    Run({Pour(T::Water, T::Beaker, 100), Pour(T::Ethanol, T::Beaker, 100),
+         Drop(T::Beaker, T::Balance), SwitchOn(), Type(2, "0,7"), Type(2, "0,89")});
+    ASSERT_TRUE(window->Check()->Solved());
+    QTextDocument document;
+    document.setHtml(ExerciseReportHtml(*window->Check(), "Ελένη"));
+    const QString text = document.toPlainText();
+    EXPECT_TRUE(text.contains("απάντηση: 0,89 · προσπάθειες: 2")) << text.toStdString();
+    EXPECT_TRUE(text.contains("Υποδείξεις που διαβάστηκαν: 1 από 1.")) << text.toStdString();
+    EXPECT_TRUE(text.contains("Λύθηκε σε ")) << text.toStdString();
+}
+
+TEST_F(ExerciseBench, PlainWaterHasNoConcentrationInTheSummary) {
+    GreekNumbers greek;
+    ASSERT_TRUE(Open("01-water-weigh"));
+    Run({Pour(T::Water, T::Beaker, 100), Drop(T::Beaker, T::Balance), SwitchOn()});
+    ASSERT_TRUE(window->Check()->Solved());
+    EXPECT_FALSE(window->Result->text().contains("%w/v")) << window->Result->text().toStdString();
 }
 
 TEST_F(ExerciseBench, TheReportIsAOnePagePdfWithThePupilAndTheReadings) {
@@ -168,6 +287,65 @@ TEST_F(BenchTest, ATeachersFolderLoadsBesideTheShippedOnesWithItsBadFilesListed)
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(window->Title->text(), "Δική μου");
     EXPECT_TRUE(Messages().isEmpty());
+}
+
+// A shared file is shown as it stands: no markup of it reaches the window, and no unbroken
+// run of characters widens the window past a 1024-pixel screen.
+TEST_F(BenchTest, AnExerciseFilesTextsAreShownAsPlainTextAndWrapped) {
+    QTemporaryDir dir;
+    const QString markup = "<img src='/usr/share/pixmaps/debian-logo.png'><a href='x'>α</a>";
+    const QString unbroken(40000, QChar(0x3b1));
+    auto greek = [](const QString& text) { return QJsonObject{{"el", text}}; };
+    const QJsonObject exercise{
+        {"format", 1},
+        {"title", greek(unbroken)},
+        {"statement", greek(markup)},
+        {"hints", QJsonArray{greek(unbroken)}},
+        {"goals", QJsonArray{QJsonObject{{"text", greek(markup)}, {"contents", "water"}}}}};
+    QFile file(dir.filePath("hostile.json"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QJsonDocument(exercise).toJson());
+    file.close();
+    form->ExerciseFolders = {dir.path()};
+    ExercisesWindow* window = form->Exercises();
+    ASSERT_TRUE(form->OpenExercise("hostile")) << Messages().join('\n').toStdString();
+    window->HintButton->click();
+    const auto& row = window->Checklist->Rows().at(0);
+    for (QLabel* label : {window->Title, window->Statement, window->Hints, row.text})
+        EXPECT_EQ(label->textFormat(), Qt::PlainText) << label->text().left(40).toStdString();
+    auto shown = [](QLabel* label) { return label->text().remove(QChar(0x200B)); };
+    EXPECT_EQ(shown(window->Statement), markup);
+    EXPECT_EQ(shown(row.text), markup);
+    EXPECT_EQ(shown(window->Title), unbroken);
+    EXPECT_LE(window->minimumSizeHint().width(), 1024);
+    EXPECT_LE(window->sizeHint().width(), 1024);
+}
+
+TEST_F(ExerciseBench, APupilNameTooLongForAFileNameIsSaidSo) {
+    ASSERT_TRUE(Open("02-cylinder-30ml"));
+    struct Case {
+        QString name;
+        bool fits;
+    };
+    // "02-cylinder-30ml-" and ".pdf" leave 234 bytes: 117 Greek letters, 234 Latin ones.
+    const Case cases[] = {
+        {"Ελένη Π.", true},
+        {QString(117, QChar(0x3b1)), true},
+        {QString(118, QChar(0x3b1)), false},
+        {QString(234, 'a'), true},
+        {QString(235, 'a'), false},
+    };
+    for (const Case& c : cases) {
+        window->PupilName->setText(c.name);
+        QString error;
+        const std::optional<QString> file = window->ReportFileName(&error);
+        EXPECT_EQ(file.has_value(), c.fits) << c.name.size();
+        if (file) {
+            EXPECT_EQ(*file, "02-cylinder-30ml-" + c.name + ".pdf");
+        } else {
+            EXPECT_TRUE(error.contains("117 ελληνικά ή 234 λατινικά")) << error.toStdString();
+        }
+    }
 }
 
 TEST_F(BenchTest, AnExerciseNamedAtStartThatDoesNotExistIsSaidSo) {

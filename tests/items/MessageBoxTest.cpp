@@ -11,11 +11,14 @@
 
 namespace {
 
-TEST(MessageBoxTest, CarriesTheProgramsNameAsItsTitle) {
+// Titled with the program's name, and showing its text as it stands: a message quotes names
+// from files and the command line, whose markup must not turn into pictures or links.
+TEST(MessageBoxTest, CarriesTheProgramsNameAsItsTitleAndShowsPlainText) {
     const QString savedName = QGuiApplication::applicationDisplayName();
     QGuiApplication::setApplicationDisplayName("Κέμρα");
     MessageSink sink = SetMessageSink({});
     QString title, text;
+    Qt::TextFormat format = Qt::AutoText;
     // Answers the box once it shows, from inside its own event loop.
     QTimer answer;
     QObject::connect(&answer, &QTimer::timeout, [&] {
@@ -24,16 +27,18 @@ TEST(MessageBoxTest, CarriesTheProgramsNameAsItsTitle) {
             if (!box || !box->isVisible()) continue;
             title = box->windowTitle();
             text = box->text();
+            format = box->textFormat();
             box->accept();
             answer.stop();
         }
     });
     answer.start(0);
-    ShowMessage("1,0");
+    ShowMessage("«<img src='a.png'><b>1,0</b>»");
     SetMessageSink(std::move(sink));
     QGuiApplication::setApplicationDisplayName(savedName);
     EXPECT_EQ(title, "Κέμρα");
-    EXPECT_EQ(text, "1,0");
+    EXPECT_EQ(text, "«<img src='a.png'><b>1,0</b>»");
+    EXPECT_EQ(format, Qt::PlainText);
 }
 
 }  // namespace

@@ -202,23 +202,106 @@ TEST(ExerciseCheckTest, SameVesselAsAnEarlierGoal) {
     EXPECT_TRUE(check.Goals()[1].met);
 }
 
-TEST(ExerciseCheckTest, ATypedAnswerIsCheckedAgainstTheBenchsOwnValue) {
+Exercise MixtureDensity() {
     Exercise exercise;
     Goal goal;
     goal.contents = {ContentCode::WaterEthanol};
     goal.answer = Answer{Quantity::Density, 0.02};
     exercise.goals = {goal};
+    return exercise;
+}
+
+VesselReading Mixture() {
     VesselReading mixture = Beaker(1, ContentCode::WaterEthanol, 100);
     mixture.density = 0.895L;
-    ExerciseCheck check(exercise);
-    check.Update(Bench({mixture}), 1);
-    EXPECT_FALSE(check.Goals()[0].met);  // nothing typed yet
-    check.SetAnswer(0, 0.92L);
-    check.Update(Bench({mixture}), 2);
+    return mixture;
+}
+
+TEST(ExerciseCheckTest, AnAnswerIsCheckedOnlyOnRequestWithFeedbackAndCountedAttempts) {
+    ExerciseCheck check(MixtureDensity());
+    const BenchReadings bench = Bench({Mixture()});
+    check.Update(bench, 1);
+    EXPECT_FALSE(check.Goals()[0].met);  // nothing checked yet
+    struct Case {
+        const char* name;
+        std::optional<Real> typed;
+        std::string unit;
+        AnswerVerdict verdict;
+        int attempts;
+        bool met;
+    };
+    // 0.895 ± 0.02: right within 0.02, close within 0.04, farther off too high or too low.
+    const Case cases[] = {
+        {"not a number: not counted", std::nullopt, "", AnswerVerdict::NotANumber, 0, false},
+        {"far above", 1.0L, "", AnswerVerdict::TooHigh, 1, false},
+        {"far below", 0.79L, "", AnswerVerdict::TooLow, 2, false},
+        {"close, above", 0.93L, "", AnswerVerdict::Close, 3, false},
+        {"close, below", 0.86L, "", AnswerVerdict::Close, 4, false},
+        {"right digits, wrong unit", 0.895L, "g", AnswerVerdict::WrongUnit, 5, false},
+        {"right, a little above", 0.91L, "", AnswerVerdict::Right, 6, true},
+        {"right, with its unit however written", 0.9L, " G / ml", AnswerVerdict::Right, 7, true},
+    };
+    Real seconds = 2;
+    for (const Case& c : cases) {
+        EXPECT_EQ(check.CheckAnswer(0, c.typed, c.unit, bench), c.verdict) << c.name;
+        EXPECT_EQ(check.AttemptsAt(0).count, c.attempts) << c.name;
+        EXPECT_EQ(check.AttemptsAt(0).verdict, c.verdict) << c.name;
+        check.Update(bench, seconds++);
+        EXPECT_EQ(check.Goals()[0].met, c.met) << c.name;
+    }
+    EXPECT_EQ(check.AnswerOf(0), 0.9L);
+    // The attempts are the pupil's record: a restart clears the ticks, not them.
+    check.Restart();
+    EXPECT_EQ(check.AttemptsAt(0).count, 7);
+}
+
+TEST(ExerciseCheckTest, AnAnswerWaitsForAVesselThatMeetsTheGoalsOtherConditions) {
+    ExerciseCheck check(MixtureDensity());
+    const BenchReadings water = Bench({Beaker(1, ContentCode::Water, 100)});
+    EXPECT_EQ(check.CheckAnswer(0, 1.0L, "", water), AnswerVerdict::NotReady);
+    EXPECT_EQ(check.AttemptsAt(0).count, 0);  // nothing judged, nothing given away
+    EXPECT_FALSE(check.AnswerOf(0));
+    // Once right, the answer holds only while the bench keeps the value it was checked against.
+    ASSERT_EQ(check.CheckAnswer(0, 0.9L, "", Bench({Mixture()})), AnswerVerdict::Right);
+    VesselReading changed = Mixture();
+    changed.density = 0.95L;
+    check.Update(Bench({changed}), 1);
     EXPECT_FALSE(check.Goals()[0].met);
-    check.SetAnswer(0, 0.91L);
-    check.Update(Bench({mixture}), 3);
-    EXPECT_TRUE(check.Goals()[0].met);
+}
+
+TEST(ExerciseCheckTest, HintsAreTakenOneAfterTheOtherUpToTheLast) {
+    Exercise exercise = SaltWater();
+    exercise.hints = {{{"el", "α"}}, {{"el", "β"}}};
+    ExerciseCheck check(exercise);
+    EXPECT_TRUE(check.TakeHint());
+    EXPECT_TRUE(check.TakeHint());
+    EXPECT_FALSE(check.TakeHint());
+    check.Restart();
+    EXPECT_EQ(check.HintsTaken(), 2);
+}
+
+TEST(ExerciseCheckTest, AGoalAboutOneLiquidReadsThatLiquidAndLeavesOutWhatDoesNotApply) {
+    Goal water;
+    water.vessel = VesselChoice::Beaker;
+    water.contents = {ContentCode::Water};
+    water.conditions = {{Quantity::Volume, Bound::Around(50, 2)},
+                        {Quantity::Concentration, Bound::Around(10, 1),
+                         ConcentrationUnit::WeightPerVolume}};
+    Goal ethanol = water;
+    ethanol.contents = {ContentCode::Ethanol};
+    Goal mixture = water;
+    mixture.contents = {ContentCode::WaterEthanol};
+    VesselReading both = Beaker(1, ContentCode::WaterEthanol, 77.5, 35.5);
+    both.ethanolVolume = 27.5;
+    both.meter = 7;
+    const BenchReadings bench = Bench({both});
+    const Condition& volume = water.conditions[0];
+    const Condition& concentration = water.conditions[1];
+    EXPECT_EQ(ShownGoalQuantityOf(water, volume, bench, both), 50);
+    EXPECT_EQ(ShownGoalQuantityOf(ethanol, volume, bench, both), 27.5);
+    EXPECT_EQ(ShownGoalQuantityOf(mixture, volume, bench, both), 77.5);
+    // The meter shows %v/v here: a %w/v reading does not apply, and is no 0 either.
+    EXPECT_EQ(ShownGoalQuantityOf(water, concentration, bench, both), std::nullopt);
 }
 
 TEST(ExerciseLimitsTest, GoalsNoBenchCanMeet) {

@@ -81,7 +81,7 @@ struct BadCase {
 
 TEST(ExerciseFileTest, BadFilesNameTheFieldAtFault) {
     const BadCase cases[] = {
-        {"not json", nullptr, "{\"format\": 1,", "", "δεν είναι έγκυρο JSON"},
+        {"not json", nullptr, "{\"format\": 1,", "", "γραμμή 1, στήλη 14: "},
         {"a list, not an object", nullptr, "[1, 2]", "", "αντικείμενο JSON"},
         {"no version", [](QJsonObject& f) { f.remove("format"); }, {}, "format",
          "λείπει η έκδοση"},
@@ -162,6 +162,32 @@ TEST(ExerciseFileTest, BadFilesNameTheFieldAtFault) {
         EXPECT_TRUE(problem.message.contains(QString::fromUtf8(c.message)))
             << c.name << ": " << problem.message.toStdString();
         EXPECT_TRUE(problem.Text().startsWith("/teacher/bad.json: ")) << c.name;
+    }
+}
+
+// A broken file is told where an editor shows the fault, in the program's own words rather than
+// the JSON reader's English.
+TEST(ExerciseFileTest, ASyntaxFaultIsToldByLineAndColumn) {
+    const struct {
+        const char* name;
+        const char* text;
+        const char* message;
+    } cases[] = {
+        {"a missing comma on line 3",
+         "{\n  \"format\": 1,\n  \"title\": {\"el\": \"α\"}\n  \"goals\": []\n}",
+         "γραμμή 4, στήλη 4: λείπει ένα κόμμα ανάμεσα σε δύο πεδία"},
+        {"Greek letters count as one column each",
+         "{\"title\": {\"el\": \"αβγ\"}, \"x\": 1,5}",
+         "γραμμή 1, στήλη 34: λείπει ένα κόμμα ανάμεσα σε δύο πεδία"},
+        {"a file cut short", "{\n\"format\": 1", "γραμμή 2, στήλη 12: το αρχείο τελειώνει"},
+        {"text without quotes", "{\"format\": one}", "γραμμή 1, στήλη 12: μη έγκυρος αριθμός ή"},
+    };
+    for (const auto& c : cases) {
+        auto read = ParseExercise(c.text, "/teacher/bad.json");
+        ASSERT_TRUE(std::holds_alternative<ExerciseFileProblem>(read)) << c.name;
+        const QString message = std::get<ExerciseFileProblem>(read).message;
+        EXPECT_TRUE(message.startsWith(QString::fromUtf8(c.message)))
+            << c.name << ": " << message.toStdString();
     }
 }
 
