@@ -243,6 +243,26 @@
 <context>
     <name>ExerciseFileText</name>
     <message>
+        <source>δεν υπάρχει αριθμός «%1» στο numbers</source>
+        <translation>there is no number «%1» in numbers</translation>
+    </message>
+    <message>
+        <source>το όνομα γράφεται με μικρά λατινικά γράμματα, ψηφία και _</source>
+        <translation>the name is written with small Latin letters, digits and _</translation>
+    </message>
+    <message>
+        <source>το βήμα πρέπει να είναι θετικό</source>
+        <translation>the step must be positive</translation>
+    </message>
+    <message>
+        <source>το to είναι μικρότερο από το from</source>
+        <translation>to is smaller than from</translation>
+    </message>
+    <message>
+        <source>πάρα πολλά βήματα (το πολύ %1)</source>
+        <translation>too many steps (at most %1)</translation>
+    </message>
+    <message>
         <source>άγνωστο πεδίο</source>
         <translation>unknown field</translation>
     </message>
@@ -460,6 +480,10 @@
 </context>
 <context>
     <name>ExerciseTexts</name>
+    <message>
+        <source>Οι αριθμοί του μαθητή: %1</source>
+        <translation>The pupil's numbers: %1</translation>
+    </message>
     <message>
         <source>Σωστό!</source>
         <translation>Right!</translation>

@@ -2,6 +2,7 @@
 #include "ExerciseChecklist.h"
 
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -54,14 +55,18 @@ void ExerciseChecklist::SetExercise(const Exercise* exercise) {
     for (std::size_t i = 0; i < exercise->goals.size(); ++i) {
         const Goal& goal = exercise->goals[i];
         const int goalIndex = static_cast<int>(i);
-        const int line = 2 * goalIndex;  // the feedback, when there is any, on the line below
+        const int line = 3 * goalIndex;  // the answer and its feedback, if any, on the lines below
         Row row;
         row.mark = new QLabel(Open, this);
         row.mark->setAccessibleName(tr("Ανοιχτός στόχος"));
         row.text = new QLabel(this);
         ExerciseText::SetFileText(row.text, ExerciseText::In(goal.text));
         row.measured = new QLabel(this);
-        row.measured->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        // The text and the value fill their cells, each drawn from the cell's top: beside a
+        // goal's text that wraps, the value stays level with its first line, in one column for
+        // all goals, and the text gets the height its lines need.
+        row.text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        row.measured->setAlignment(Qt::AlignRight | Qt::AlignTop);
         grid_->addWidget(row.mark, line, 0, Qt::AlignTop);
         grid_->addWidget(row.text, line, 1);
         grid_->addWidget(row.measured, line, 2);
@@ -81,9 +86,13 @@ void ExerciseChecklist::AddAnswer(int goal, int line, Row& row) {
     row.feedback = new QLabel(this);
     row.feedback->setTextFormat(Qt::PlainText);
     row.feedback->setWordWrap(true);
-    grid_->addWidget(row.answer, line, 3);
-    grid_->addWidget(row.checkButton, line, 4);
-    grid_->addWidget(row.feedback, line + 1, 1, 1, 4);
+    // Under the goal's text, so that the text keeps the width of the pane.
+    auto* answerRow = new QHBoxLayout;
+    answerRow->addWidget(row.answer);
+    answerRow->addWidget(row.checkButton);
+    answerRow->addStretch(1);
+    grid_->addLayout(answerRow, line + 1, 1, 1, 2);
+    grid_->addWidget(row.feedback, line + 2, 1, 1, 2);
     QLineEdit* box = row.answer;
     const auto submit = [this, goal, box] {
         emit AnswerSubmitted(goal, ParseAnswer(box->text()));

@@ -60,6 +60,16 @@ QString ExerciseReportHtml(const ExerciseCheck& check, const QString& pupil) {
             .arg(Escaped(ExerciseTexts::tr("Ημερομηνία:")),
                  Escaped(QLocale().toString(QDateTime::currentDateTime(), QLocale::LongFormat)));
     html += QStringLiteral("<p>%1</p>").arg(Escaped(ExerciseText::In(exercise.statement)));
+    if (!exercise.drawn.empty()) {
+        // The pupil's own numbers, for the teacher to check the values against.
+        QStringList numbers;
+        for (const auto& [name, value] : exercise.drawn)
+            numbers << QString::fromStdString(name) + QStringLiteral(" = ") +
+                           ExerciseText::DrawnValue(exercise, value);
+        html += QStringLiteral("<p>%1</p>")
+                    .arg(Escaped(ExerciseTexts::tr("Οι αριθμοί του μαθητή: %1")
+                                     .arg(numbers.join(QStringLiteral(", ")))));
+    }
     html +=
         QStringLiteral("<h3>%1</h3>").arg(Escaped(ExerciseTexts::tr("Στόχοι"))) + GoalsHtml(check);
     if (check.SolvedAt())

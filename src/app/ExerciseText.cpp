@@ -126,6 +126,17 @@ QString Feedback(const Goal& goal, const AnswerAttempts& attempts) {
     return words;
 }
 
+QString DrawnValue(const Exercise& exercise, Real value) {
+    int decimals = 0;
+    for (const NumberRange& range : exercise.numbers)
+        for (int d = decimals; d < 6; ++d) {
+            const Real scaled = range.step * std::pow(10.0L, d);
+            if (std::fabs(scaled - std::round(scaled)) < 1e-9L) break;
+            decimals = d + 1;
+        }
+    return Number(value, decimals);
+}
+
 QString Breakable(const QString& text) {
     // A zero-width space lets a line break inside a run that has no place to break of its own.
     constexpr int Longest = 24;

@@ -30,6 +30,10 @@ QString Measured(const Goal& goal, const GoalState& state);
 // One line for a vessel: its name, contents, volume, concentration, density, balance
 // ("Ποτήρι 1: Νερό, Αλάτι · 100,0 ml · 10,0 %w/v · …").
 QString Summary(const BenchReadings& bench, const VesselReading& vessel);
+// A value drawn from one of the exercise's ranges, with as many decimals as the finest step
+// ("7", "12,5").
+QString DrawnValue(const Exercise& exercise, Real value);
+
 // What a check of the pupil's answer said, in words, with the number of attempts so far; empty
 // before the first check.
 QString Feedback(const Goal& goal, const AnswerAttempts& attempts);

@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "ExerciseChecklist.h"
+#include "ExerciseNumbers.h"
 #include "ExerciseProgress.h"
 #include "ExerciseReport.h"
 #include "ExerciseText.h"
@@ -114,6 +115,8 @@ QWidget* ExercisesWindow::CreateExercisePane() {
             });
     Result = Wrapped(pane);
     PupilName = new QLineEdit(pane);
+    // The pupil's own numbers come from the name: a new name, new numbers.
+    connect(PupilName, &QLineEdit::editingFinished, this, &ExercisesWindow::DrawAgain);
     PupilName->setPlaceholderText(tr("Όνομα μαθητή"));
     PupilName->setToolTip(tr("Το όνομα γράφεται στην αναφορά"));
     ReportButton = new QPushButton(tr("Αναφορά PDF…"), pane);
@@ -155,15 +158,8 @@ void ExercisesWindow::ChooseRow(int row) {
     const bool valid = row >= 0 && row < static_cast<int>(catalogue_.exercises.size());
     chosenRow_ = valid ? row : -1;
     check_.reset();
-    if (valid) check_ = std::make_unique<ExerciseCheck>(catalogue_.exercises[row].exercise);
-    const Exercise* exercise = check_ ? &check_->Definition() : nullptr;
-    ExerciseText::SetFileText(
-        Title, exercise ? ExerciseText::In(exercise->title) : tr("Διάλεξε μια άσκηση"));
-    ExerciseText::SetFileText(Statement,
-                              exercise ? ExerciseText::In(exercise->statement) : QString());
-    Checklist->SetExercise(exercise);
-    ShowHints();
-    HintButton->setVisible(exercise && !exercise->hints.empty());
+    if (valid) check_ = std::make_unique<ExerciseCheck>(PupilsExercise(row));
+    ShowExercise();
     PupilName->setEnabled(valid);
     RestartButton->setEnabled(valid);
     // Readings left from earlier work would tick goals the pupil never met.
@@ -176,6 +172,42 @@ void ExercisesWindow::ChooseRow(int row) {
     else
         timer_->stop();
     Refresh();
+}
+
+QString ExercisesWindow::PupilKey() const {
+    return PupilName->text().simplified().toCaseFolded();
+}
+
+Exercise ExercisesWindow::PupilsExercise(int row) const {
+    const Exercise& exercise = catalogue_.exercises.at(static_cast<std::size_t>(row)).exercise;
+    if (exercise.numbers.empty()) return exercise;
+    const DrawnNumbers drawn = DrawNumbers(
+        exercise.numbers, NumberSeed(PupilKey().toStdString(), exercise.id));
+    return WithNumbers(exercise, drawn, [&exercise](Real value) {
+        return ExerciseText::DrawnValue(exercise, value).toStdString();
+    });
+}
+
+void ExercisesWindow::DrawAgain() {
+    if (!check_ || check_->Definition().numbers.empty()) return;
+    const Exercise again = PupilsExercise(chosenRow_);
+    if (again.drawn == check_->Definition().drawn) return;
+    // The same exercise with this pupil's numbers, on the bench as it stands.
+    check_ = std::make_unique<ExerciseCheck>(again);
+    ShowExercise();
+    startedAt_ = Now();
+    Refresh();
+}
+
+void ExercisesWindow::ShowExercise() {
+    const Exercise* exercise = check_ ? &check_->Definition() : nullptr;
+    ExerciseText::SetFileText(
+        Title, exercise ? ExerciseText::In(exercise->title) : tr("Διάλεξε μια άσκηση"));
+    ExerciseText::SetFileText(Statement,
+                              exercise ? ExerciseText::In(exercise->statement) : QString());
+    Checklist->SetExercise(exercise);
+    ShowHints();
+    HintButton->setVisible(exercise && !exercise->hints.empty());
 }
 
 void ExercisesWindow::ShowNextHint() {

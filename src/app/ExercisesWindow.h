@@ -71,7 +71,12 @@ private:
     QWidget* CreateExercisePane();
     void ChooseRow(int row);
     void ShowNextHint();
+    void ShowExercise();
     void ShowHints();
+    // The chosen exercise with the numbers of the pupil named now.
+    QString PupilKey() const;
+    Exercise PupilsExercise(int row) const;
+    void DrawAgain();
     void ShowProgress(int row);
     void Restart();
     void AskForReport();

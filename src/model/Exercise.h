@@ -9,6 +9,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "BenchReadings.h"
@@ -57,9 +58,20 @@ struct Bound {
 
 struct Condition {
     Quantity quantity = Quantity::Volume;
+    // Until the pupil's numbers are drawn, a condition on a number spans the whole range.
     Bound bound;
     ConcentrationUnit unit = ConcentrationUnit::None;  // for a concentration only
+    std::string number{};  // the name of the range its value is drawn from; empty for a fixed one
+    Real tolerance = 0;  // with a number: the tolerance around its drawn value
 };
+
+// A quantity given as a range: each pupil gets one of from, from + step, … up to `to`.
+struct NumberRange {
+    std::string name;
+    Real from = 0, to = 0, step = 1;
+};
+// Each range's name with the value drawn for the pupil.
+using DrawnNumbers = std::vector<std::pair<std::string, Real>>;
 
 // A number the pupil works out and types in, checked against the bench's own value.
 struct Answer {
@@ -87,6 +99,8 @@ struct Exercise {
     Texts title, statement;
     std::vector<Texts> hints;
     bool ordered = false;  // goals must be met one after another, each staying met
+    std::vector<NumberRange> numbers;
+    DrawnNumbers drawn;  // the pupil's values of the ranges, once drawn
     std::vector<Goal> goals;
 };
 

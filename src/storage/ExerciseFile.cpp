@@ -6,16 +6,20 @@
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <algorithm>
 
 #include "ExerciseFileParts.h"
+#include "ExerciseNumbers.h"
 
 namespace exercise_file {
 
 namespace {
 // Far above any real exercise; a larger file is not read at all.
 constexpr qint64 MaxFileSize = 256 * 1024;
+// A range a class could never use up; more steps than this is a slip of the pen.
+constexpr int MaxRangeSteps = 100000;
 }  // namespace
 
 void OnlyKnownKeys(const QJsonObject& object, const QString& path, const QStringList& known) {
@@ -85,8 +89,62 @@ QString ExerciseFileProblem::Text() const {
 
 namespace {
 
+// The ranges of "numbers": {"salt": {"from": 5, "to": 15, "step": 1}, …}.
+std::vector<NumberRange> NumbersAt(const QJsonValue& value) {
+    const QJsonObject object = ObjectAt(value, "numbers");
+    static const QRegularExpression name(QStringLiteral("^[a-z][a-z0-9_]*$"));
+    std::vector<NumberRange> numbers;
+    for (auto it = object.begin(); it != object.end(); ++it) {
+        const QString path = Join("numbers", it.key());
+        if (!name.match(it.key()).hasMatch())
+            throw Fault{path, ExerciseFileText::tr(
+                                  "το όνομα γράφεται με μικρά λατινικά γράμματα, ψηφία και _")};
+        const QJsonObject range = ObjectAt(it.value(), path);
+        OnlyKnownKeys(range, path, {"from", "to", "step"});
+        NumberRange number{it.key().toStdString(), NumberAt(range["from"], Join(path, "from")),
+                           NumberAt(range["to"], Join(path, "to")),
+                           NumberAt(range["step"], Join(path, "step"))};
+        if (number.step <= 0)
+            throw Fault{Join(path, "step"), ExerciseFileText::tr("το βήμα πρέπει να είναι θετικό")};
+        if (number.to < number.from)
+            throw Fault{Join(path, "to"), ExerciseFileText::tr("το to είναι μικρότερο από το from")};
+        if ((number.to - number.from) / number.step > MaxRangeSteps)
+            throw Fault{Join(path, "step"),
+                        ExerciseFileText::tr("πάρα πολλά βήματα (το πολύ %1)").arg(MaxRangeSteps)};
+        numbers.push_back(std::move(number));
+    }
+    return numbers;
+}
+
+// Every "{name}" of a text must name one of the numbers: a typo would reach the pupil as it is.
+void PlaceholdersKnown(const Texts& texts, const QString& path,
+                       const std::vector<NumberRange>& numbers) {
+    for (const auto& [language, text] : texts)
+        for (const std::string& name : PlaceholdersIn(text)) {
+            const bool known = std::any_of(numbers.begin(), numbers.end(),
+                                           [&](const NumberRange& n) { return n.name == name; });
+            if (!known)
+                throw Fault{Join(path, QString::fromStdString(language)),
+                            ExerciseFileText::tr("δεν υπάρχει αριθμός «%1» στο numbers")
+                                .arg(QString::fromStdString(name))};
+        }
+}
+
+void PlaceholdersKnown(const Exercise& exercise) {
+    PlaceholdersKnown(exercise.title, "title", exercise.numbers);
+    PlaceholdersKnown(exercise.statement, "statement", exercise.numbers);
+    for (std::size_t i = 0; i < exercise.hints.size(); ++i)
+        PlaceholdersKnown(exercise.hints[i], Item("hints", static_cast<qsizetype>(i)),
+                          exercise.numbers);
+    for (std::size_t i = 0; i < exercise.goals.size(); ++i)
+        PlaceholdersKnown(exercise.goals[i].text,
+                          Join(Item("goals", static_cast<qsizetype>(i)), "text"),
+                          exercise.numbers);
+}
+
 Exercise ExerciseFrom(const QJsonObject& root, const QString& id) {
-    OnlyKnownKeys(root, {}, {"format", "title", "statement", "hints", "ordered", "goals"});
+    OnlyKnownKeys(root, {},
+                  {"format", "title", "statement", "hints", "ordered", "numbers", "goals"});
     if (!root.contains("format"))
         throw Fault{"format", ExerciseFileText::tr("λείπει η έκδοση της μορφής")};
     const Real format = NumberAt(root["format"], "format");
@@ -111,14 +169,16 @@ Exercise ExerciseFrom(const QJsonObject& root, const QString& id) {
             exercise.hints.push_back(TextsAt(hints[i], Item("hints", i), languages));
     }
     if (root.contains("ordered")) exercise.ordered = BoolAt(root["ordered"], "ordered");
+    if (root.contains("numbers")) exercise.numbers = NumbersAt(root["numbers"]);
     if (!root["goals"].isArray())
         throw Fault{"goals", ExerciseFileText::tr("πρέπει να είναι λίστα [ … ] στόχων")};
     const QJsonArray goals = root["goals"].toArray();
     if (goals.isEmpty())
         throw Fault{"goals", ExerciseFileText::tr("χρειάζεται ένας στόχος τουλάχιστον")};
     for (qsizetype i = 0; i < goals.size(); ++i)
-        exercise.goals.push_back(
-            GoalAt(goals[i], Item("goals", i), static_cast<std::size_t>(i), languages));
+        exercise.goals.push_back(GoalAt(goals[i], Item("goals", i), static_cast<std::size_t>(i),
+                                        languages, exercise.numbers));
+    PlaceholdersKnown(exercise);
     return exercise;
 }
 

@@ -41,7 +41,8 @@ int PositiveIntAt(const QJsonValue& value, const QString& path);
 // A text per language; every language of `languages` must be there (none given: at least one).
 Texts TextsAt(const QJsonValue& value, const QString& path, const QStringList& languages);
 
+// A goal; a condition's value may name one of the exercise's `numbers`.
 Goal GoalAt(const QJsonValue& value, const QString& path, std::size_t index,
-            const QStringList& languages);
+            const QStringList& languages, const std::vector<NumberRange>& numbers);
 
 }  // namespace exercise_file

@@ -87,7 +87,16 @@ Real ToleranceAt(const QJsonObject& object, const QString& path) {
     return tolerance;
 }
 
-Condition ConditionAt(Quantity quantity, const QJsonValue& value, const QString& path) {
+const NumberRange& RangeAt(const QJsonValue& value, const QString& path,
+                           const std::vector<NumberRange>& numbers) {
+    const QString name = StringAt(value, path);
+    for (const NumberRange& range : numbers)
+        if (name.toStdString() == range.name) return range;
+    throw Fault{path, ExerciseFileText::tr("δεν υπάρχει αριθμός «%1» στο numbers").arg(name)};
+}
+
+Condition ConditionAt(Quantity quantity, const QJsonValue& value, const QString& path,
+                      const std::vector<NumberRange>& numbers) {
     const QJsonObject object = ObjectAt(value, path);
     const bool concentration = quantity == Quantity::Concentration;
     QStringList known{"value", "tolerance", "min", "max"};
@@ -100,8 +109,17 @@ Condition ConditionAt(Quantity quantity, const QJsonValue& value, const QString&
         if (object.contains("min") || object.contains("max"))
             throw Fault{path, ExerciseFileText::tr(
                                   "δώστε value με tolerance ή min και max, όχι και τα δύο")};
-        condition.bound = Bound::Around(NumberAt(object["value"], Join(path, "value")),
-                                        ToleranceAt(object, path));
+        const Real tolerance = ToleranceAt(object, path);
+        if (object["value"].isString()) {
+            // A number of the exercise's: the condition spans its whole range until it is drawn.
+            const NumberRange& range = RangeAt(object["value"], Join(path, "value"), numbers);
+            condition.number = range.name;
+            condition.tolerance = tolerance;
+            condition.bound = {range.from - tolerance, range.to + tolerance};
+            return condition;
+        }
+        condition.bound =
+            Bound::Around(NumberAt(object["value"], Join(path, "value")), tolerance);
         return condition;
     }
     if (object.contains("tolerance"))
@@ -165,7 +183,7 @@ QString FieldOf(const GoalProblem& problem, const QString& path) {
 }  // namespace
 
 Goal GoalAt(const QJsonValue& value, const QString& path, std::size_t index,
-            const QStringList& languages) {
+            const QStringList& languages, const std::vector<NumberRange>& numbers) {
     const QJsonObject object = ObjectAt(value, path);
     QStringList known{"text",      "vessel", "number", "sameVesselAs", "contents",
                       "onBalance", "meter",  "rod",    "answer"};
@@ -183,7 +201,7 @@ Goal GoalAt(const QJsonValue& value, const QString& path, std::size_t index,
     for (const QuantityName& entry : QuantityNames)
         if (object.contains(entry.name))
             goal.conditions.push_back(
-                ConditionAt(entry.quantity, object[entry.name], Join(path, entry.name)));
+                ConditionAt(entry.quantity, object[entry.name], Join(path, entry.name), numbers));
     if (object.contains("onBalance"))
         goal.onBalance = BoolAt(object["onBalance"], Join(path, "onBalance"));
     if (object.contains("meter")) goal.meterIn = BoolAt(object["meter"], Join(path, "meter"));
@@ -192,9 +210,18 @@ Goal GoalAt(const QJsonValue& value, const QString& path, std::size_t index,
     if (goal.contents.empty() && goal.conditions.empty() && !goal.onBalance && !goal.meterIn &&
         !goal.rodIn && !goal.answer)
         throw Fault{path, ExerciseFileText::tr("ο στόχος δεν ζητά τίποτα από τον πάγκο")};
-    const std::vector<GoalProblem> problems = ProblemsOf(goal, index);
-    if (!problems.empty())
-        throw Fault{FieldOf(problems.front(), path), MessageOf(problems.front())};
+    // Every pupil's goal must be one the bench can meet: a range is checked at both its ends.
+    for (const bool upper : {false, true}) {
+        Goal end = goal;
+        for (Condition& condition : end.conditions)
+            for (const NumberRange& range : numbers)
+                if (condition.number == range.name)
+                    condition.bound =
+                        Bound::Around(upper ? range.to : range.from, condition.tolerance);
+        const std::vector<GoalProblem> problems = ProblemsOf(end, index);
+        if (!problems.empty())
+            throw Fault{FieldOf(problems.front(), path), MessageOf(problems.front())};
+    }
     return goal;
 }
 

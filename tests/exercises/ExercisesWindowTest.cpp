@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLayout>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -211,6 +212,57 @@ TEST_F(ExerciseBench, AnExerciseStartsOnACleanBenchAndUndoBringsTheUsedOneBack) 
     // Starting again is a clean bench too.
     window->RestartButton->click();
     EXPECT_EQ(form->Bench().Items().size(), 1u);
+}
+
+TEST_F(ExerciseBench, EachPupilGetsNumbersOfTheirOwnInTheStatementTheCheckAndTheReport) {
+    GreekNumbers greek;
+    ASSERT_TRUE(Open("14-your-own-salt"));
+    EXPECT_EQ(window->Title->text(), "Το δικό σου αλάτι: 7 g");  // no name typed yet
+    window->PupilName->setText("  Ελένη ");
+    emit window->PupilName->editingFinished();
+    const QString firstDraw = window->Title->text();
+    // The same pupil, written another way, gets the same numbers again.
+    window->PupilName->setText("ΕΛΈΝΗ");
+    emit window->PupilName->editingFinished();
+    EXPECT_EQ(window->Title->text(), firstDraw);
+    window->PupilName->setText("Σοφία");
+    emit window->PupilName->editingFinished();
+    EXPECT_EQ(window->Title->text(), "Το δικό σου αλάτι: 12 g");
+    EXPECT_EQ(window->Checklist->Rows().at(1).text->text(), "12 g αλάτι στο ποτήρι");
+    // 556 ticks of 0.0216 g: 12.01 g, the pupil's own number.
+    Run({Drop(T::Beaker, T::Balance), SwitchOn(), Pour(T::Salt, T::Beaker, 556)});
+    ASSERT_TRUE(window->Check()->Solved());
+    QTextDocument document;
+    document.setHtml(ExerciseReportHtml(*window->Check(), window->PupilName->text()));
+    EXPECT_TRUE(document.toPlainText().contains("Οι αριθμοί του μαθητή: salt = 12"))
+        << document.toPlainText().toStdString();
+}
+
+// The values measured stand in one column, right-aligned, each level with its goal's first line,
+// and every goal's text shows whole, in every exercise that comes with the program, at the
+// window's least width.
+TEST_F(ExerciseBench, TheValueColumnIsAlignedInEveryShippedExercise) {
+    GreekNumbers greek;
+    window->show();
+    window->resize(window->minimumSizeHint().width(), 600);
+    for (const LoadedExercise& loaded : window->Catalogue().exercises) {
+        const QString id = QString::fromStdString(loaded.exercise.id);
+        ASSERT_TRUE(Open(id));
+        for (const auto& row : window->Checklist->Rows()) row.measured->setText("100,0 ml");
+        QApplication::processEvents();
+        window->Checklist->layout()->activate();
+        std::optional<int> right;
+        for (const auto& row : window->Checklist->Rows()) {
+            const QRect value = row.measured->geometry();
+            const QRect text = row.text->geometry();
+            if (!right) right = value.right();
+            EXPECT_EQ(value.right(), *right) << id.toStdString();
+            EXPECT_EQ(value.top(), text.top()) << id.toStdString();
+            EXPECT_GE(value.left(), text.right()) << id.toStdString();  // never over the text
+            // The text has the height its wrapped lines need: none cut off.
+            EXPECT_GE(text.height(), row.text->heightForWidth(text.width())) << id.toStdString();
+        }
+    }
 }
 
 TEST_F(ExerciseBench, TheReportTellsTheAnswerItsAttemptsAndTheHintsRead) {

@@ -42,6 +42,9 @@ const Solution Solutions[] = {
     {"12-mixture-density",
      {Pour(T::Water, T::Beaker, 100), Pour(T::Ethanol, T::Beaker, 100),
       Drop(T::Beaker, T::Balance), SwitchOn(), Type(2, "0.895")}},
+    // The numbers of a pupil with no name typed: 7 g of salt, 50 ml of water.
+    {"14-your-own-salt", {Drop(T::Beaker, T::Balance), SwitchOn(), Pour(T::Salt, T::Beaker, 324)}},
+    {"15-your-own-volume", {Pour(T::Water, T::Cylinder, 100), Type(1, "50")}},
     {"13-salt-in-ethanol",
      {Drop(T::Beaker, T::Balance), SwitchOn(), Pour(T::Ethanol, T::Beaker, 40),
       Pour(T::Salt, T::Beaker, 93), Drop(T::Rod, T::Beaker)}},

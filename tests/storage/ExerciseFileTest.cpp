@@ -71,6 +71,33 @@ Change Goal1(std::function<void(QJsonObject&)> change) {
     };
 }
 
+QJsonObject Range(double from, double to, double step) {
+    return {{"from", from}, {"to", to}, {"step", step}};
+}
+
+// A range in the file: each pupil's value drawn from it, the texts and the condition taking it.
+TEST(ExerciseFileTest, ARangeIsReadWithTheConditionsThatUseIt) {
+    QJsonObject file = GoodFile();
+    file["numbers"] = QJsonObject{{"salt", Range(5, 15, 1)}};
+    file["statement"] = Both("Ζύγισε {salt} g.", "Weigh {salt} g.");
+    Goal1([](QJsonObject& g) {
+        g["contentsMass"] = QJsonObject{{"value", "salt"}, {"tolerance", 0.1}};
+    })(file);
+    auto read = ParseExercise(Json(file), "/teacher/salt.json");
+    ASSERT_TRUE(std::holds_alternative<Exercise>(read))
+        << std::get<ExerciseFileProblem>(read).Text().toStdString();
+    const Exercise& exercise = std::get<Exercise>(read);
+    ASSERT_EQ(exercise.numbers.size(), 1u);
+    EXPECT_EQ(exercise.numbers[0].name, "salt");
+    EXPECT_EQ(exercise.numbers[0].to, 15);
+    const auto& conditions = exercise.goals[0].conditions;
+    const auto mass = *std::find_if(conditions.begin(), conditions.end(), [](const Condition& c) {
+        return c.quantity == Quantity::ContentsMass;
+    });
+    EXPECT_EQ(mass.number, "salt");
+    EXPECT_EQ(mass.tolerance, static_cast<Real>(0.1));  // as JSON gives it, a double
+}
+
 struct BadCase {
     const char* name;
     Change change;  // applied to the good file; null for the raw text below
@@ -147,6 +174,33 @@ TEST(ExerciseFileTest, BadFilesNameTheFieldAtFault) {
              g["answer"] = QJsonObject{{"quantity", "colour"}, {"tolerance", 1}};
          }),
          {}, "goals[1].answer.quantity", "άγνωστο μέγεθος «colour»"},
+        {"a value naming no number",
+         Goal1([](QJsonObject& g) {
+             g["volume"] = QJsonObject{{"value", "water"}, {"tolerance", 1}};
+         }),
+         {}, "goals[1].volume.value", "δεν υπάρχει αριθμός «water»"},
+        {"a text naming no number",
+         [](QJsonObject& f) {
+             f["numbers"] = QJsonObject{{"salt", Range(5, 15, 1)}};
+             f["statement"] = Both("Ζύγισε {sault} g.", "Weigh {salt} g.");
+         },
+         {}, "statement.el", "δεν υπάρχει αριθμός «sault»"},
+        {"a step of zero", [](QJsonObject& f) { f["numbers"] = QJsonObject{{"salt", Range(5, 15, 0)}}; },
+         {}, "numbers.salt.step", "θετικό"},
+        {"a range upside down",
+         [](QJsonObject& f) { f["numbers"] = QJsonObject{{"salt", Range(15, 5, 1)}}; }, {},
+         "numbers.salt.to", "μικρότερο"},
+        {"a name with capitals",
+         [](QJsonObject& f) { f["numbers"] = QJsonObject{{"Salt", Range(5, 15, 1)}}; }, {},
+         "numbers.Salt", "μικρά λατινικά"},
+        {"a range the beaker cannot hold",
+         [](QJsonObject& f) {
+             f["numbers"] = QJsonObject{{"water", Range(100, 300, 10)}};
+             Goal1([](QJsonObject& g) {
+                 g["volume"] = QJsonObject{{"value", "water"}, {"tolerance", 1}};
+             })(f);
+         },
+         {}, "goals[1].volume", "χωρά μόνο 250 ml"},
     };
     for (const BadCase& c : cases) {
         QByteArray text = c.raw;

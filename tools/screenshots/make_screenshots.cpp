@@ -9,9 +9,12 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QLineEdit>
+#include <QLocale>
 #include <QMenu>
 #include <QPainter>
 #include <QProcess>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QStandardPaths>
@@ -22,6 +25,7 @@
 #include "Bench.h"
 #include "Cylinder100ml.h"
 #include "DragManager.h"
+#include "ExerciseChecklist.h"
 #include "ExercisesWindow.h"
 #include "Glass250ml.h"
 #include "Instruments.h"
@@ -307,6 +311,36 @@ bool ExerciseBeingSolved(Scene& scene, const QString& path) {
     return scene.SaveBeside(path, window);
 }
 
+// A pupil's answer checked: the mixture made and weighed, a first density too low, then one
+// close to the right value, and the feedback in words with the attempts so far.
+bool AnswerChecked(Scene& scene, const QString& path) {
+    scene.Clean();
+    TKemraForm& form = scene.Form();
+    form.move(0, 0);
+    ExercisesWindow* window = form.Exercises();
+    window->resize(680, form.height());
+    window->Choose("12-mixture-density");
+    auto* balance = scene.Place<TBalance>("CMBalance", {180, 236});
+    auto* beaker = scene.Place<TGlass250ml>("CMGlass250ml", {40, 200});
+    auto* water = scene.Place<TWaterBottle>("CMWater", {20, 20});
+    auto* ethanol = scene.Place<TEthanolBottle>("CMAlcohol", {120, 20});
+    scene.Drop(water, beaker);
+    Scene::Ticks(beaker, 100);
+    Scene::Click(beaker, {40, 80});
+    scene.Drop(ethanol, beaker);
+    Scene::Ticks(beaker, 100);
+    Scene::Click(beaker, {40, 80});
+    scene.Drop(beaker, balance);
+    Scene::Click(balance, TBalance::SwitchArea.center());
+    window->Refresh();
+    const ExerciseChecklist::Row& row = window->Checklist->Rows().at(2);
+    for (const double typed : {0.5, 0.86}) {
+        row.answer->setText(QLocale().toString(typed));
+        row.checkButton->click();
+    }
+    return scene.SaveBeside(path, window);
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -344,6 +378,7 @@ int main(int argc, char* argv[]) {
              ok;
         ok = BeakerIntoCylinder(scene, out.filePath("beaker-into-cylinder.png")) && ok;
         ok = ExerciseBeingSolved(scene, out.filePath("exercise-solving.png")) && ok;
+        ok = AnswerChecked(scene, out.filePath("exercise-feedback.png")) && ok;
     }
     SetSoundChannel(nullptr);
     return ok ? 0 : 1;
