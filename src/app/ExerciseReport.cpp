@@ -8,9 +8,11 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QSaveFile>
 #include <QTextDocument>
 
 #include "ExerciseText.h"
+#include "SafeFile.h"
 
 namespace {
 
@@ -43,6 +45,12 @@ QString GoalsHtml(const ExerciseCheck& check) {
                      Escaped(ExerciseText::In(goal.text)), Escaped(value));
     }
     return QStringLiteral("<table width='100%' cellpadding='4'>%1</table>").arg(rows);
+}
+
+bool Failed(const QString& path, const QString& why, QString* error) {
+    if (error)
+        *error = ExerciseTexts::tr("Δεν γράφεται το αρχείο %1.").arg(path) + QLatin1Char('\n') + why;
+    return false;
 }
 
 }  // namespace
@@ -90,15 +98,21 @@ QString ExerciseReportHtml(const ExerciseCheck& check, const QString& pupil) {
 
 bool WriteExerciseReport(const QString& path, const ExerciseCheck& check, const QString& pupil,
                          QString* error) {
-    QPdfWriter writer(path);
+    // The report goes to a temporary file that replaces an earlier one only once it is whole.
+    QSaveFile file;
+    QString why;
+    // A page of text is some tens of kilobytes; the writes themselves catch a disk that fills.
+    if (!safe_file::BeginSave(file, path, 64 * 1024, &why))
+        return Failed(path, why, error);
+    QPdfWriter writer(&file);
     writer.setPageSize(QPageSize(QPageSize::A4));
     writer.setPageMargins(QMarginsF(20, 20, 20, 20), QPageLayout::Millimeter);
     writer.setTitle(ExerciseText::In(check.Definition().title));
     writer.setCreator(QGuiApplication::applicationDisplayName());
     QPainter painter;
     if (!painter.begin(&writer)) {
-        if (error) *error = ExerciseTexts::tr("Δεν γράφεται το αρχείο %1.").arg(path);
-        return false;
+        safe_file::Abandon(file);
+        return Failed(path, ExerciseTexts::tr("η σελίδα δεν ολοκληρώθηκε"), error);
     }
     QTextDocument document;
     QFont font(QStringLiteral("DejaVu Sans"));
@@ -113,6 +127,10 @@ bool WriteExerciseReport(const QString& path, const ExerciseCheck& check, const 
     const qreal fit = std::min<qreal>(1.0, page.height() / document.size().height());
     painter.scale(toDevice * fit, toDevice * fit);
     document.drawContents(&painter);
-    painter.end();
+    if (!painter.end()) {
+        safe_file::Abandon(file);
+        return Failed(path, ExerciseTexts::tr("η σελίδα δεν ολοκληρώθηκε"), error);
+    }
+    if (!safe_file::FinishSave(file, &why)) return Failed(path, why, error);
     return true;
 }

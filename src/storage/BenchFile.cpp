@@ -3,9 +3,10 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QLocale>
 #include <QSaveFile>
+
+#include "SafeFile.h"
 
 namespace {
 
@@ -17,13 +18,11 @@ QString Megabytes(qint64 bytes) {
 
 BenchOrError ReadBenchFile(const QString& path) {
     const QString shown = QDir::toNativeSeparators(path);
-    const QFileInfo info(path);
-    if (info.isDir())
-        return BenchFileError{BenchProblem::Unreadable, shown, BenchFileText::tr("είναι φάκελος")};
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return BenchFileError{BenchProblem::Unreadable, shown, file.errorString()};
-    // A file that grows while it is read, or a device with no size, is cut off at the limit.
+    QFile file;
+    QString why;
+    if (!safe_file::OpenForReading(file, path, &why))
+        return BenchFileError{BenchProblem::Unreadable, shown, why};
+    // A file that grows while it is read is cut off at the limit.
     if (file.size() > BenchFormat::MaxBytes)
         return BenchFileError{BenchProblem::TooLarge, shown, Megabytes(file.size())};
     const QByteArray text = file.read(BenchFormat::MaxBytes + 1);
@@ -36,14 +35,12 @@ BenchOrError ReadBenchFile(const QString& path) {
 
 BenchFileError WriteBenchFile(const QString& path, const SavedBench& bench) {
     const QString shown = QDir::toNativeSeparators(path);
-    const QFileInfo info(path);
-    if (!QDir().mkpath(info.absolutePath()))
-        return {BenchProblem::Unwritable, shown, BenchFileText::tr("ο φάκελος δεν δημιουργείται")};
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return {BenchProblem::Unwritable, shown, file.errorString()};
     const QByteArray text = BenchToJson(bench);
-    if (file.write(text) != text.size() || !file.commit())
-        return {BenchProblem::Unwritable, shown, file.errorString()};
+    QSaveFile file;
+    QString why;
+    if (!safe_file::BeginSave(file, path, text.size(), &why))
+        return {BenchProblem::Unwritable, shown, why};
+    file.write(text);  // a failed write is the file's error, which FinishSave reports
+    if (!safe_file::FinishSave(file, &why)) return {BenchProblem::Unwritable, shown, why};
     return {};
 }

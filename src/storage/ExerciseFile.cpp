@@ -12,6 +12,7 @@
 
 #include "ExerciseFileParts.h"
 #include "ExerciseNumbers.h"
+#include "SafeFile.h"
 
 namespace exercise_file {
 
@@ -261,12 +262,12 @@ std::variant<Exercise, ExerciseFileProblem> ParseExercise(const QByteArray& json
 
 std::variant<Exercise, ExerciseFileProblem> ReadExerciseFile(const QString& path) {
     QFile file(path);
+    QString why;
+    if (!safe_file::OpenForReading(file, path, &why))
+        return ExerciseFileProblem{path, {}, ExerciseFileText::tr("δεν διαβάζεται: %1").arg(why)};
     if (file.size() > MaxFileSize)
         return ExerciseFileProblem{
             path, {}, ExerciseFileText::tr("το αρχείο είναι πολύ μεγάλο για άσκηση")};
-    if (!file.open(QIODevice::ReadOnly))
-        return ExerciseFileProblem{
-            path, {}, ExerciseFileText::tr("δεν διαβάζεται: %1").arg(file.errorString())};
     return ParseExercise(file.read(MaxFileSize), path);
 }
 

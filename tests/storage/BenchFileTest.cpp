@@ -2,9 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "../support/FileFaults.h"
 #include "BenchFile.h"
 #include "SampleBench.h"
 
@@ -84,6 +86,65 @@ TEST_F(BenchFileTest, PathsThatCannotBeReadSayWhy) {
         EXPECT_EQ(int(error.problem), int(c.problem)) << c.path.toStdString();
         EXPECT_FALSE(error.Message().isEmpty());
     }
+}
+
+TEST_F(BenchFileTest, ASaveThatCannotFinishLeavesTheOldFileWhole) {
+    const QString path = Path("bench.kemra");
+    SavedBench old = SampleBench();
+    old.scrollX = 1;
+    ASSERT_FALSE(WriteBenchFile(path, old));
+    const QByteArray before = [&] {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }();
+    struct Case {
+        const char* name;
+        rlim_t room;  // bytes any file may grow to
+    };
+    // The whole bench is some kilobytes: the disk fills before the first byte, or half way.
+    const Case cases[] = {{"no room at all", 0}, {"room for a part", 1000}};
+    for (const Case& c : cases) {
+        BenchFileError error;
+        {
+            DiskFullAfter full(c.room);
+            error = WriteBenchFile(path, SampleBench());
+        }
+        EXPECT_EQ(int(error.problem), int(BenchProblem::Unwritable)) << c.name;
+        EXPECT_TRUE(error.Message().contains("bench.kemra")) << error.Message().toStdString();
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), before) << c.name;
+        EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"bench.kemra"})
+            << c.name << ": the temporary file is left behind";
+    }
+}
+
+TEST_F(BenchFileTest, OnlyRegularFilesAreReadOrWritten) {
+    Fifo fifo(Path("fifo.kemra"));
+    ASSERT_TRUE(fifo.Made());
+    UnixSocket socket(Path("socket.kemra"));
+    ASSERT_TRUE(socket.Made());
+    ASSERT_TRUE(QFile::link(Path("fifo.kemra"), Path("link.kemra")));
+    struct Case {
+        QString path;
+        bool write;
+    };
+    const Case cases[] = {
+        {Path("fifo.kemra"), false},  {Path("fifo.kemra"), true},
+        {Path("socket.kemra"), false}, {Path("socket.kemra"), true},
+        {Path("link.kemra"), false},  {Path("link.kemra"), true},
+        {"/dev/zero", false},  // a device that never ends
+    };
+    for (const Case& c : cases) {
+        const BenchFileError error = c.write ? WriteBenchFile(c.path, SampleBench())
+                                             : std::get<BenchFileError>(ReadBenchFile(c.path));
+        const BenchProblem expected = c.write ? BenchProblem::Unwritable : BenchProblem::Unreadable;
+        EXPECT_EQ(int(error.problem), int(expected)) << c.path.toStdString() << " " << c.write;
+        EXPECT_TRUE(error.Message().contains(QFileInfo(c.path).fileName()))
+            << error.Message().toStdString();
+    }
+    EXPECT_FALSE(QFileInfo(Path("fifo.kemra")).isFile()) << "the FIFO was replaced";
+    EXPECT_FALSE(QFileInfo(Path("socket.kemra")).isFile()) << "the socket was replaced";
 }
 
 }  // namespace
