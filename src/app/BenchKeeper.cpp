@@ -118,40 +118,66 @@ void TBenchKeeper::Show(const SavedBench& bench) {
 // --- Autosave ------------------------------------------------------------------------------
 
 void TBenchKeeper::AutosaveInto(const QString& folder) {
-    autosaveFolder_ = folder;
+    if (!slot_.Take(folder)) {
+        ShowMessage(tr("Η Κέμρα είναι ήδη ανοιχτή σε πολλά παράθυρα με τον ίδιο φάκελο: αυτό το "
+                       "παράθυρο δεν αποθηκεύει αυτόματα τον πάγκο του."));
+        return;
+    }
+    if (slot_.Number() > 1)
+        ShowMessage(tr("Η Κέμρα είναι ήδη ανοιχτή σε άλλο παράθυρο. Αυτό το παράθυρο αποθηκεύει "
+                       "αυτόματα τον πάγκο του χωριστά, στο «%1».")
+                        .arg(QDir::toNativeSeparators(slot_.Path())));
     autosave_.start();
 }
 
 QString TBenchKeeper::AutosavePath() const {
-    return autosaveFolder_.isEmpty() ? QString() : QDir(autosaveFolder_).filePath(AutosaveName);
+    return slot_.Path();
 }
 
 void TBenchKeeper::RestoreAutosave() {
     const QString path = AutosavePath();
-    if (path.isEmpty() || !QFileInfo::exists(path)) return;
+    if (path.isEmpty() || !(QFileInfo::exists(path) || QFileInfo(path).isSymLink())) return;
     const BenchOrError read = ReadBenchFile(path);
     if (const auto* error = std::get_if<BenchFileError>(&read)) {
-        ShowMessage(tr("Ο πάγκος της προηγούμενης φοράς δεν επανήλθε.") + '\n' + error->Message());
+        KeepBrokenAutosave(*error);
         return;
     }
     const SavedBench& bench = std::get<SavedBench>(read);
     Show(bench);
     autosaved_ = bench;
+    if (slot_.PreviousHolderDied())
+        ShowMessage(tr("Η Κέμρα δεν έκλεισε κανονικά την προηγούμενη φορά. Ο πάγκος επανήλθε όπως "
+                       "ήταν στην τελευταία αυτόματη αποθήκευση."));
+}
+
+void TBenchKeeper::KeepBrokenAutosave(const BenchFileError& error) {
+    QString message = tr("Ο πάγκος της προηγούμενης φοράς δεν επανήλθε.") + '\n' + error.Message();
+    const QString aside = KeepAside(AutosavePath());
+    if (aside.isEmpty()) {
+        // Written over, it would be lost for good: this run autosaves nothing.
+        autosave_.stop();
+        slot_ = AutosaveSlot();
+        message += '\n' + tr("Το αρχείο δεν μετακινείται, γι' αυτό ο πάγκος δεν θα αποθηκεύεται "
+                              "αυτόματα.");
+    } else {
+        message += '\n' + tr("Το αρχείο φυλάχτηκε ως «%1».").arg(QDir::toNativeSeparators(aside));
+    }
+    ShowMessage(message);
 }
 
 void TBenchKeeper::StartWith(const QString& file, bool fresh) {
-    if (!file.isEmpty()) {
-        Open(file);
-    } else if (!fresh) {
-        RestoreAutosave();
-    }
+    const bool opened = !file.isEmpty() && Open(file);
+    if (!opened && !fresh) RestoreAutosave();
+    // A bench the user never had (a fresh one, or an empty one in place of a file that did not
+    // open) goes into the autosave only once they have changed it.
+    if (!opened && !autosaved_) autosaved_ = form_.Snapshot();
     // Where this run begins is not a step to take back.
     history_.Clear();
     Settle();
 }
 
 void TBenchKeeper::AutosaveNow() {
-    if (autosaveFolder_.isEmpty()) return;
+    if (!slot_.Taken()) return;
     SavedBench bench = form_.Snapshot();
     if (autosaved_ && bench == *autosaved_) return;
     if (const BenchFileError error = WriteBenchFile(AutosavePath(), bench)) {
@@ -163,6 +189,12 @@ void TBenchKeeper::AutosaveNow() {
     }
     autosaveFailed_ = false;
     autosaved_ = std::move(bench);
+}
+
+void TBenchKeeper::CloseAutosave() {
+    AutosaveNow();
+    autosave_.stop();
+    slot_ = AutosaveSlot();
 }
 
 // --- Files ---------------------------------------------------------------------------------

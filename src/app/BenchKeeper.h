@@ -9,6 +9,8 @@
 #include <functional>
 #include <optional>
 
+#include "AutosaveSlot.h"
+#include "BenchFileError.h"
 #include "BenchHistory.h"
 
 class TKemraForm;
@@ -37,16 +39,21 @@ public:
 
     // --- Autosave ---------------------------------------------------------------------------
     // Saves the bench into this folder from now on, every half minute while it changes and when
-    // the window closes.
+    // the window closes. Another window open on the same folder keeps its autosave apart, under
+    // a name of its own, and the user is told.
     void AutosaveInto(const QString& folder);
     QString AutosavePath() const;
-    // The bench the program starts with: the file asked for, or else the one the last run left,
-    // unless a fresh start was asked for. Neither is a step to take back.
+    // The bench the program starts with: the file asked for, or else (also when that file does
+    // not open) the one the last run left, unless a fresh start was asked for. Neither is a step
+    // to take back. An autosave that cannot be read is kept aside under another name, never
+    // written over; nothing is autosaved before the bench differs from the one it started with.
     void StartWith(const QString& file, bool fresh);
     // Saves the bench if it changed since the last autosave (the timer's tick, the window
     // closing).
     void AutosaveNow();
     bool AutosaveRunning() const { return autosave_.isActive(); }
+    // The window closes: the last autosave, then its file is free for the next window.
+    void CloseAutosave();
 
     // --- Files ------------------------------------------------------------------------------
     // Each tells the user when it fails; a bench that cannot be opened leaves the bench as it was.
@@ -67,6 +74,7 @@ private:
     void Settle();
     bool MayReplaceBench() const;
     void RestoreAutosave();
+    void KeepBrokenAutosave(const BenchFileError& error);
     void SetFile(const QString& path);
 
     TKemraForm& form_;
@@ -74,7 +82,7 @@ private:
     std::optional<SavedBench> settled_;  // the bench as the step in progress found it
     bool userActed_ = false;             // a step of the user's began since settled_ was taken
     QTimer autosave_;
-    QString autosaveFolder_;
+    AutosaveSlot slot_;
     std::optional<SavedBench> autosaved_;  // what the autosave file holds
     bool autosaveFailed_ = false;
     QString file_;

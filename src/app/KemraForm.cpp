@@ -310,7 +310,7 @@ bool TKemraForm::StartUpPending() const {
 }
 
 void TKemraForm::closeEvent(QCloseEvent* event) {
-    Keeper->AutosaveNow();
+    Keeper->CloseAutosave();
     TChildForm::closeEvent(event);
 }
 
@@ -365,7 +365,13 @@ void TKemraForm::HelpSBClick() {
 }
 
 template <class Item>
-Item* TKemraForm::Place() {
+Item* TKemraForm::Place(ItemKind kind) {
+    if (!bench_->MayAdd(kind)) {
+        ShowMessage(tr("Ο πάγκος δεν χωρά άλλα αντικείμενα (το πολύ %1). Πετάξτε κάποια στον κάδο "
+                       "ή καθαρίστε τον πάγκο.")
+                        .arg(BenchModel::MaxItems));
+        return nullptr;
+    }
     Keeper->UserStep();
     auto* item = new Item(ScrollBox->Surface());
     item->SetPosition(1, 1);
@@ -375,39 +381,39 @@ Item* TKemraForm::Place() {
 }
 
 void TKemraForm::CMGlass250mlClick() {
-    Place<TGlass250ml>();
+    Place<TGlass250ml>(ItemKind::Beaker);
 }
 
 void TKemraForm::CMCylinderClick() {
-    Place<TCylinder100ml>();
+    Place<TCylinder100ml>(ItemKind::Cylinder);
 }
 
 void TKemraForm::CMBalanceClick() {
-    Place<TBalance>();
+    Place<TBalance>(ItemKind::Balance);
 }
 
 void TKemraForm::CMPycnometerClick() {
-    Place<TPycnometer>();
+    Place<TPycnometer>(ItemKind::Meter);
 }
 
 void TKemraForm::CMRodClick() {
-    Place<TRod>();
+    Place<TRod>(ItemKind::Rod);
 }
 
 void TKemraForm::CMWaterClick() {
-    Place<TWaterBottle>()->Fill();
+    if (auto* item = Place<TWaterBottle>(ItemKind::WaterBottle)) item->Fill();
 }
 
 void TKemraForm::CMAlcoholClick() {
-    Place<TEthanolBottle>()->Fill();
+    if (auto* item = Place<TEthanolBottle>(ItemKind::EthanolBottle)) item->Fill();
 }
 
 void TKemraForm::CMSugarClick() {
-    Place<TSugarBox>()->Fill();
+    if (auto* item = Place<TSugarBox>(ItemKind::SugarBox)) item->Fill();
 }
 
 void TKemraForm::CMSaltClick() {
-    Place<TNaClBox>()->Fill();
+    if (auto* item = Place<TNaClBox>(ItemKind::SaltBox)) item->Fill();
 }
 
 ExercisesWindow* TKemraForm::Exercises() {

@@ -122,9 +122,10 @@ private:
     void SetupBench();
     void PlaceBin();
     void LayoutChildren();
-    // Puts a new item 1 px inside the visible corner of the bench.
+    // Puts a new item 1 px inside the visible corner of the bench; null, with a message, when
+    // the bench holds all it can.
     template <class Item>
-    Item* Place();
+    Item* Place(ItemKind kind);
 
     std::unique_ptr<BenchModel> bench_ = std::make_unique<BenchModel>();
     QPointer<TWastesBox> bin_;

@@ -36,6 +36,11 @@ BenchModel::Entry& BenchModel::Create(ItemId id, ItemKind kind) {
     return made;
 }
 
+bool BenchModel::MayAdd(ItemKind kind) const {
+    return items_.size() < MaxItems && nextId_ <= ItemId(MaxId) &&
+           nextNumber_[static_cast<std::size_t>(kind)] <= MaxId;
+}
+
 ItemId BenchModel::Add(ItemKind kind) {
     const ItemId id = nextId_++;
     Entry& entry = Create(id, kind);

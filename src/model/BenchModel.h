@@ -79,6 +79,13 @@ public:
     void SetEffects(BenchEffects* effects) { effects_ = effects; }
 
     // --- Items ---------------------------------------------------------------------------
+    // The most a bench holds, and the highest id or number an item gets: a bench file holds no
+    // more, so a bench past them could be saved but never opened again.
+    static constexpr std::size_t MaxItems = 1000;
+    static constexpr int MaxId = 1000000;
+    // Whether there is room for one more item of this kind (the menu's items; the bin a clean
+    // puts back is always added).
+    bool MayAdd(ItemKind kind) const;
     ItemId Add(ItemKind kind);
     // Takes the item off the bench by the bin's rule (nothing pouring, no meter dipped goes);
     // a vessel takes its meter and rod with it, a vessel on a balance leaves the pan. False when

@@ -7,12 +7,13 @@
 #include <variant>
 
 #include "BenchFileError.h"
+#include "BenchModel.h"
 #include "SavedBench.h"
 
 namespace BenchFormat {
 inline constexpr const char* Name = "kemra-bench";
 inline constexpr int Version = 1;
-inline constexpr int MaxItems = 1000;
+inline constexpr int MaxItems = int(BenchModel::MaxItems);
 inline constexpr qint64 MaxBytes = 16 * 1024 * 1024;
 }  // namespace BenchFormat
 

@@ -305,4 +305,41 @@ TEST_F(BenchCommandsTest, ACheckerReadsEachVesselWithWhatItCarries) {
     EXPECT_EQ(vessels[1].standsOn, NoItem);
 }
 
+TEST_F(BenchCommandsTest, NoItemGoesPastTheMostABenchHolds) {
+    struct Case {
+        const char* name;
+        std::size_t items;  // rods on the bench
+        ItemId nextId;
+        int nextNumber;  // of rods
+    };
+    const Case cases[] = {
+        {"room for more", BenchModel::MaxItems - 1, BenchModel::MaxId, BenchModel::MaxId},
+        {"as many items as it holds", BenchModel::MaxItems, 5000, 5000},
+        {"the last id given", 1, BenchModel::MaxId + 1, 2},
+        {"the last number given", 1, 2, BenchModel::MaxId + 1},
+    };
+    for (const Case& c : cases) {
+        BenchSnapshot snapshot;
+        for (std::size_t i = 0; i < c.items; ++i) {
+            BenchSnapshot::Item& item = snapshot.items.emplace_back();
+            item.state.id = ItemId(i + 1);
+            item.state.kind = ItemKind::Rod;
+            item.state.number = int(i + 1);
+        }
+        snapshot.nextId = c.nextId;
+        snapshot.nextNumber[std::size_t(ItemKind::Rod)] = c.nextNumber;
+        bench.Restore(snapshot);
+        const bool room = c.items < BenchModel::MaxItems && c.nextId <= ItemId(BenchModel::MaxId) &&
+                          c.nextNumber <= BenchModel::MaxId;
+        EXPECT_EQ(bench.MayAdd(ItemKind::Rod), room) << c.name;
+        if (room) {
+            const ItemId added = bench.Add(ItemKind::Rod);
+            EXPECT_LE(added, ItemId(BenchModel::MaxId)) << c.name;
+            EXPECT_LE(S(added).number, BenchModel::MaxId) << c.name;
+        }
+    }
+    // Another kind still has numbers left.
+    EXPECT_TRUE(bench.MayAdd(ItemKind::Beaker));
+}
+
 }  // namespace

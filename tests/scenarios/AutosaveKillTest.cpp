@@ -76,12 +76,16 @@ TEST(AutosaveKill, AFreshStartBringsBackTheLastAutosave) {
     EXPECT_EQ(child.exitStatus(), QProcess::CrashExit);
     EXPECT_TRUE(path.startsWith(home.path())) << path.toStdString();
 
+    ResetFakes();
     TKemraForm form;
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     form.Keeper->AutosaveInto(QFileInfo(path).absolutePath());
     form.Keeper->StartWith({}, false);
     EXPECT_EQ(form.Snapshot(), std::get<SavedBench>(ReadBenchFile(path)));
+    // The user is told where the bench came back from.
+    ASSERT_EQ(Messages().size(), 1);
+    EXPECT_TRUE(Messages()[0].contains("αυτόματη αποθήκευση")) << Messages()[0].toStdString();
     auto* beaker = Newest<TGlass250ml>(form);
     ASSERT_NE(beaker, nullptr);
     EXPECT_EQ(beaker->Contents.Volume(), 12);  // 24 steps of 0.5 ml, the last autosaved

@@ -143,4 +143,21 @@ TEST(SnapshotData, KindsMapBothWays) {
     EXPECT_EQ(SavedKindOf(ItemKind::WasteBin), SavedKind::Bin);
 }
 
+// Whatever the bench lets the user make, its file opens again: the bench's limits are the
+// reader's.
+TEST(SnapshotData, AsManyItemsAsTheBenchTakesReadBackFromTheFile) {
+    BenchModel bench;
+    BenchSnapshot last;
+    last.nextId = BenchModel::MaxId - BenchModel::MaxItems + 1;
+    bench.Restore(last);
+    bench.Add(ItemKind::WasteBin);
+    while (bench.MayAdd(ItemKind::Rod)) bench.Add(ItemKind::Rod);
+    ASSERT_EQ(bench.Items().size(), BenchModel::MaxItems);
+    const SavedBench saved = SavedFromSnapshot(bench.Snapshot());
+    const BenchOrError read = BenchFromJson(BenchToJson(saved));
+    ASSERT_TRUE(std::holds_alternative<SavedBench>(read))
+        << std::get<BenchFileError>(read).Message().toStdString();
+    EXPECT_EQ(std::get<SavedBench>(read), saved);
+}
+
 }  // namespace
