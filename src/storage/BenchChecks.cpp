@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The engagements a bench can hold: both ends name each other, each end is of a kind that can
-// take part, and a pour has exactly one tilted source. A bench that breaks one of them could not
-// have come from the program, and the items would act on it in ways nobody meant.
+// take part, and a pour has exactly one tilted source; then the contents, by the bench model's
+// own check. A bench that breaks one of them could not have come from the program, and the items
+// would act on it in ways nobody meant.
 #include <set>
 #include <unordered_map>
 
+#include "BenchConsistency.h"
 #include "BenchJson.h"
+#include "SnapshotData.h"
 
 namespace {
 
@@ -142,6 +145,49 @@ private:
     std::unordered_map<int, const SavedItem*> byId_;
 };
 
+const char* TextOf(Inconsistency rule) {
+    switch (rule) {
+        case Inconsistency::None:
+            return "";
+        case Inconsistency::PartsDisagree:
+            return QT_TRANSLATE_NOOP("BenchFileText",
+                                     "ο όγκος δεν είναι το υγρό μαζί με το στερεό που δεν διαλύθηκε");
+        case Inconsistency::AboveCapacity:
+            return QT_TRANSLATE_NOOP("BenchFileText", "περισσότερος όγκος από όσο χωρά το δοχείο");
+        case Inconsistency::SolidAboveAdded:
+            return QT_TRANSLATE_NOOP("BenchFileText",
+                                     "περισσότερο αδιάλυτο στερεό από όσο μπήκε ποτέ");
+        case Inconsistency::EthanolAboveLiquid:
+            return QT_TRANSLATE_NOOP("BenchFileText", "περισσότερη αιθανόλη από όλο το υγρό");
+        case Inconsistency::MassBelowEmpty:
+            return QT_TRANSLATE_NOOP("BenchFileText", "μάζα μικρότερη από του άδειου δοχείου");
+        case Inconsistency::SolidInCylinder:
+            return QT_TRANSLATE_NOOP("BenchFileText", "στερεό σε ογκομετρικό κύλινδρο");
+        case Inconsistency::SourceMode:
+            return QT_TRANSLATE_NOOP("BenchFileText",
+                                     "ο τρόπος αδειάσματος δεν ταιριάζει με το δοχείο που αδειάζει");
+        case Inconsistency::ReceiverMode:
+            return QT_TRANSLATE_NOOP("BenchFileText",
+                                     "ο τρόπος γεμίσματος δεν ταιριάζει με αυτό που αδειάζει μέσα");
+        case Inconsistency::RefusedSource:
+            return QT_TRANSLATE_NOOP("BenchFileText", "το δοχείο δεν δέχεται ποτέ αυτό το άδειασμα");
+    }
+    return "";
+}
+
+// The contents of every vessel and the pours between them, as the bench model would hold them.
+BenchFileError CheckContents(const SavedBench& bench) {
+    BenchModel model;
+    model.Restore(SnapshotFromSaved(bench));
+    const BenchInconsistency broken = CheckConsistency(model);
+    if (!broken) return {};
+    for (std::size_t i = 0; i < bench.items.size(); ++i)
+        if (bench.items[i].id == int(broken.item))
+            return {BenchProblem::Inconsistent, QStringLiteral("items[%1]").arg(i),
+                    BenchFileText::tr(TextOf(broken.rule))};
+    return {BenchProblem::Inconsistent, QStringLiteral("items"), BenchFileText::tr(TextOf(broken.rule))};
+}
+
 }  // namespace
 
 BenchFileError CheckBench(const SavedBench& bench) {
@@ -150,5 +196,5 @@ BenchFileError CheckBench(const SavedBench& bench) {
     } catch (const Failure& failure) {
         return failure.error;
     }
-    return {};
+    return CheckContents(bench);
 }

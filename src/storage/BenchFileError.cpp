@@ -51,6 +51,9 @@ QString BenchFileError::Message() const {
             return BenchFileText::
                 tr("Το πεδίο «%1» συνδέει αντικείμενα με τρόπο που δεν γίνεται στον πάγκο (%2).")
                     .arg(where, detail);
+        case BenchProblem::Inconsistent:
+            return BenchFileText::tr("Το αντικείμενο «%1» δεν μπορεί να είναι έτσι: %2.")
+                .arg(where, detail);
     }
     return {};
 }

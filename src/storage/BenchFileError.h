@@ -25,6 +25,7 @@ enum class BenchProblem : std::uint8_t {
     NotOneBin,
     MissingItem,     // an engagement names an item the file does not hold
     ImpossiblePair,  // an engagement the bench cannot make
+    Inconsistent,    // contents or a pour that no use of the bench leads to
 };
 
 // The context of the texts bench files give the user.

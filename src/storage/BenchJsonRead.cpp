@@ -11,11 +11,12 @@
 
 #include "BenchJson.h"
 #include "RealText.h"
+#include "SafeFile.h"
 
 namespace {
 
 constexpr int MaxPosition = 100000;  // px from the bench's corner
-constexpr int MaxId = 1000000;
+constexpr int MaxId = BenchModel::MaxId;
 constexpr qsizetype MaxPictureBytes = 256 * 1024;
 
 struct Failure {
@@ -28,6 +29,16 @@ struct Failure {
 
 QString Number(Real value) {
     return QString::fromStdString(RealToText(value));
+}
+
+// An integer as one, never as "1e+06"; a number far past every bound is shortened.
+QString Whole(double value) {
+    return safe_file::Shortened(QString::number(value, 'f', 0));
+}
+
+// A text from the file, as much of it as a message can show.
+QString Quoted(const std::string& text) {
+    return safe_file::Shortened(QString::fromStdString(text));
 }
 
 // One JSON object being read, with its path for messages.
@@ -109,11 +120,10 @@ public:
             Fail(BenchProblem::WrongType, path, BenchFileText::tr("ακέραιος αριθμός"));
         if (x < low) {
             Fail(x < 0 ? BenchProblem::Negative : BenchProblem::OutOfRange, path,
-                 QString::number(x) + " < " + QString::number(low));
+                 Whole(x) + " < " + QString::number(low));
         }
         if (x > high)
-            Fail(BenchProblem::OutOfRange, path,
-                 QString::number(x) + " > " + QString::number(high));
+            Fail(BenchProblem::OutOfRange, path, Whole(x) + " > " + QString::number(high));
         return int(x);
     }
 
@@ -194,7 +204,7 @@ SavedVessel ReadContents(const Fields& item, Real capacity) {
     v.color = std::uint32_t(f.Int("color", 0, 0xFFFFFF));
     v.hint = f.Text("hint");
     if (!KnownHint(v.hint))
-        Fail(BenchProblem::UnknownValue, f.Path("hint"), QString::fromStdString(v.hint));
+        Fail(BenchProblem::UnknownValue, f.Path("hint"), Quoted(v.hint));
     v.showHint = f.Bool("showHint");
     static constexpr std::array modes{PourMode::None,      PourMode::InSolid,  PourMode::InLiquid,
                                       PourMode::InMixture, PourMode::OutSolid, PourMode::OutLiquid,
@@ -232,7 +242,7 @@ void ReadRole(const Fields& f, SavedItem& item) {
         case SavedRole::Pycnometer: {
             SavedPycnometer p{f.Quantity("reading", 1000), f.Text("unit"), f.Ref("vessel")};
             if (p.unit != "" && p.unit != "%w/v" && p.unit != "%v/v")
-                Fail(BenchProblem::UnknownValue, f.Path("unit"), QString::fromStdString(p.unit));
+                Fail(BenchProblem::UnknownValue, f.Path("unit"), Quoted(p.unit));
             item.pycnometer = p;
             break;
         }
@@ -251,7 +261,7 @@ SavedItem ReadItem(const QJsonValue& value, const QString& path) {
     item.id = f.Int("id", 1, MaxId);
     const std::string kind = f.Text("kind");
     const std::optional<SavedKind> known = KindNamed(kind);
-    if (!known) Fail(BenchProblem::UnknownValue, f.Path("kind"), QString::fromStdString(kind));
+    if (!known) Fail(BenchProblem::UnknownValue, f.Path("kind"), Quoted(kind));
     item.kind = *known;
     item.number = f.Int("number", 1, MaxId);
     std::tie(item.left, item.top) = f.Pair("position", -MaxPosition, MaxPosition);

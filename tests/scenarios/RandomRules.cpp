@@ -8,6 +8,7 @@
 #include <unordered_map>
 
 #include "Bench.h"
+#include "BenchConsistency.h"
 #include "DragManager.h"
 #include "Instruments.h"
 #include "KemraForm.h"
@@ -272,6 +273,10 @@ std::optional<Broken> CheckRules(const TKemraForm& form, const QList<TBenchItem*
         }
     }
     rules.Expect(bins == 1, "not exactly one bin", bins, " bins");
+    // The model's own check, the one a bench file must pass: every autosave opens again.
+    const BenchInconsistency inconsistent = CheckConsistency(form.Bench());
+    rules.Expect(!inconsistent, "bench inconsistent", "item ", inconsistent.item, ", rule ",
+                 int(inconsistent.rule));
     rules.Expect(pouring || Sounds().playing.isEmpty(), "pour sound without a pour",
                  Sounds().playing.toStdString());
     if (gestureDone) {

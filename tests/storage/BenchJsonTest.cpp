@@ -177,6 +177,21 @@ TEST(BenchJson, BadFilesAreRefusedNamingTheProblem) {
          },
          BenchProblem::NotOneBin, "items"},
         {"two bins", ItemField(12, "kind", "bin"), BenchProblem::NotOneBin, "items"},
+        // Fields each within bounds, but no use of the bench leads to them together.
+        {"ethanol above the liquid", ItemField(1, "ethanolVolume", "100", "contents"),
+         BenchProblem::Inconsistent, "items[1]"},
+        {"volume beside its parts", ItemField(1, "volume", "60", "contents"),
+         BenchProblem::Inconsistent, "items[1]"},
+        {"solid above what was added", ItemField(6, "solidAdded", "10", "contents"),
+         BenchProblem::Inconsistent, "items[6]"},
+        {"a salt box pouring into the cylinder",
+         [](QJsonObject& root) {
+             ItemField(8, "pourPartner", 11)(root);
+             ItemField(8, "pourMode", int(PourMode::InSolid), "contents")(root);
+             ItemField(10, "pourPartner", 9)(root);
+             ItemField(10, "tilted", true)(root);
+         },
+         BenchProblem::Inconsistent, "items[8]"},
     };
     for (const BadFile& bad : cases) {
         QJsonObject root = SampleJson();
@@ -188,6 +203,33 @@ TEST(BenchJson, BadFilesAreRefusedNamingTheProblem) {
             << bad.name << ": " << error.Message().toStdString();
         EXPECT_EQ(error.where.toStdString(), bad.where) << bad.name;
         EXPECT_FALSE(error.Message().isEmpty()) << bad.name;
+    }
+}
+
+TEST(BenchJson, MessagesQuoteAShortPieceOfABadValueAndIntegersAsIntegers) {
+    const QString huge(5 * 1000 * 1000, QChar(0x03B1));
+    struct Case {
+        const char* name;
+        Edit edit;
+        const char* shown;  // in the message
+    };
+    const Case cases[] = {
+        {"a 5 MB hint", ItemField(1, "hint", huge, "contents"), "ααααα"},
+        {"a 5 MB kind", ItemField(1, "kind", huge), "ααααα"},
+        {"a 5 MB unit", ItemField(3, "unit", huge), "ααααα"},
+        {"an id past the limit", ItemField(1, "id", 1000001), "1000001 > 1000000"},
+        {"a number past every limit", ItemField(1, "number", 1e300), "10000000000"},
+    };
+    for (const Case& c : cases) {
+        QJsonObject root = SampleJson();
+        c.edit(root);
+        const BenchOrError read = BenchFromJson(QJsonDocument(root).toJson());
+        ASSERT_TRUE(std::holds_alternative<BenchFileError>(read)) << c.name;
+        const QString message = std::get<BenchFileError>(read).Message();
+        EXPECT_TRUE(message.contains(QString::fromUtf8(c.shown))) << c.name << ": "
+                                                                   << message.toStdString();
+        EXPECT_LT(message.size(), 200) << c.name;
+        EXPECT_FALSE(message.contains("e+")) << c.name << ": " << message.toStdString();
     }
 }
 
