@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Steps from a beaker or a cylinder. The source's liquid carries its share of ethanol and of
 // dissolved solid; undissolved solid stays behind and, in a beaker, follows as a solid pour.
+#include <algorithm>
+
 #include "PourSteps.h"
 
 void PourSteps::CarryShares(VesselModel& v, VesselModel& src, Real liquid) {
@@ -49,6 +51,17 @@ void PourSteps::TurnToSolid(VesselModel& src) {
     src.host_->HintChanged();
 }
 
+namespace {
+
+// What a source vessel weighs once `moved` grams have left it. A cylinder pours ethanol at the
+// fixed 0.79 g/ml, though what came into it may weigh a few units in the last place less; the
+// glass is never lighter than empty, so neither is the vessel.
+Real MassLeft(Real mass, Real moved) {
+    return std::max(mass - moved, EmptyVesselMass);
+}
+
+}  // namespace
+
 void PourSteps::LiquidFromVessel(VesselModel& v, VesselModel& src) {
     const bool receiverFirst = v.Info().fillFromVessel == RoomOrder::ReceiverFirst;
     const Real s = PerTick::Liquid, cap = v.Capacity();
@@ -60,7 +73,7 @@ void PourSteps::LiquidFromVessel(VesselModel& v, VesselModel& src) {
     if (step == StepCase::Full) {
         CarryShares(v, src, s);
         v.c_.mass += srcD * s;
-        src.SetMass(srcM - srcD * s);
+        src.SetMass(MassLeft(srcM, srcD * s));
         src.SetLiquidVolume(srcL - s);
         src.SetVolume(srcV - s);
         v.SetVolume(V + s);
@@ -73,7 +86,7 @@ void PourSteps::LiquidFromVessel(VesselModel& v, VesselModel& src) {
         const Real room = cap - V;
         CarryShares(v, src, room);
         v.c_.mass += room * srcD;
-        src.SetMass(srcM - room * srcD);
+        src.SetMass(MassLeft(srcM, room * srcD));
         if (receiverFirst) {
             v.SetLiquidVolume(L + room);
             src.SetVolume(srcV - room);
@@ -95,7 +108,7 @@ void PourSteps::LiquidFromVessel(VesselModel& v, VesselModel& src) {
         src.c_.ethanolVolume = 0;
     }
     v.c_.mass += srcL * srcD;
-    src.SetMass(srcM - srcL * srcD);
+    src.SetMass(MassLeft(srcM, srcL * srcD));
     v.SetVolume(V + srcL);
     v.SetLiquidVolume(L + srcL);
     src.SetLiquidVolume(0);

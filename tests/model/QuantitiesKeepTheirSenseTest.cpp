@@ -200,4 +200,29 @@ TEST(QuantitiesKeepTheirSense, AnEmptiedCylinderWeighsWhatItDidEmpty) {
     EXPECT_NEAR(last.model.Mass(), 100 + 79, 1e-12);
 }
 
+// Ethanol from the bottle into a beaker, over into a cylinder in two pours, and from there into
+// a second cylinder. What came into the first cylinder weighs a few units in the last place less
+// than its volume at 0.79 g/ml, at which a cylinder pours ethanol out; the emptied cylinder then
+// came to 99.99999999999999966 g. The glass never weighs less than empty, exactly, at any tick.
+TEST(QuantitiesKeepTheirSense, ACylinderPouringEthanolOutNeverWeighsLessThanEmpty) {
+    TestVessel beaker(VesselKind::Beaker), first(VesselKind::Cylinder), second(VesselKind::Cylinder);
+    const auto pour = [&](TestVessel& into, auto& from, int ticks) {
+        ASSERT_TRUE(StartPour(into, from));
+        for (int tick = 1; tick <= ticks && into.host.partner.IsSet(); ++tick) {
+            into.model.PourTick();
+            for (const TestVessel* v : {&beaker, &first, &second})
+                ASSERT_GE(v->model.Mass(), EmptyVesselMass) << "tick " << tick;
+        }
+        if (into.host.partner.IsSet()) into.host.EndOfPour();  // a click on the receiver
+    };
+    TestContainer bottle(SourceKind::EthanolBottle);
+    pour(beaker, bottle, 97);
+    pour(first, beaker, 1000);
+    pour(beaker, bottle, 25);
+    pour(first, beaker, 289);
+    pour(second, first, 1000);
+    EXPECT_EQ(first.model.LiquidVolume(), 0);
+    EXPECT_EQ(first.model.Mass(), EmptyVesselMass);
+}
+
 }  // namespace
