@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the tests with AddressSanitizer and UndefinedBehaviorSanitizer into build-asan/ and runs
-# them. Leaks inside the system's own libraries (fontconfig, Qt's platform plugins) are
-# suppressed; anything of ours is reported.
+# them, then fuzzes each file reader for half a minute under the same sanitizers. Leaks inside the
+# system's own libraries (fontconfig, Qt's platform plugins) are suppressed; anything of ours is
+# reported.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 bash "$root/scripts/setup.sh"
@@ -16,3 +17,4 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 # The real sound server test is left to the plain run: under the sanitizers it would judge the
 # audio libraries' own threads and allocations, not ours.
 QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$(nproc)" -E '^real_sound$'
+bash "$root/scripts/fuzz.sh" 30s
