@@ -105,14 +105,6 @@
         <translation>a stirring step outside the cylinder&apos;s swing</translation>
     </message>
     <message>
-        <source>είναι φάκελος</source>
-        <translation>it is a folder</translation>
-    </message>
-    <message>
-        <source>ο φάκελος δεν δημιουργείται</source>
-        <translation>the folder cannot be created</translation>
-    </message>
-    <message>
         <source>Το αρχείο «%1» δεν διαβάζεται: %2.</source>
         <translation>The file “%1” cannot be read: %2.</translation>
     </message>
@@ -215,6 +207,50 @@
     <message>
         <source>%1, στον χαρακτήρα %2</source>
         <translation>%1, at character %2</translation>
+    </message>
+    <message>
+        <source>ο όγκος δεν είναι το υγρό μαζί με το στερεό που δεν διαλύθηκε</source>
+        <translation>the volume is not the liquid plus the undissolved solid</translation>
+    </message>
+    <message>
+        <source>περισσότερος όγκος από όσο χωρά το δοχείο</source>
+        <translation>more volume than the vessel holds</translation>
+    </message>
+    <message>
+        <source>περισσότερο αδιάλυτο στερεό από όσο μπήκε ποτέ</source>
+        <translation>more undissolved solid than was ever put in</translation>
+    </message>
+    <message>
+        <source>περισσότερη αιθανόλη από όλο το υγρό</source>
+        <translation>more ethanol than all the liquid</translation>
+    </message>
+    <message>
+        <source>μάζα μικρότερη από του άδειου δοχείου</source>
+        <translation>a mass below the empty vessel’s</translation>
+    </message>
+    <message>
+        <source>στερεό σε ογκομετρικό κύλινδρο</source>
+        <translation>solid in a graduated cylinder</translation>
+    </message>
+    <message>
+        <source>ο τρόπος αδειάσματος δεν ταιριάζει με το δοχείο που αδειάζει</source>
+        <translation>the way it pours out does not fit the vessel pouring</translation>
+    </message>
+    <message>
+        <source>ο τρόπος γεμίσματος δεν ταιριάζει με αυτό που αδειάζει μέσα</source>
+        <translation>the way it fills does not fit what pours into it</translation>
+    </message>
+    <message>
+        <source>το δοχείο δεν δέχεται ποτέ αυτό το άδειασμα</source>
+        <translation>the vessel never takes this pour</translation>
+    </message>
+    <message>
+        <source>Το αντικείμενο «%1» δεν μπορεί να είναι έτσι: %2.</source>
+        <translation>The item “%1” cannot be as it is: %2.</translation>
+    </message>
+    <message>
+        <source>ο φάκελος δεν δημιουργείται</source>
+        <translation>the folder cannot be created</translation>
     </message>
 </context>
 <context>
@@ -506,7 +542,7 @@
     </message>
     <message>
         <source>Ετοίμασε πρώτα στον πάγκο ό,τι ζητούν οι άλλοι όροι του στόχου· μετά έλεγξε την απάντηση.</source>
-        <translation>First prepare on the bench what the goal's other conditions ask for, then check the answer.</translation>
+        <translation>First prepare on the bench what the goal&apos;s other conditions ask for, then check the answer.</translation>
     </message>
     <message>
         <source>Γράψε έναν αριθμό, π.χ. %1 %2.</source>
@@ -589,12 +625,16 @@
         <source>χωρίς πυκνόμετρο</source>
         <translation>no meter in it</translation>
     </message>
+    <message>
+        <source>η σελίδα δεν ολοκληρώθηκε</source>
+        <translation>the page could not be finished</translation>
+    </message>
 </context>
 <context>
     <name>ExercisesWindow</name>
     <message>
         <source>Το όνομα του μαθητή είναι πολύ μεγάλο για όνομα αρχείου (%1 χαρακτήρες). Γράψε ένα συντομότερο: χωράνε έως %2 ελληνικά ή %3 λατινικά γράμματα.</source>
-        <translation>The pupil's name is too long for a file name (%1 characters). Type a shorter one: up to %2 Greek or %3 Latin letters fit.</translation>
+        <translation>The pupil&apos;s name is too long for a file name (%1 characters). Type a shorter one: up to %2 Greek or %3 Latin letters fit.</translation>
     </message>
     <message>
         <source>Ασκήσεις</source>
@@ -643,6 +683,13 @@
     <message>
         <source>Έγγραφα PDF (*.pdf)</source>
         <translation>PDF documents (*.pdf)</translation>
+    </message>
+</context>
+<context>
+    <name>Item</name>
+    <message>
+        <source>Ο πάγκος δεν χωρά άλλα αντικείμενα (το πολύ %1). Πετάξτε κάποια στον κάδο ή καθαρίστε τον πάγκο.</source>
+        <translation>The bench holds no more items (%1 at most). Throw some into the bin or clean the bench.</translation>
     </message>
 </context>
 <context>
@@ -871,6 +918,21 @@
     </message>
 </context>
 <context>
+    <name>SafeFileText</name>
+    <message>
+        <source>δεν είναι κανονικό αρχείο</source>
+        <translation>it is not a regular file</translation>
+    </message>
+    <message>
+        <source>είναι φάκελος</source>
+        <translation>it is a folder</translation>
+    </message>
+    <message>
+        <source>δεν υπάρχει αρκετός ελεύθερος χώρος στον δίσκο</source>
+        <translation>there is not enough free space on the disk</translation>
+    </message>
+</context>
+<context>
     <name>TBenchKeeper</name>
     <message>
         <source>Πάγκοι Κέμρα (*.kemra)</source>
@@ -907,6 +969,26 @@
     <message>
         <source>πάγκος</source>
         <translation>bench</translation>
+    </message>
+    <message>
+        <source>Η Κέμρα είναι ήδη ανοιχτή σε πολλά παράθυρα με τον ίδιο φάκελο: αυτό το παράθυρο δεν αποθηκεύει αυτόματα τον πάγκο του.</source>
+        <translation>Κέμρα is already open in many windows on the same folder: this window does not save its bench automatically.</translation>
+    </message>
+    <message>
+        <source>Η Κέμρα είναι ήδη ανοιχτή σε άλλο παράθυρο. Αυτό το παράθυρο αποθηκεύει αυτόματα τον πάγκο του χωριστά, στο «%1».</source>
+        <translation>Κέμρα is already open in another window. This window saves its bench automatically on its own, in “%1”.</translation>
+    </message>
+    <message>
+        <source>Η Κέμρα δεν έκλεισε κανονικά την προηγούμενη φορά. Ο πάγκος επανήλθε όπως ήταν στην τελευταία αυτόματη αποθήκευση.</source>
+        <translation>Κέμρα did not close normally last time. The bench is back as it was at the last automatic save.</translation>
+    </message>
+    <message>
+        <source>Το αρχείο δεν μετακινείται, γι&apos; αυτό ο πάγκος δεν θα αποθηκεύεται αυτόματα.</source>
+        <translation>The file cannot be moved, so the bench will not be saved automatically.</translation>
+    </message>
+    <message>
+        <source>Το αρχείο φυλάχτηκε ως «%1».</source>
+        <translation>The file was kept as “%1”.</translation>
     </message>
 </context>
 <context>

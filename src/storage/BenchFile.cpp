@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocale>
 #include <QSaveFile>
 
@@ -36,6 +37,8 @@ BenchOrError ReadBenchFile(const QString& path) {
 BenchFileError WriteBenchFile(const QString& path, const SavedBench& bench) {
     const QString shown = QDir::toNativeSeparators(path);
     const QByteArray text = BenchToJson(bench);
+    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
+        return {BenchProblem::Unwritable, shown, BenchFileText::tr("ο φάκελος δεν δημιουργείται")};
     QSaveFile file;
     QString why;
     if (!safe_file::BeginSave(file, path, text.size(), &why))

@@ -6,7 +6,6 @@
 #include <unistd.h>
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QFileInfo>
 #include <QStorageInfo>
 
@@ -70,10 +69,6 @@ bool BeginSave(QSaveFile& file, const QString& path, qint64 bytes, QString* erro
         return false;
     }
     const QString folder = QFileInfo(path).absolutePath();
-    if (!QDir().mkpath(folder)) {
-        *error = SafeFileText::tr("ο φάκελος δεν δημιουργείται");
-        return false;
-    }
     // Said before anything is written: a disk that fills half way through is caught by the
     // writes themselves.
     const QStorageInfo disk(folder);

@@ -19,8 +19,8 @@ QString NotWritableThere(const QString& path);
 // false with `error` saying why. Resource paths (":/…") are opened as they are.
 bool OpenForReading(QFile& file, const QString& path, QString* error);
 
-// Opens the temporary file that will replace `path`, once the disk is known to have room for
-// `bytes`; false with `error` saying why.
+// Opens the temporary file that will replace `path` in its folder, once the disk is known to
+// have room for `bytes`; false with `error` saying why.
 bool BeginSave(QSaveFile& file, const QString& path, qint64 bytes, QString* error);
 // Writes what is left buffered and puts the file in place; false with `error` when any write,
 // the flush or the move failed, and then the previous file is untouched.

@@ -105,7 +105,9 @@ TEST_F(AutosaveTest, AnAutosaveThatCannotBeReadIsKeptAsideNotWrittenOver) {
         EXPECT_TRUE(Messages()[0].contains(c.inMessage)) << Messages()[0].toStdString();
         EXPECT_TRUE(Messages()[0].contains(aside[0])) << Messages()[0].toStdString();
         EXPECT_EQ(QFileInfo(Path(aside[0])).isFile(), regular) << c.name;
-        if (regular) EXPECT_EQ(Read(Path(aside[0])), before) << c.name;
+        if (regular) {
+            EXPECT_EQ(Read(Path(aside[0])), before) << c.name;
+        }
         // Closed unchanged, the window writes no autosave; changed, it writes a new one.
         window.close();
         EXPECT_FALSE(QFileInfo::exists(Autosave())) << c.name;
