@@ -12,7 +12,7 @@
 #include "Matter.h"
 #include "PixelCanvas.h"
 
-enum class ContainerShape { Bottle, Box };
+// ContainerShape: the model's, the container a substance comes in (Substance.h).
 
 // The rows a full container of that shape shows.
 int ContainerTableRows(ContainerShape shape, bool tilted);

@@ -8,7 +8,8 @@
 #include <cstdint>
 #include <string>
 
-using Real = long double;
+#include "Substance.h"
+
 
 // Rounds to the nearest integer, halves to the even one (the default rounding mode).
 inline long RoundHalfEven(Real x) {
@@ -74,10 +75,10 @@ Real SolidDensityOfCode(ContentCode code);
 
 // The hint texts of a vessel, by contents.
 namespace HintTexts {
-inline constexpr const char* Water = "Νερό";
-inline constexpr const char* Ethanol = "Αιθανόλη";
-inline constexpr const char* Salt = "Αλάτι";
-inline constexpr const char* Sugar = "Ζάχαρη";
+inline constexpr const char* Water = SubstanceNamed("water").hint;
+inline constexpr const char* Ethanol = SubstanceNamed("ethanol").hint;
+inline constexpr const char* Salt = SubstanceNamed("salt").hint;
+inline constexpr const char* Sugar = SubstanceNamed("sugar").hint;
 inline constexpr const char* WaterSalt = "Νερό, Αλάτι";
 inline constexpr const char* EthanolSalt = "Αιθανόλη, Αλάτι";
 inline constexpr const char* WaterEthanol = "Νερό, Αιθανόλη";
@@ -87,19 +88,26 @@ inline constexpr const char* EthanolSugar = "Αιθανόλη, Ζάχαρη";
 // The code-9 wording used when ethanol from the bottle meets salt.
 inline constexpr const char* EthanolSaltBottleHint = "Αιθανόλη, Χλωριούχο νάτριο";
 
-// Substance constants, g/ml.
+// Substance constants, g/ml, from the catalogue.
 namespace Densities {
-inline constexpr Real Water = 1.0L, Ethanol = 0.79L, Salt = 2.16L, Sugar = 1.58L;
-}
+inline constexpr Real Water = SubstanceNamed("water").density;
+inline constexpr Real Ethanol = SubstanceNamed("ethanol").density;
+inline constexpr Real Salt = SubstanceNamed("salt").density;
+inline constexpr Real Sugar = SubstanceNamed("sugar").density;
+}  // namespace Densities
 namespace PerTick {
 inline constexpr Real Liquid = 0.5L;       // ml per tick from a bottle or a vessel
 inline constexpr Real BoxSolid = 0.01L;    // ml per tick from a box
 inline constexpr Real VesselSolid = 0.2L;  // ml per tick of undissolved solid from a beaker
 inline constexpr Real Dissolve = 0.5L;     // ml of solid dissolved per tick at most
 }  // namespace PerTick
+// The room the bench stands in, °C.
+inline constexpr Real RoomTemperature = 20.0L;
+
+// Grams per 100 ml of liquid that dissolve in water at the room's temperature, from the catalogue.
 namespace Saturation {
-inline constexpr Real Salt = 36.0L;    // g per 100 ml of liquid
-inline constexpr Real Sugar = 100.0L;  // g per 100 ml of liquid
+inline constexpr Real Salt = SubstanceNamed("salt").inWater.At(RoomTemperature);
+inline constexpr Real Sugar = SubstanceNamed("sugar").inWater.At(RoomTemperature);
 }  // namespace Saturation
 inline constexpr Real EmptyVesselMass = 100.0L;
 inline constexpr Real BeakerCapacity = 250.0L;
