@@ -20,14 +20,11 @@
 #include "Bench.h"
 #include "BenchCapture.h"
 #include "BenchKeeper.h"
-#include "Cylinder100ml.h"
 #include "ExercisesWindow.h"
-#include "Glass250ml.h"
 #include "HelpWindow.h"
-#include "Instruments.h"
+#include "ItemViews.h"
 #include "KeyboardUse.h"
 #include "PictureIcon.h"
-#include "ReagentContainer.h"
 #include "Services.h"
 #include "Vessel.h"
 #include "WastesBox.h"
@@ -210,43 +207,21 @@ QMenu* TKemraForm::Substancespopup() {
 }
 
 QMenu* TKemraForm::CreateMenu() {
-    struct Entry {
-        const char* name;
-        const char* caption;  // Greek source text
-        const char* picture;
-        void (TKemraForm::*handler)();
-    };
-    static const Entry entries[] = {
-        {"CMGlass250ml", QT_TR_NOOP("Ποτήρι 250 ml"), "CMGLASS250ML",
-         &TKemraForm::CMGlass250mlClick},
-        {"CMCylinder", QT_TR_NOOP("Ογκομετρικός κύλινδρος 100 ml"), "CMCYLINDER",
-         &TKemraForm::CMCylinderClick},
-        {"CMBalance", QT_TR_NOOP("Ηλεκτρονικός ζυγός"), "CMBALANCE", &TKemraForm::CMBalanceClick},
-        {"CMPycnometer", QT_TR_NOOP("Ηλεκτρονικό πυκνόμετρο"), "CMPYCNOMETER",
-         &TKemraForm::CMPycnometerClick},
-        {"CMRod", QT_TR_NOOP("Γυάλινη ράβδος"), "CMROD", &TKemraForm::CMRodClick},
-        {"N1", "-", nullptr, nullptr},
-        {"CMWater", QT_TR_NOOP("Νερό"), "CMWATER", &TKemraForm::CMWaterClick},
-        {"CMAlcohol", QT_TR_NOOP("Οινόπνευμα"), "CMALCOHOL", &TKemraForm::CMAlcoholClick},
-        {"CMSugar", QT_TR_NOOP("Ζάχαρη"), "CMSUGAR", &TKemraForm::CMSugarClick},
-        {"CMSalt", QT_TR_NOOP("Αλάτι"), "CMSALT", &TKemraForm::CMSaltClick},
-    };
     auto* menu = new QMenu(this);
     menu->setObjectName("Substancespopup");
     menu->setAccessibleName(tr("Υλικά εργαστηρίου"));
-    for (const Entry& entry : entries) {
-        if (!entry.picture) {
-            menu->addSeparator()->setObjectName(entry.name);
-            continue;
+    // Apparatus first, then what the bottles and boxes hold, a line between the two.
+    bool substances = false;
+    for (const ItemKindView& view : ItemKindViews()) {
+        if (!view.menuName) continue;
+        if (!substances && IsContainer(view.kind)) {
+            substances = true;
+            menu->addSeparator()->setObjectName("N1");
         }
-        QAction* action = menu->addAction(LazyIconOf(entry.picture), tr(entry.caption));
-        action->setObjectName(entry.name);
+        QAction* action = menu->addAction(LazyIconOf(view.menuPicture), tr(view.caption));
+        action->setObjectName(view.menuName);
         action->setIconVisibleInMenu(true);
-        if (entry.handler) {
-            connect(action, &QAction::triggered, this, entry.handler);
-        } else {
-            action->setEnabled(false);  // its item is not on the bench yet
-        }
+        connect(action, &QAction::triggered, this, [this, kind = view.kind] { PlaceKind(kind); });
     }
     return menu;
 }
@@ -364,8 +339,7 @@ void TKemraForm::HelpSBClick() {
     help_->activateWindow();
 }
 
-template <class Item>
-Item* TKemraForm::Place(ItemKind kind) {
+TBenchItem* TKemraForm::PlaceKind(ItemKind kind) {
     if (!bench_->MayAdd(kind)) {
         ShowMessage(tr("Ο πάγκος δεν χωρά άλλα αντικείμενα (το πολύ %1). Πετάξτε κάποια στον κάδο "
                        "ή καθαρίστε τον πάγκο.")
@@ -373,47 +347,11 @@ Item* TKemraForm::Place(ItemKind kind) {
         return nullptr;
     }
     Keeper->UserStep();
-    auto* item = new Item(ScrollBox->Surface());
+    TBenchItem* item = CreateItemView(ScrollBox->Surface(), kind);
     item->SetPosition(1, 1);
     // A new item takes the focus, so the keyboard goes on with what was just fetched.
     item->setFocus(Qt::OtherFocusReason);
     return item;
-}
-
-void TKemraForm::CMGlass250mlClick() {
-    Place<TGlass250ml>(ItemKind::Beaker);
-}
-
-void TKemraForm::CMCylinderClick() {
-    Place<TCylinder100ml>(ItemKind::Cylinder);
-}
-
-void TKemraForm::CMBalanceClick() {
-    Place<TBalance>(ItemKind::Balance);
-}
-
-void TKemraForm::CMPycnometerClick() {
-    Place<TPycnometer>(ItemKind::Meter);
-}
-
-void TKemraForm::CMRodClick() {
-    Place<TRod>(ItemKind::Rod);
-}
-
-void TKemraForm::CMWaterClick() {
-    if (auto* item = Place<TWaterBottle>(ItemKind::WaterBottle)) item->Fill();
-}
-
-void TKemraForm::CMAlcoholClick() {
-    if (auto* item = Place<TEthanolBottle>(ItemKind::EthanolBottle)) item->Fill();
-}
-
-void TKemraForm::CMSugarClick() {
-    if (auto* item = Place<TSugarBox>(ItemKind::SugarBox)) item->Fill();
-}
-
-void TKemraForm::CMSaltClick() {
-    if (auto* item = Place<TNaClBox>(ItemKind::SaltBox)) item->Fill();
 }
 
 ExercisesWindow* TKemraForm::Exercises() {

@@ -56,15 +56,9 @@ public:
     void SubstancesSBClick();
     // The help button and F1: the guide and the about page, in one window kept for reuse.
     void HelpSBClick();
-    void CMGlass250mlClick();
-    void CMCylinderClick();
-    void CMBalanceClick();
-    void CMPycnometerClick();
-    void CMRodClick();
-    void CMWaterClick();
-    void CMAlcoholClick();
-    void CMSugarClick();
-    void CMSaltClick();
+    // What a materials menu entry does: a new item of the kind in the bench's visible corner,
+    // with the focus; null, with a message, when the bench holds all it can.
+    TBenchItem* PlaceKind(ItemKind kind);
     // Shows the exercises window beside the bench (the button and Ctrl+E).
     void ExercisesSBClick();
 
@@ -122,10 +116,6 @@ private:
     void SetupBench();
     void PlaceBin();
     void LayoutChildren();
-    // Puts a new item 1 px inside the visible corner of the bench; null, with a message, when
-    // the bench holds all it can.
-    template <class Item>
-    Item* Place(ItemKind kind);
 
     std::unique_ptr<BenchModel> bench_ = std::make_unique<BenchModel>();
     QPointer<TWastesBox> bin_;

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Bench.h"
+#include "ItemViews.h"
 
 #include <QChildEvent>
 #include <QMoveEvent>

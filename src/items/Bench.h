@@ -100,8 +100,5 @@ private:
     void TellWatchersBehind(const QWidget* changed);
 };
 
-// A widget of the right class for an item of that kind, on the surface.
-TBenchItem* CreateItemView(QWidget* surface, ItemKind kind);
-
 // The bench an item lies on, or null once it has left it.
 TBench* BenchOf(const QWidget* item);

@@ -48,9 +48,11 @@ ContentCode CodeOf(SourceKind kind) {
             return ContentCode::Salt;
         case SourceKind::SugarBox:
             return ContentCode::Sugar;
-        default:
-            return ContentCode::Empty;
+        case SourceKind::Beaker:
+        case SourceKind::Cylinder:
+            break;  // a vessel says what it holds itself
     }
+    return ContentCode::Empty;
 }
 
 QString ContainerContentsText(const TReagentContainer& container) {

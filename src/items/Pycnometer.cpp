@@ -15,9 +15,10 @@ const char* UnitTextOf(ConcentrationUnit unit) {
             return "%w/v";
         case ConcentrationUnit::VolumePerVolume:
             return "%v/v";
-        default:
-            return "";
+        case ConcentrationUnit::None:
+            break;
     }
+    return "";
 }
 
 QFont DisplayFont(int points) {

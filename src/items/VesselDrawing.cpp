@@ -230,9 +230,10 @@ Routine BeakerRoutine(const VesselLook& look) {
                     return Routine::Solid;
                 case MatterPhase::LiquidSolid:
                     return Routine::Mixture;
-                default:
-                    return Routine::PictureOnly;
+                case MatterPhase::None:
+                    break;
             }
+            return Routine::PictureOnly;
         case PourMode::InSolid:
             return Routine::Solid;
         case PourMode::InLiquid:
@@ -245,9 +246,8 @@ Routine BeakerRoutine(const VesselLook& look) {
             return Routine::Mixture;
         case PourMode::OutMixture:
             return Routine::MixtureOut;
-        default:
-            return Routine::None;
     }
+    return Routine::None;  // a mode number that names none draws nothing
 }
 
 Routine CylinderRoutine(const VesselLook& look) {
@@ -259,9 +259,12 @@ Routine CylinderRoutine(const VesselLook& look) {
             return Routine::Liquid;
         case PourMode::OutLiquid:
             return Routine::LiquidOut;
-        default:
-            return Routine::None;
+        case PourMode::InSolid:
+        case PourMode::OutSolid:
+        case PourMode::OutMixture:
+            break;  // the cylinder holds no solid
     }
+    return Routine::None;
 }
 
 // One painted row per 10/3 ml in the beaker, per 0.5 ml in the cylinder.
@@ -334,8 +337,9 @@ void Draw(QImage& buffer, const QImage& picture, const VesselLook& look, int& fr
         case Routine::MixtureOut:
             if (tilted) BeakerMixturePourOut(c, look, frame);
             break;
-        default:
-            break;
+        case Routine::None:
+        case Routine::PictureOnly:
+            break;  // handled above
     }
     c.Canvas().Overlay(picture);
 }
@@ -378,8 +382,9 @@ VesselDrawingKey KeyOf(const VesselLook& look, Routine routine) {
             key.solidRows = RowCount(look.solidVolume, look.kind);
             key.liquidRows = RowCount(look.liquidVolume, look.kind);
             break;
-        default:
-            break;
+        case Routine::None:
+        case Routine::PictureOnly:
+            break;  // no rows drawn
     }
     return key;
 }

@@ -51,9 +51,8 @@ void BenchModel::ToggleSwitch(ItemId balance) {
 void BenchModel::ReturnHome(ItemId id) {
     Entry& entry = *Find(id);
     BenchItemState& s = entry.state;
-    switch (s.kind) {
-        case ItemKind::Beaker:
-        case ItemKind::Cylinder:
+    switch (RoleOf(s.kind)) {
+        case ItemRole::Vessel:
             s.tilt = Tilt::Upright;
             Tell(&BenchObserver::TiltChanged, id);
             entry.vessel->ClearPourMode();
@@ -61,26 +60,26 @@ void BenchModel::ReturnHome(ItemId id) {
             if (effects_) effects_->StopSound();
             s.pourPartner = NoItem;
             break;
-        case ItemKind::Meter:
+        case ItemRole::Meter:
             Tell(&BenchObserver::MovedHome, id);
             s.vessel = NoItem;
             s.unit = ConcentrationUnit::None;
             SetMeterReading(id, 0);
             break;
-        case ItemKind::Rod:
+        case ItemRole::Rod:
             Tell(&BenchObserver::MovedHome, id);
             s.vessel = NoItem;
             s.stirring = false;
             Tell(&BenchObserver::StirringChanged, id);
             break;
-        case ItemKind::Balance:
+        case ItemRole::Balance:
             Tell(&BenchObserver::MovedHome, id);
             s.load = NoItem;
             SetBalanceReading(id, 0);
             break;
-        case ItemKind::WasteBin:
+        case ItemRole::Bin:
             break;
-        default:  // bottles and boxes
+        case ItemRole::Container:
             s.tilt = Tilt::Upright;
             Tell(&BenchObserver::TiltChanged, id);
             Tell(&BenchObserver::MovedHome, id);
@@ -104,9 +103,8 @@ ClickResult BenchModel::Click(ItemId id) {
     Entry* entry = Find(id);
     if (!entry) return ClickResult::Ignored;
     BenchItemState& s = entry->state;
-    switch (s.kind) {
-        case ItemKind::Beaker:
-        case ItemKind::Cylinder:
+    switch (RoleOf(s.kind)) {
+        case ItemRole::Vessel:
             if (s.tilt == Tilt::Tilted) return ClickResult::Ignored;  // pouring out
             if (s.pourPartner) {
                 EndPour(id);  // where it is
@@ -128,16 +126,17 @@ ClickResult BenchModel::Click(ItemId id) {
                 s.rod = NoItem;
             }
             return ClickResult::Detached;
-        case ItemKind::Balance:
+        case ItemRole::Balance:
             if (!s.load) return ClickResult::Move;
             LiftOff(*entry);
             return ClickResult::Detached;
-        case ItemKind::Meter:
-        case ItemKind::Rod:
+        case ItemRole::Meter:
+        case ItemRole::Rod:
             return s.vessel ? ClickResult::Ignored : ClickResult::Move;
-        case ItemKind::WasteBin:
+        case ItemRole::Bin:
             return ClickResult::Move;
-        default:
+        case ItemRole::Container:
             return s.tilt == Tilt::Tilted ? ClickResult::Ignored : ClickResult::Move;
     }
+    return ClickResult::Ignored;
 }

@@ -7,11 +7,11 @@ bool BenchModel::MayPourFrom(const Entry& source, const Entry& target) const {
     const VesselModel& receiver = *target.vessel;
     if (source.container) {
         return !s.pourPartner && source.container->Amount() > 0 &&
-               receiver.AcceptsPourFrom(SourceKindOf(s.kind));
+               receiver.AcceptsPourFrom(SourceKindOf(s.kind).value());
     }
     // A vessel with a meter in it cannot be poured from.
     return !s.pourPartner && source.vessel->Volume() > 0 && !s.meter &&
-           receiver.AcceptsPourFrom(SourceKindOf(s.kind), source.vessel->Matterial().Code);
+           receiver.AcceptsPourFrom(SourceKindOf(s.kind).value(), source.vessel->Matterial().Code);
 }
 
 DropAction BenchModel::DecideForVessel(const Entry& source, const Entry& target) const {
@@ -20,14 +20,17 @@ DropAction BenchModel::DecideForVessel(const Entry& source, const Entry& target)
     // A full vessel takes nothing, not even the meter or the rod.
     if (v.Volume() >= v.Capacity()) return DropAction::Refuse;
     const BenchItemState& s = source.state;
-    switch (s.kind) {
-        case ItemKind::Meter:
+    switch (RoleOf(s.kind)) {
+        case ItemRole::Meter:
             return !s.vessel && !target.state.meter && v.LiquidVolume() > 0 ? DropAction::DipMeter
                                                                           : DropAction::Refuse;
-        case ItemKind::Rod:
+        case ItemRole::Rod:
             return !s.vessel && !target.state.rod && v.Volume() > 0 ? DropAction::Stir
                                                                   : DropAction::Refuse;
-        default:
+        case ItemRole::Vessel:
+        case ItemRole::Container:
+        case ItemRole::Balance:
+        case ItemRole::Bin:
             break;
     }
     if (!source.vessel && !source.container) return DropAction::Refuse;
@@ -38,56 +41,60 @@ DropAction BenchModel::Decide(ItemId sourceId, ItemId targetId) const {
     const Entry* source = Find(sourceId);
     const Entry* target = Find(targetId);
     if (!source || !target || source == target) return DropAction::Refuse;
-    switch (target->state.kind) {
-        case ItemKind::Beaker:
-        case ItemKind::Cylinder:
+    switch (RoleOf(target->state.kind)) {
+        case ItemRole::Vessel:
             return DecideForVessel(*source, *target);
-        case ItemKind::Balance:
+        case ItemRole::Balance:
             return !target->state.load && source->vessel && !source->state.pourPartner
                        ? DropAction::StandOnPan
                        : DropAction::Refuse;
-        case ItemKind::WasteBin:
+        case ItemRole::Bin:
             return MayThrowAway(sourceId) ? DropAction::ThrowAway : DropAction::Refuse;
-        default:
+        case ItemRole::Container:
+        case ItemRole::Meter:
+        case ItemRole::Rod:
             return DropAction::Refuse;  // bottles, boxes, the meter and the rod take nothing
     }
+    return DropAction::Refuse;
 }
 
 bool BenchModel::MayDrag(ItemId id) const {
     const Entry* entry = Find(id);
     if (!entry) return false;
     const BenchItemState& s = entry->state;
-    switch (s.kind) {
-        case ItemKind::Beaker:
-        case ItemKind::Cylinder:
+    switch (RoleOf(s.kind)) {
+        case ItemRole::Vessel:
             return s.tilt == Tilt::Upright && !s.pourPartner && !s.balance;
-        case ItemKind::Balance:
+        case ItemRole::Balance:
             return !s.load;
-        case ItemKind::Meter:
-        case ItemKind::Rod:
+        case ItemRole::Meter:
+        case ItemRole::Rod:
             return !s.vessel;
-        case ItemKind::WasteBin:
+        case ItemRole::Bin:
             return false;
-        default:
+        case ItemRole::Container:
             return s.tilt == Tilt::Upright;
     }
+    return false;
 }
 
 bool BenchModel::MayThrowAway(ItemId id) const {
     const Entry* entry = Find(id);
     if (!entry) return false;
     const BenchItemState& s = entry->state;
-    switch (s.kind) {
-        case ItemKind::WasteBin:
+    switch (RoleOf(s.kind)) {
+        case ItemRole::Bin:
             return false;
-        case ItemKind::Meter:
+        case ItemRole::Meter:
             return !s.vessel;
-        case ItemKind::Rod:
-        case ItemKind::Balance:
+        case ItemRole::Rod:
+        case ItemRole::Balance:
             return true;  // neither can be picked up while engaged, so the bin never sees it
-        default:
+        case ItemRole::Vessel:
+        case ItemRole::Container:
             return !s.pourPartner;
     }
+    return false;
 }
 
 DropAction BenchModel::Drop(ItemId sourceId, ItemId targetId) {

@@ -95,9 +95,11 @@ int ContainerColumn(SourceKind source) {
             return 2;
         case SourceKind::SugarBox:
             return 3;
-        default:
-            return -1;
+        case SourceKind::Beaker:
+        case SourceKind::Cylinder:
+            return -1;  // vessels have grids of their own
     }
+    return -1;
 }
 
 // The beaker's phase, mode and hint follow from the new code alone, but for the ethanol bottle's
@@ -210,12 +212,15 @@ std::optional<Combination> BeakerCombination(ContentCode current, SourceKind sou
             if (column < 0) return std::nullopt;
             return BeakerResult(kFromCylinder[row][column], PourMode::OutLiquid, source);
         }
-        default: {
-            const int column = ContainerColumn(source);
-            if (column < 0) return std::nullopt;
-            return BeakerResult(kFromContainer[row][column], PourMode::None, source);
-        }
+        case SourceKind::WaterBottle:
+        case SourceKind::EthanolBottle:
+        case SourceKind::SaltBox:
+        case SourceKind::SugarBox:
+            break;
     }
+    const int column = ContainerColumn(source);
+    if (column < 0) return std::nullopt;
+    return BeakerResult(kFromContainer[row][column], PourMode::None, source);
 }
 
 std::optional<Combination> CylinderCombination(ContentCode current, SourceKind source,

@@ -43,7 +43,8 @@ void VesselModel::ApplyConcentrationRule() {
         case ContentCode::EthanolSugar:
             SetConcentration(EthanolRule());
             break;
-        default:
+        case ContentCode::Empty:
+        case ContentCode::Water:
             break;  // water and nothing keep their last value
     }
 }

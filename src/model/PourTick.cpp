@@ -15,8 +15,9 @@ void PourSteps::StepFromContainer(VesselModel& v, ContainerModel& container) {
         case SourceKind::SugarBox:
             FromBox(v, container, true);
             break;
-        default:
-            break;
+        case SourceKind::Beaker:
+        case SourceKind::Cylinder:
+            break;  // vessels are no containers
     }
 }
 
@@ -63,8 +64,11 @@ void PourSteps::Tick(VesselModel& v, const PourPartnerRef& partner) {
             else if (src.c_.solidVolume > 0)
                 SolidFromVessel(v, src);
             break;
-        default:
-            break;
+        case PourMode::None:
+        case PourMode::OutSolid:
+        case PourMode::OutLiquid:
+        case PourMode::OutMixture:
+            break;  // not a receiving mode
     }
 }
 

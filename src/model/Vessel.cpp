@@ -92,8 +92,12 @@ void VesselModel::UpdateDensity() {
                                  ? (c_.mass - EmptyVesselMass) / c_.liquidVolume
                                  : 0;
                 break;
-            default:
-                break;
+            case ContentCode::Empty:
+            case ContentCode::Salt:
+            case ContentCode::Sugar:
+            case ContentCode::EthanolSalt:
+            case ContentCode::EthanolSugar:
+                break;  // the cylinder never holds these; the last density stays
         }
         return;
     }
@@ -114,8 +118,13 @@ void VesselModel::UpdateDensity() {
             c_.density = (c_.mass - c_.solidVolume * SolidDensityOfCode(code) - EmptyVesselMass) /
                          c_.liquidVolume;
             break;
-        default:
-            break;
+        case ContentCode::Empty:
+        case ContentCode::Water:
+        case ContentCode::Ethanol:
+        case ContentCode::Salt:
+        case ContentCode::Sugar:
+        case ContentCode::WaterEthanol:
+            break;  // no solid to take out of a liquid: the last density stays
     }
 }
 

@@ -16,9 +16,11 @@ const char* BeakerSound(PourMode mode, const PourPartnerRef& partner) {
         case PourPartnerRef::Kind::Container:
             if (!partner.container) return nullptr;
             return partner.container->IsSolid() ? SolidSound : LiquidSound;
-        default:
+        case PourPartnerRef::Kind::None:
+        case PourPartnerRef::Kind::Other:
             return nullptr;
     }
+    return nullptr;
 }
 
 // The cylinder sounds only while it takes plain liquid.

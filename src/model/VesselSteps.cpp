@@ -31,7 +31,7 @@ void PourSteps::CarryShares(VesselModel& v, VesselModel& src, Real liquid) {
 }
 
 void PourSteps::TurnToSolid(VesselModel& src) {
-    const char* hint;
+    const char* hint = nullptr;
     switch (src.c_.matterial.Code) {
         case ContentCode::WaterSalt:
         case ContentCode::EthanolSalt:
@@ -43,9 +43,15 @@ void PourSteps::TurnToSolid(VesselModel& src) {
             src.c_.matterial.Code = ContentCode::Sugar;
             hint = HintTexts::Sugar;
             break;
-        default:
-            return;
+        case ContentCode::Empty:
+        case ContentCode::Water:
+        case ContentCode::Ethanol:
+        case ContentCode::Salt:
+        case ContentCode::Sugar:
+        case ContentCode::WaterEthanol:
+            break;  // no solid held in a liquid
     }
+    if (!hint) return;
     src.c_.matterial.Phase = MatterPhase::Solid;
     src.c_.hint = hint;
     src.host_->HintChanged();

@@ -22,7 +22,7 @@ public:
 
     void Check() {
         int bins = 0;
-        std::set<std::pair<SavedKind, int>> numbers;
+        std::set<std::pair<ItemKind, int>> numbers;
         for (std::size_t i = 0; i < bench_.items.size(); ++i) {
             const SavedItem& item = bench_.items[i];
             const QString path = QStringLiteral("items[%1]").arg(i);
@@ -30,7 +30,7 @@ public:
                 Fail(BenchProblem::DuplicateId, path + ".id", QString::number(item.id));
             if (!numbers.emplace(item.kind, item.number).second)
                 Fail(BenchProblem::DuplicateId, path + ".number", QString::number(item.number));
-            if (item.kind == SavedKind::Bin) ++bins;
+            if (item.kind == ItemKind::WasteBin) ++bins;
         }
         if (bins != 1) Fail(BenchProblem::NotOneBin, "items", QString::number(bins));
         for (std::size_t i = 0; i < bench_.items.size(); ++i)
@@ -44,16 +44,16 @@ private:
     }
 
     // The item that `id` names, which must be there and have that role; null for id 0.
-    const SavedItem* Named(int id, const QString& where, std::initializer_list<SavedRole> roles) {
+    const SavedItem* Named(int id, const QString& where, std::initializer_list<ItemRole> roles) {
         if (id == 0) return nullptr;
         const auto found = byId_.find(id);
         if (found == byId_.end()) Fail(BenchProblem::MissingItem, where, QString::number(id));
-        for (const SavedRole role : roles)
-            if (InfoOf(found->second->kind).role == role) return found->second;
+        for (const ItemRole role : roles)
+            if (RoleOf(found->second->kind) == role) return found->second;
         Fail(BenchProblem::ImpossiblePair, where,
              BenchFileText::tr("το αντικείμενο %1 είναι %2")
                  .arg(id)
-                 .arg(InfoOf(found->second->kind).name));
+                 .arg(FileNameOf(found->second->kind)));
     }
 
     static void Expect(bool holds, const QString& where, const char* what) {
@@ -68,7 +68,7 @@ private:
 
     void CheckVessel(const SavedItem& item, const SavedVessel& v, const QString& path) {
         const SavedItem* partner =
-            Named(v.pourPartner, path + ".pourPartner", {SavedRole::Vessel, SavedRole::Container});
+            Named(v.pourPartner, path + ".pourPartner", {ItemRole::Vessel, ItemRole::Container});
         const QString pour = path + ".pourPartner";
         Expect(!partner || partner != &item, pour,
                QT_TRANSLATE_NOOP("BenchFileText", "ένα δοχείο αδειάζει στον εαυτό του"));
@@ -92,14 +92,14 @@ private:
         Expect(!item.tilted || (!v.balance && !v.pycnometer && !v.rod), path + ".tilted",
                QT_TRANSLATE_NOOP("BenchFileText", "γερμένο δοχείο με όργανο"));
         if (const SavedItem* meter =
-                Named(v.pycnometer, path + ".pycnometer", {SavedRole::Pycnometer}))
+                Named(v.pycnometer, path + ".pycnometer", {ItemRole::Meter}))
             Expect(meter->pycnometer->vessel == item.id, path + ".pycnometer",
                    QT_TRANSLATE_NOOP("BenchFileText",
                                      "το πυκνόμετρο δεν βρίσκεται σε αυτό το δοχείο"));
-        if (const SavedItem* rod = Named(v.rod, path + ".rod", {SavedRole::Rod}))
+        if (const SavedItem* rod = Named(v.rod, path + ".rod", {ItemRole::Rod}))
             Expect(rod->rod->vessel == item.id, path + ".rod",
                    QT_TRANSLATE_NOOP("BenchFileText", "η ράβδος δεν βρίσκεται σε αυτό το δοχείο"));
-        if (const SavedItem* balance = Named(v.balance, path + ".balance", {SavedRole::Balance}))
+        if (const SavedItem* balance = Named(v.balance, path + ".balance", {ItemRole::Balance}))
             Expect(balance->balance->load == item.id, path + ".balance",
                    QT_TRANSLATE_NOOP("BenchFileText", "το δοχείο δεν στέκεται σε αυτόν τον ζυγό"));
     }
@@ -109,7 +109,7 @@ private:
             CheckVessel(item, *item.vessel, path);
         } else if (item.container) {
             const SavedItem* partner =
-                Named(item.container->pourPartner, path + ".pourPartner", {SavedRole::Vessel});
+                Named(item.container->pourPartner, path + ".pourPartner", {ItemRole::Vessel});
             Expect(!partner || partner->vessel->pourPartner == item.id, path + ".pourPartner",
                    QT_TRANSLATE_NOOP("BenchFileText",
                                      "το άλλο αντικείμενο δεν συμμετέχει στο ίδιο άδειασμα"));
@@ -118,24 +118,24 @@ private:
                                      "ένα μπουκάλι ή κουτί γέρνει μόνο όσο αδειάζει"));
         } else if (item.balance) {
             if (const SavedItem* load =
-                    Named(item.balance->load, path + ".load", {SavedRole::Vessel}))
+                    Named(item.balance->load, path + ".load", {ItemRole::Vessel}))
                 Expect(
                     load->vessel->balance == item.id, path + ".load",
                     QT_TRANSLATE_NOOP("BenchFileText", "το δοχείο δεν στέκεται σε αυτόν τον ζυγό"));
         } else if (item.pycnometer) {
             if (const SavedItem* v =
-                    Named(item.pycnometer->vessel, path + ".vessel", {SavedRole::Vessel}))
+                    Named(item.pycnometer->vessel, path + ".vessel", {ItemRole::Vessel}))
                 Expect(v->vessel->pycnometer == item.id, path + ".vessel",
                        QT_TRANSLATE_NOOP("BenchFileText", "το δοχείο δεν έχει αυτό το πυκνόμετρο"));
         } else if (item.rod) {
-            const SavedItem* v = Named(item.rod->vessel, path + ".vessel", {SavedRole::Vessel});
+            const SavedItem* v = Named(item.rod->vessel, path + ".vessel", {ItemRole::Vessel});
             if (!v) return;
             Expect(v->vessel->rod == item.id, path + ".vessel",
                    QT_TRANSLATE_NOOP("BenchFileText", "το δοχείο δεν έχει αυτή τη ράβδο"));
             Expect(item.rod->stirring, path + ".stirring",
                    QT_TRANSLATE_NOOP("BenchFileText", "ράβδος σε δοχείο χωρίς ανάδευση"));
             // The cylinder's swing is ten steps long.
-            Expect(v->kind != SavedKind::Cylinder || item.rod->step <= 10, path + ".step",
+            Expect(v->kind != ItemKind::Cylinder || item.rod->step <= 10, path + ".step",
                    QT_TRANSLATE_NOOP("BenchFileText",
                                      "βήμα ανάδευσης εκτός της κίνησης του κυλίνδρου"));
         }

@@ -220,33 +220,34 @@ SavedVessel ReadContents(const Fields& item, Real capacity) {
 }
 
 void ReadRole(const Fields& f, SavedItem& item) {
-    const SavedKindInfo& info = InfoOf(item.kind);
-    if (info.role == SavedRole::Vessel || info.role == SavedRole::Container) {
+    const ItemRole role = RoleOf(item.kind);
+    const Real capacity = CapacityOf(item.kind);
+    if (role == ItemRole::Vessel || role == ItemRole::Container) {
         item.tilted = f.Bool("tilted");
         item.streamFrame = f.Int("streamFrame", 1, 2);
     }
-    switch (info.role) {
-        case SavedRole::Bin:
+    switch (role) {
+        case ItemRole::Bin:
             break;
-        case SavedRole::Vessel:
-            item.vessel = ReadContents(f, info.capacity);
+        case ItemRole::Vessel:
+            item.vessel = ReadContents(f, capacity);
             break;
-        case SavedRole::Container:
+        case ItemRole::Container:
             item.container =
-                SavedContainer{f.Quantity("amount", info.capacity), f.Ref("pourPartner")};
+                SavedContainer{f.Quantity("amount", capacity), f.Ref("pourPartner")};
             break;
-        case SavedRole::Balance:
+        case ItemRole::Balance:
             item.balance =
                 SavedBalance{f.Bool("switchedOn"), f.Quantity("reading", 1e6L), f.Ref("load")};
             break;
-        case SavedRole::Pycnometer: {
+        case ItemRole::Meter: {
             SavedPycnometer p{f.Quantity("reading", 1000), f.Text("unit"), f.Ref("vessel")};
             if (p.unit != "" && p.unit != "%w/v" && p.unit != "%v/v")
                 Fail(BenchProblem::UnknownValue, f.Path("unit"), Quoted(p.unit));
             item.pycnometer = p;
             break;
         }
-        case SavedRole::Rod:
+        case ItemRole::Rod:
             item.rod = SavedRod{f.Bool("stirring"), f.Int("step", 1, 50), f.Bool("timer"),
                                 f.Ref("vessel")};
             break;
@@ -260,7 +261,7 @@ SavedItem ReadItem(const QJsonValue& value, const QString& path) {
     SavedItem item;
     item.id = f.Int("id", 1, MaxId);
     const std::string kind = f.Text("kind");
-    const std::optional<SavedKind> known = KindNamed(kind);
+    const std::optional<ItemKind> known = KindOfFileName(kind);
     if (!known) Fail(BenchProblem::UnknownValue, f.Path("kind"), Quoted(kind));
     item.kind = *known;
     item.number = f.Int("number", 1, MaxId);

@@ -70,7 +70,7 @@ void AddRole(QJsonObject& o, const SavedItem& item) {
 QJsonObject ItemToJson(const SavedItem& item) {
     QJsonObject o{
         {"id", item.id},
-        {"kind", InfoOf(item.kind).name},
+        {"kind", FileNameOf(item.kind)},
         {"number", item.number},
         {"position", Pair(item.left, item.top)},
         {"home", Pair(item.homeLeft, item.homeTop)},

@@ -10,33 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "Matter.h"  // Real, the content codes
-
-enum class SavedKind : std::uint8_t {
-    Bin,
-    Beaker,
-    Cylinder,
-    Balance,
-    Pycnometer,
-    Rod,
-    WaterBottle,
-    EthanolBottle,
-    SaltBox,
-    SugarBox,
-};
-
-// What a kind of item carries besides its place.
-enum class SavedRole : std::uint8_t { Bin, Vessel, Container, Balance, Pycnometer, Rod };
-
-struct SavedKindInfo {
-    SavedKind kind;
-    SavedRole role;
-    const char* name;  // in the file
-    Real capacity;     // ml a vessel holds, or a container starts with; 0 for the others
-};
-const SavedKindInfo& InfoOf(SavedKind kind);
-// The kind of that name in a file, if there is one.
-std::optional<SavedKind> KindNamed(const std::string& name);
+#include "BenchTypes.h"  // the item kinds, with Real and the content codes
 
 // A beaker's or a cylinder's contents and engagements.
 struct SavedVessel {
@@ -94,7 +68,7 @@ struct SavedRod {
 
 struct SavedItem {
     int id = 0;  // stable while the item lies on the bench
-    SavedKind kind = SavedKind::Bin;
+    ItemKind kind = ItemKind::WasteBin;
     int number = 0;         // the n-th item of its kind
     int left = 0, top = 0;  // in the bench's visible area
     int homeLeft = 0, homeTop = 0;

@@ -7,19 +7,6 @@
 
 namespace {
 
-constexpr std::array<std::pair<ItemKind, SavedKind>, ItemKindCount> kKinds{{
-    {ItemKind::Beaker, SavedKind::Beaker},
-    {ItemKind::Cylinder, SavedKind::Cylinder},
-    {ItemKind::Balance, SavedKind::Balance},
-    {ItemKind::Meter, SavedKind::Pycnometer},
-    {ItemKind::Rod, SavedKind::Rod},
-    {ItemKind::WaterBottle, SavedKind::WaterBottle},
-    {ItemKind::EthanolBottle, SavedKind::EthanolBottle},
-    {ItemKind::SaltBox, SavedKind::SaltBox},
-    {ItemKind::SugarBox, SavedKind::SugarBox},
-    {ItemKind::WasteBin, SavedKind::Bin},
-}};
-
 constexpr std::array<std::pair<ConcentrationUnit, const char*>, 3> kUnits{{
     {ConcentrationUnit::None, ""},
     {ConcentrationUnit::WeightPerVolume, "%w/v"},
@@ -82,31 +69,31 @@ SavedItem SavedItemOf(const BenchSnapshot::Item& item) {
     const BenchItemState& st = item.state;
     SavedItem s;
     s.id = Ref(st.id);
-    s.kind = SavedKindOf(st.kind);
+    s.kind = st.kind;
     s.number = st.number;
     s.left = st.place.left;
     s.top = st.place.top;
     s.homeLeft = st.place.homeLeft;
     s.homeTop = st.place.homeTop;
-    switch (InfoOf(s.kind).role) {
-        case SavedRole::Vessel:
+    switch (RoleOf(s.kind)) {
+        case ItemRole::Vessel:
             s.tilted = st.tilt == Tilt::Tilted;
             s.vessel = SavedVesselOf(item);
             break;
-        case SavedRole::Container:
+        case ItemRole::Container:
             s.tilted = st.tilt == Tilt::Tilted;
             s.container = SavedContainer{item.amount, Ref(st.pourPartner)};
             break;
-        case SavedRole::Balance:
+        case ItemRole::Balance:
             s.balance = SavedBalance{st.power == Switch::On, st.reading, Ref(st.load)};
             break;
-        case SavedRole::Pycnometer:
+        case ItemRole::Meter:
             s.pycnometer = SavedPycnometer{st.reading, UnitText(st.unit), Ref(st.vessel)};
             break;
-        case SavedRole::Rod:
+        case ItemRole::Rod:
             s.rod = SavedRod{st.stirring, 1, st.stirring, Ref(st.vessel)};
             break;
-        case SavedRole::Bin:
+        case ItemRole::Bin:
             break;
     }
     return s;
@@ -116,7 +103,7 @@ BenchSnapshot::Item SnapshotItemOf(const SavedItem& s) {
     BenchSnapshot::Item item;
     BenchItemState& st = item.state;
     st.id = IdOf(s.id);
-    st.kind = ItemKindOf(s.kind);
+    st.kind = s.kind;
     st.number = s.number;
     st.place = Place{s.left, s.top, s.homeLeft, s.homeTop};
     st.tilt = s.tilted ? Tilt::Tilted : Tilt::Upright;
@@ -146,18 +133,6 @@ BenchSnapshot::Item SnapshotItemOf(const SavedItem& s) {
 }
 
 }  // namespace
-
-SavedKind SavedKindOf(ItemKind kind) {
-    for (const auto& [model, saved] : kKinds)
-        if (model == kind) return saved;
-    return SavedKind::Bin;
-}
-
-ItemKind ItemKindOf(SavedKind kind) {
-    for (const auto& [model, saved] : kKinds)
-        if (saved == kind) return model;
-    return ItemKind::WasteBin;
-}
 
 SavedBench SavedFromSnapshot(const BenchSnapshot& snapshot) {
     SavedBench saved;

@@ -15,5 +15,3 @@ SavedBench SavedFromSnapshot(const BenchSnapshot& snapshot);
 // each kind follow the highest ones on the bench, which the file does not keep apart.
 BenchSnapshot SnapshotFromSaved(const SavedBench& saved);
 
-SavedKind SavedKindOf(ItemKind kind);
-ItemKind ItemKindOf(SavedKind kind);

@@ -112,7 +112,7 @@ TEST_F(AutosaveTest, AnAutosaveThatCannotBeReadIsKeptAsideNotWrittenOver) {
         window.close();
         EXPECT_FALSE(QFileInfo::exists(Autosave())) << c.name;
         TKemraForm& again = Start();
-        again.CMRodClick();
+        again.PlaceKind(ItemKind::Rod);
         const SavedBench changed = again.Snapshot();
         again.close();
         EXPECT_EQ(std::get<SavedBench>(ReadBenchFile(Autosave())), changed) << c.name;
@@ -152,7 +152,7 @@ TEST_F(AutosaveTest, ASecondWindowSaysSoAndAutosavesUnderItsOwnName) {
     EXPECT_TRUE(Messages()[0].contains("autosave-2.kemra")) << Messages()[0].toStdString();
     EXPECT_EQ(second.Keeper->AutosavePath(), Path("autosave-2.kemra"));
     EXPECT_EQ(second.Snapshot(), empty);
-    second.CMCylinderClick();
+    second.PlaceKind(ItemKind::Cylinder);
     const SavedBench own = second.Snapshot();
     second.close();
     EXPECT_EQ(Read(Autosave()), autosaved) << "the first window's bench was written over";
@@ -164,11 +164,11 @@ TEST_F(AutosaveTest, AFullDiskSaysSoOnceAndKeepsTheLastAutosave) {
     LeaveABench();
     const QByteArray autosaved = Read(Autosave());
     TKemraForm& window = Start();
-    window.CMCylinderClick();
+    window.PlaceKind(ItemKind::Cylinder);
     {
         DiskFullAfter full(0);
         window.Keeper->AutosaveNow();
-        window.CMRodClick();
+        window.PlaceKind(ItemKind::Rod);
         window.Keeper->AutosaveNow();
     }
     ASSERT_EQ(Messages().size(), 1);

@@ -39,10 +39,10 @@ TEST(AutosaveChild, PoursUntilKilled) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     form.Keeper->AutosaveInto(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
     form.Keeper->StartWith({}, false);
-    form.CMGlass250mlClick();
+    form.PlaceKind(ItemKind::Beaker);
     auto* beaker = Newest<TGlass250ml>(form);
     beaker->SetPosition(150, 150);
-    form.CMWaterClick();
+    form.PlaceKind(ItemKind::WaterBottle);
     auto* bottle = Newest<TWaterBottle>(form);
     // The command the right button's drop ends in.
     ASSERT_EQ(form.Bench().Drop(bottle->Id(), beaker->Id()), DropAction::Pour);

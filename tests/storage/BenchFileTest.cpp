@@ -38,7 +38,7 @@ TEST_F(BenchFileTest, SavingAgainReplacesTheWholeFile) {
     const QString path = Path("bench.kemra");
     SavedBench big = SampleBench();
     for (int i = 0; i < 50; ++i)
-        big.items.push_back(SampleItem(100 + i, SavedKind::Rod, 10 + i, i, i));
+        big.items.push_back(SampleItem(100 + i, ItemKind::Rod, 10 + i, i, i));
     ASSERT_FALSE(WriteBenchFile(path, big));
     ASSERT_FALSE(WriteBenchFile(path, SampleBench()));
     const BenchOrError read = ReadBenchFile(path);

@@ -11,7 +11,7 @@ namespace {
 SavedBench WithRods(int rods) {
     SavedBench bench = SampleBench();
     for (int i = 0; i < rods; ++i)
-        bench.items.push_back(SampleItem(100 + i, SavedKind::Rod, 10 + i, i, i));
+        bench.items.push_back(SampleItem(100 + i, ItemKind::Rod, 10 + i, i, i));
     return bench;
 }
 

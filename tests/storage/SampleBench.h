@@ -9,7 +9,7 @@
 #include "../support/ModelPrinting.h"
 #include "BenchJson.h"
 
-inline SavedItem SampleItem(int id, SavedKind kind, int number, int left, int top) {
+inline SavedItem SampleItem(int id, ItemKind kind, int number, int left, int top) {
     SavedItem item;
     item.id = id;
     item.kind = kind;
@@ -18,23 +18,23 @@ inline SavedItem SampleItem(int id, SavedKind kind, int number, int left, int to
     item.top = top;
     item.homeLeft = left + 3;
     item.homeTop = top + 4;
-    switch (InfoOf(kind).role) {
-        case SavedRole::Vessel:
+    switch (RoleOf(kind)) {
+        case ItemRole::Vessel:
             item.vessel.emplace();
             break;
-        case SavedRole::Container:
-            item.container = SavedContainer{InfoOf(kind).capacity, 0};
+        case ItemRole::Container:
+            item.container = SavedContainer{CapacityOf(kind), 0};
             break;
-        case SavedRole::Balance:
+        case ItemRole::Balance:
             item.balance.emplace();
             break;
-        case SavedRole::Pycnometer:
+        case ItemRole::Meter:
             item.pycnometer.emplace();
             break;
-        case SavedRole::Rod:
+        case ItemRole::Rod:
             item.rod.emplace();
             break;
-        case SavedRole::Bin:
+        case ItemRole::Bin:
             break;
     }
     return item;
@@ -48,8 +48,8 @@ inline SavedBench SampleBench() {
     // what is reserved here.
     bench.items.reserve(16);
     auto add = [&](SavedItem item) -> SavedItem& { return bench.items.emplace_back(item); };
-    add(SampleItem(1, SavedKind::Bin, 1, 400, 250));
-    SavedItem& beaker = add(SampleItem(2, SavedKind::Beaker, 1, 100, 120));
+    add(SampleItem(1, ItemKind::WasteBin, 1, 400, 250));
+    SavedItem& beaker = add(SampleItem(2, ItemKind::Beaker, 1, 100, 120));
     SavedVessel& v = *beaker.vessel;
     v.volume = v.liquidVolume = 50.5L;
     v.ethanolVolume = 0.5L;
@@ -66,17 +66,17 @@ inline SavedBench SampleBench() {
     v.timer = true;
     v.pycnometer = 4;
     v.rod = 5;
-    SavedItem& bottle = add(SampleItem(3, SavedKind::EthanolBottle, 1, 115, 40));
+    SavedItem& bottle = add(SampleItem(3, ItemKind::EthanolBottle, 1, 115, 40));
     bottle.container->amount = 249.5L;
     bottle.container->pourPartner = 2;
     bottle.tilted = true;
     bottle.streamFrame = 2;
-    SavedItem& meter = add(SampleItem(4, SavedKind::Pycnometer, 1, 120, 150));
+    SavedItem& meter = add(SampleItem(4, ItemKind::Meter, 1, 120, 150));
     meter.pycnometer = SavedPycnometer{v.concentration, "%v/v", 2};
-    SavedItem& rod = add(SampleItem(5, SavedKind::Rod, 1, 130, 100));
+    SavedItem& rod = add(SampleItem(5, ItemKind::Rod, 1, 130, 100));
     rod.rod = SavedRod{true, 17, true, 2};
-    SavedItem& balance = add(SampleItem(6, SavedKind::Balance, 1, 10, 300));
-    SavedItem& weighed = add(SampleItem(7, SavedKind::Beaker, 2, 40, 220));
+    SavedItem& balance = add(SampleItem(6, ItemKind::Balance, 1, 10, 300));
+    SavedItem& weighed = add(SampleItem(7, ItemKind::Beaker, 2, 40, 220));
     weighed.vessel->volume = weighed.vessel->solidVolume = weighed.vessel->solidAdded = 30.2L;
     weighed.vessel->mass = 100 + 30.2L * 1.58L;
     weighed.vessel->code = ContentCode::Sugar;
@@ -86,17 +86,17 @@ inline SavedBench SampleBench() {
     weighed.vessel->pourPartner = 8;
     weighed.vessel->balance = 6;
     balance.balance = SavedBalance{true, weighed.vessel->mass, 7};
-    SavedItem& poured = add(SampleItem(8, SavedKind::Beaker, 3, 45, 100));
+    SavedItem& poured = add(SampleItem(8, ItemKind::Beaker, 3, 45, 100));
     poured.tilted = true;
     poured.vessel->volume = poured.vessel->solidVolume = poured.vessel->solidAdded = 9.8L;
     poured.vessel->code = ContentCode::Sugar;
     poured.vessel->pourMode = PourMode::OutSolid;
     poured.vessel->pourPartner = 7;
-    add(SampleItem(9, SavedKind::Cylinder, 1, 300, 10));
-    add(SampleItem(10, SavedKind::WaterBottle, 1, 1, 1));
-    add(SampleItem(11, SavedKind::SaltBox, 1, 1, 1));
-    add(SampleItem(12, SavedKind::SugarBox, 1, 1, 1)).container->amount = 0.01L;
-    add(SampleItem(13, SavedKind::Rod, 2, -20, 5000));
+    add(SampleItem(9, ItemKind::Cylinder, 1, 300, 10));
+    add(SampleItem(10, ItemKind::WaterBottle, 1, 1, 1));
+    add(SampleItem(11, ItemKind::SaltBox, 1, 1, 1));
+    add(SampleItem(12, ItemKind::SugarBox, 1, 1, 1)).container->amount = 0.01L;
+    add(SampleItem(13, ItemKind::Rod, 2, -20, 5000));
     return bench;
 }
 

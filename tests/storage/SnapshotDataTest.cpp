@@ -103,7 +103,7 @@ TEST(SnapshotData, TheFilesOrderAndNumbersGiveTheModelsOrderAndNextNumbers) {
     int highestId = 0, highestBeaker = 0;
     for (const SavedItem& item : saved.items) {
         highestId = std::max(highestId, item.id);
-        if (item.kind == SavedKind::Beaker) highestBeaker = std::max(highestBeaker, item.number);
+        if (item.kind == ItemKind::Beaker) highestBeaker = std::max(highestBeaker, item.number);
     }
     EXPECT_EQ(snapshot.nextId, static_cast<ItemId>(highestId + 1));
     EXPECT_EQ(snapshot.nextNumber[static_cast<std::size_t>(ItemKind::Beaker)], highestBeaker + 1);
@@ -134,13 +134,21 @@ TEST(SnapshotData, WhatOnlyTheWindowKnowsIsLeftToIt) {
     EXPECT_EQ(back, sample);
 }
 
-TEST(SnapshotData, KindsMapBothWays) {
-    for (int k = 0; k < ItemKindCount; ++k) {
-        const auto kind = static_cast<ItemKind>(k);
-        EXPECT_EQ(ItemKindOf(SavedKindOf(kind)), kind);
+TEST(SnapshotData, KindsKeepTheNamesFilesKnowThemBy) {
+    // Older files name their items so: a new name would stop them opening.
+    const struct {
+        ItemKind kind;
+        const char* name;
+    } names[] = {{ItemKind::Beaker, "beaker"},         {ItemKind::Cylinder, "cylinder"},
+                 {ItemKind::Balance, "balance"},       {ItemKind::Meter, "pycnometer"},
+                 {ItemKind::Rod, "rod"},               {ItemKind::WaterBottle, "waterBottle"},
+                 {ItemKind::EthanolBottle, "ethanolBottle"}, {ItemKind::SaltBox, "saltBox"},
+                 {ItemKind::SugarBox, "sugarBox"},     {ItemKind::WasteBin, "bin"}};
+    for (const auto& n : names) {
+        EXPECT_STREQ(FileNameOf(n.kind), n.name);
+        EXPECT_EQ(KindOfFileName(n.name), n.kind);
     }
-    EXPECT_EQ(SavedKindOf(ItemKind::Meter), SavedKind::Pycnometer);
-    EXPECT_EQ(SavedKindOf(ItemKind::WasteBin), SavedKind::Bin);
+    EXPECT_EQ(KindOfFileName("Beaker"), std::nullopt);
 }
 
 // Whatever the bench lets the user make, its file opens again: the bench's limits are the
