@@ -51,8 +51,9 @@ Inconsistency ReceiverAgainst(const BenchModel& bench, const VesselModel& v,
             return Inconsistency::RefusedSource;
         return Inconsistency::None;
     }
-    const SourceKind kind = SourceKindOf(source.kind);
-    const bool box = kind == SourceKind::SaltBox || kind == SourceKind::SugarBox;
+    const std::optional<SourceKind> kind = SourceKindOf(source.kind);
+    if (!kind) return Inconsistency::RefusedSource;  // nothing else can be poured from
+    const bool box = *kind == SourceKind::SaltBox || *kind == SourceKind::SugarBox;
     if (box && !v.Info().holdsSolid) return Inconsistency::RefusedSource;
     // A box brings solid, a bottle liquid; either may make a mixture.
     const PourMode alone = box ? PourMode::InSolid : PourMode::InLiquid;
