@@ -686,13 +686,6 @@
     </message>
 </context>
 <context>
-    <name>Item</name>
-    <message>
-        <source>Ο πάγκος δεν χωρά άλλα αντικείμενα (το πολύ %1). Πετάξτε κάποια στον κάδο ή καθαρίστε τον πάγκο.</source>
-        <translation>The bench holds no more items (%1 at most). Throw some into the bin or clean the bench.</translation>
-    </message>
-</context>
-<context>
     <name>ItemDescriptions</name>
     <message>
         <source>%1 ml</source>
@@ -1231,6 +1224,10 @@
     <message>
         <source>Επανάληψη (Ctrl+Shift+Z)</source>
         <translation>Redo (Ctrl+Shift+Z)</translation>
+    </message>
+    <message>
+        <source>Ο πάγκος δεν χωρά άλλα αντικείμενα (το πολύ %1). Πετάξτε κάποια στον κάδο ή καθαρίστε τον πάγκο.</source>
+        <translation>The bench holds no more items (%1 at most). Throw some into the bin or clean the bench.</translation>
     </message>
 </context>
 <context>
