@@ -2,6 +2,7 @@
 #include <QPainter>
 
 #include "DisplayNumber.h"
+#include "UnitSymbols.h"
 #include "Instruments.h"
 #include "VesselItem.h"
 
@@ -9,17 +10,6 @@ namespace {
 constexpr QRgb Aqua = 0xFF00FFFF;
 constexpr QRect DisplayWindow{QPoint(3, 3), QPoint(28, 29)};  // (3,3)-(29,30)
 
-const char* UnitTextOf(ConcentrationUnit unit) {
-    switch (unit) {
-        case ConcentrationUnit::WeightPerVolume:
-            return "%w/v";
-        case ConcentrationUnit::VolumePerVolume:
-            return "%v/v";
-        case ConcentrationUnit::None:
-            break;
-    }
-    return "";
-}
 
 QFont DisplayFont(int points) {
     QFont font("Arial");
@@ -50,7 +40,7 @@ void TPycnometer::SetReading(Real value) {
 }
 
 void TPycnometer::ShowDisplay() {
-    UnitText = QString::fromLatin1(UnitTextOf(State().unit));
+    UnitText = QString::fromLatin1(UnitSymbolOf(State().unit));
     SetReading(State().reading);
 }
 

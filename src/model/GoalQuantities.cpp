@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "Exercise.h"
+#include "UnitSymbols.h"
 
 std::string UnitName(Quantity quantity, ConcentrationUnit unit) {
     switch (quantity) {
@@ -20,15 +21,7 @@ std::string UnitName(Quantity quantity, ConcentrationUnit unit) {
         case Quantity::Concentration:
             break;
     }
-    switch (unit) {
-        case ConcentrationUnit::WeightPerVolume:
-            return "%w/v";
-        case ConcentrationUnit::VolumePerVolume:
-            return "%v/v";
-        case ConcentrationUnit::None:
-            break;
-    }
-    return "%";
+    return unit == ConcentrationUnit::None ? "%" : UnitSymbolOf(unit);
 }
 
 bool SameUnit(const std::string& typed, const std::string& unit) {

@@ -2,26 +2,15 @@
 #include "SnapshotData.h"
 
 #include <algorithm>
-#include <array>
-#include <utility>
+
+#include "UnitSymbols.h"
 
 namespace {
 
-constexpr std::array<std::pair<ConcentrationUnit, const char*>, 3> kUnits{{
-    {ConcentrationUnit::None, ""},
-    {ConcentrationUnit::WeightPerVolume, "%w/v"},
-    {ConcentrationUnit::VolumePerVolume, "%v/v"},
-}};
-
-std::string UnitText(ConcentrationUnit unit) {
-    for (const auto& [u, text] : kUnits)
-        if (u == unit) return text;
-    return {};
-}
-
 ConcentrationUnit UnitNamed(const std::string& text) {
-    for (const auto& [u, name] : kUnits)
-        if (text == name) return u;
+    for (const ConcentrationUnit unit :
+         {ConcentrationUnit::WeightPerVolume, ConcentrationUnit::VolumePerVolume})
+        if (text == UnitSymbolOf(unit)) return unit;
     return ConcentrationUnit::None;
 }
 
@@ -88,7 +77,7 @@ SavedItem SavedItemOf(const BenchSnapshot::Item& item) {
             s.balance = SavedBalance{st.power == Switch::On, st.reading, Ref(st.load)};
             break;
         case ItemRole::Meter:
-            s.pycnometer = SavedPycnometer{st.reading, UnitText(st.unit), Ref(st.vessel)};
+            s.pycnometer = SavedPycnometer{st.reading, UnitSymbolOf(st.unit), Ref(st.vessel)};
             break;
         case ItemRole::Rod:
             s.rod = SavedRod{st.stirring, 1, st.stirring, Ref(st.vessel)};
