@@ -39,6 +39,25 @@
     </message>
 </context>
 <context>
+    <name>BenchCue</name>
+    <message>
+        <source>← Υλικά και όργανα: το δεύτερο κουμπί αριστερά (Ctrl+M).</source>
+        <translation>← Materials and instruments: the second button on the left (Ctrl+M).</translation>
+    </message>
+    <message>
+        <source>Αριστερό κουμπί: σύρετε ένα αντικείμενο για να το μετακινήσετε· ένα κλικ το βγάζει από τον ζυγό, το πυκνόμετρο ή τη ράβδο.</source>
+        <translation>Left button: drag an item to move it; a click takes it off the balance, the meter or the rod.</translation>
+    </message>
+    <message>
+        <source>Δεξί κουμπί: σύρετε ένα αντικείμενο πάνω σε άλλο για να αδειάσετε ή να το τοποθετήσετε· πράσινα πλαίσια δείχνουν πού μπορεί να πάει.</source>
+        <translation>Right button: drag an item onto another to pour or to place it; green frames show where it can go.</translation>
+    </message>
+    <message>
+        <source>Διπλό κλικ σε ποτήρι: η πυκνότητα του περιεχομένου του.</source>
+        <translation>Double-click a beaker: the density of what it holds.</translation>
+    </message>
+</context>
+<context>
     <name>BenchFileText</name>
     <message>
         <source>το αντικείμενο %1 είναι %2</source>
@@ -1125,6 +1144,10 @@
     <message>
         <source>Qt 6 (The Qt Company και συνεισφέροντες), άδεια LGPL-3.</source>
         <translation>Qt 6 (The Qt Company and contributors), LGPL-3 licence.</translation>
+    </message>
+    <message>
+        <source>Δείξε ξανά τις υποδείξεις</source>
+        <translation>Show the hints again</translation>
     </message>
 </context>
 <context>

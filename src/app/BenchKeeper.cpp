@@ -228,6 +228,11 @@ void TBenchKeeper::SetFile(const QString& path) {
     form_.setWindowTitle(tr("%1 — Κέμρα").arg(QFileInfo(file_).fileName()));
 }
 
+void TBenchKeeper::ForgetFile() {
+    file_.clear();
+    form_.setWindowTitle(TKemraForm::tr("Κέμρα"));
+}
+
 void TBenchKeeper::OpenClick() {
     const QString folder = file_.isEmpty()
                                ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)

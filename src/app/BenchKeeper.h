@@ -63,6 +63,9 @@ public:
     void SaveClick();
     void SaveAsClick();
     QString FilePath() const { return file_; }
+    // The bench was cleaned: it is no file's any more, and the title says no file's name, so
+    // that a save does not overwrite the file with an empty bench.
+    void ForgetFile();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

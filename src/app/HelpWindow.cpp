@@ -2,6 +2,8 @@
 #include "HelpWindow.h"
 
 #include <QFile>
+#include <QHBoxLayout>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTextBrowser>
 #include <QVBoxLayout>
@@ -44,6 +46,13 @@ THelpWindow::THelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 6, 6, 6);
     layout->addWidget(Pages);
+    ShowHints = new QPushButton(tr("Δείξε ξανά τις υποδείξεις"), this);
+    ShowHints->setObjectName("ShowHints");
+    connect(ShowHints, &QPushButton::clicked, this, &THelpWindow::HintsWanted);
+    auto* row = new QHBoxLayout;
+    row->addStretch();
+    row->addWidget(ShowHints);
+    layout->addLayout(row);
 }
 
 QString THelpWindow::GuideText() {

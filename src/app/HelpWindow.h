@@ -5,6 +5,7 @@
 
 #include <QWidget>
 
+class QPushButton;
 class QTabWidget;
 class QTextBrowser;
 
@@ -16,9 +17,14 @@ public:
     QTabWidget* Pages = nullptr;
     QTextBrowser* Guide = nullptr;
     QTextBrowser* About = nullptr;
+    // Brings back the cue on the bench that tells a newcomer where to start.
+    QPushButton* ShowHints = nullptr;
 
     // The guide from the README (Markdown), in the language of the loaded translation; the
     // Greek one when that language has none.
     static QString GuideText();
     static QString AboutText();
+
+signals:
+    void HintsWanted();
 };

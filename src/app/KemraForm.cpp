@@ -19,6 +19,7 @@
 #include "Announcer.h"
 #include "Bench.h"
 #include "BenchCapture.h"
+#include "BenchCue.h"
 #include "BenchKeeper.h"
 #include "ExercisesWindow.h"
 #include "HelpWindow.h"
@@ -177,7 +178,9 @@ void TKemraForm::CreateToolStrip() {
     connect(CleanSB, &QToolButton::clicked, this, &TKemraForm::CleanSBClick);
     connect(SubstancesSB, &QToolButton::clicked, this, &TKemraForm::SubstancesSBClick);
     connect(HelpSB, &QToolButton::clicked, this, &TKemraForm::HelpSBClick);
+    // The help comes from any of the program's windows (the exercises beside the bench too).
     auto* f1 = new QShortcut(QKeySequence::HelpContents, this);
+    f1->setContext(Qt::ApplicationShortcut);
     connect(f1, &QShortcut::activated, this, &TKemraForm::HelpSBClick);
 }
 
@@ -307,14 +310,18 @@ void TKemraForm::PlaceBin() {
 void TKemraForm::CleanSBClick() {
     Keeper->UserStep();
     Sound().StopAll();
+    // The newcomer's cue stays gone on the new bench once it has gone.
+    const bool cue = ScrollBox->Cue().Shown();
     // Every item, its timers and pictures go with the bench.
     delete ScrollBox;
     ScrollBox = nullptr;
     bench_->Clean();
     CreateBench();
+    if (!cue) ScrollBox->Cue().Fade();
     SetupBench();
     ScrollBox->show();
     PlaceBin();
+    Keeper->ForgetFile();
 }
 
 SavedBench TKemraForm::Snapshot() const {
@@ -333,7 +340,10 @@ void TKemraForm::SubstancesSBClick() {
 }
 
 void TKemraForm::HelpSBClick() {
-    if (!help_) help_ = new THelpWindow(this);
+    if (!help_) {
+        help_ = new THelpWindow(this);
+        connect(help_, &THelpWindow::HintsWanted, this, [this] { ScrollBox->Cue().Show(); });
+    }
     help_->show();
     help_->raise();
     help_->activateWindow();

@@ -48,9 +48,14 @@ void TBalance::DrawDisplay() {
         // The number is written into the picture itself and stays there while the balance is off.
         QPainter painter(&*Image);
         painter.fillRect(DisplayWindow, QColor::fromRgb(Aqua));
-        painter.setFont(DisplayFont(10, true));
         painter.setPen(Qt::black);
         const QString text = DisplayText();
+        // A number too wide to leave a margin in the window is drawn a little smaller.
+        QFont font = DisplayFont(10, true);
+        while (font.pixelSize() > 6 &&
+               QFontMetrics(font).horizontalAdvance(text) > DisplayWindow.width() - 6)
+            font.setPixelSize(font.pixelSize() - 1);
+        painter.setFont(font);
         const int w = painter.fontMetrics().horizontalAdvance(text);
         const int x = DisplayWindow.left() + (DisplayWindow.width() - 1 - w) / 2;
         painter.drawText(QPoint(x, DisplayWindow.top() + painter.fontMetrics().ascent()), text);

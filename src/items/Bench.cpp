@@ -4,9 +4,11 @@
 
 #include <QChildEvent>
 #include <QMoveEvent>
+#include <QPainter>
 #include <QScrollBar>
 
 #include "Announcer.h"
+#include "BenchCue.h"
 #include "BenchItem.h"
 #include "Instruments.h"
 #include "Services.h"
@@ -25,6 +27,7 @@ TBench::TBench(QWidget* parent, BenchModel& model) : QAbstractScrollArea(parent)
     viewport()->setAutoFillBackground(true);
     viewport()->setBackgroundRole(QPalette::Window);
     viewport()->installEventFilter(this);
+    cue_ = new BenchCue(viewport());
     model_.AddObserver(this);
     model_.SetEffects(this);
 }
@@ -72,7 +75,14 @@ QList<TBenchItem*> TBench::Items() const {
 
 // --- What the model says ---------------------------------------------------------------------
 
+void TBench::paintEvent(QPaintEvent*) {
+    QPainter painter(viewport());
+    cue_->Paint(painter, viewport()->rect());
+}
+
 void TBench::ItemAdded(ItemId id) {
+    // The bin is part of the bench; anything else is the user's first step.
+    if (RoleOf(model_.Item(id)->kind) != ItemRole::Bin) cue_->Fade();
     if (enlisting_) {
         views_.insert(id, enlisting_);
         return;

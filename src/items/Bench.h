@@ -16,6 +16,7 @@
 
 #include "BenchModel.h"
 
+class BenchCue;
 class TBenchItem;
 
 class TBench : public QAbstractScrollArea, private BenchObserver, private BenchEffects {
@@ -55,11 +56,15 @@ public:
     void EnsureVisible(const TBenchItem* item);
     // The bench's own origin in the visible area's coordinates: nothing moves above or left of it.
     QPoint Origin() const;
+    // The newcomer's cue drawn on the empty bench.
+    BenchCue& Cue() const { return *cue_; }
 
 protected:
     void scrollContentsBy(int dx, int dy) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    // The visible area: white, with the cue while it shows.
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     QList<QPointer<TBenchItem>> watchingBehind_;
@@ -84,6 +89,7 @@ private:
     void StopSound() override;
 
     BenchModel& model_;
+    BenchCue* cue_ = nullptr;
     QHash<ItemId, QPointer<TBenchItem>> views_;
     TBenchItem* enlisting_ = nullptr;  // the widget whose item is being added
     ItemId rebuilding_ = NoItem;       // the model item a new widget is made for

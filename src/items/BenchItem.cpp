@@ -2,9 +2,11 @@
 #include "BenchItem.h"
 
 #include <QCursor>
+#include <QGuiApplication>
 #include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyleHints>
 #include <QToolTip>
 
 #include "Bench.h"
@@ -20,6 +22,8 @@ TBenchItem::TBenchItem(QWidget* surface, ItemKind kind)
     setContextMenuPolicy(Qt::PreventContextMenu);
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent, false);
+    clickWait_.setSingleShot(true);
+    connect(&clickWait_, &QTimer::timeout, this, &TBenchItem::ClickWaitEnded);
     show();
 }
 
@@ -198,6 +202,26 @@ void TBenchItem::PaintMissing(QPainter& painter) {
     painter.drawRect(ShownPart().adjusted(0, 0, -1, -1));
 }
 
+namespace {
+
+// A green frame inside the item's bounds, wider on the item under the pointer: green reads as
+// "goes here" and stands apart from the blue keyboard mark.
+void PaintTargetMark(QPainter& painter, QRect bounds, TargetMark mark) {
+    const int width = mark == TargetMark::Under ? 4 : 2;
+    const QColor colour = mark == TargetMark::Under ? QColor(0, 150, 60) : QColor(60, 190, 100);
+    const QRect r = bounds;
+    painter.fillRect(QRect(r.left(), r.top(), r.width(), width), colour);
+    painter.fillRect(QRect(r.left(), r.bottom() - width + 1, r.width(), width), colour);
+    painter.fillRect(QRect(r.left(), r.top(), width, r.height()), colour);
+    painter.fillRect(QRect(r.right() - width + 1, r.top(), width, r.height()), colour);
+}
+
+}  // namespace
+
+TargetMark TBenchItem::Mark() const {
+    return DragManager::Instance().MarkOf(this);
+}
+
 void TBenchItem::paintEvent(QPaintEvent* event) {
     paintedRect_ = event->rect();
     QPainter painter(this);
@@ -209,6 +233,10 @@ void TBenchItem::paintEvent(QPaintEvent* event) {
         painter.setPen(pen);
         painter.setBrush(Qt::NoBrush);
         painter.drawRect(ShownPart().adjusted(0, 0, -1, -1));
+    }
+    if (const TargetMark mark = Mark(); mark != TargetMark::None) {
+        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        PaintTargetMark(painter, ShownPart(), mark);
     }
     if (hasFocus() && KeyboardInUse()) {
         painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
@@ -264,7 +292,19 @@ void TBenchItem::mousePressEvent(QMouseEvent* event) {
     if (!TakesPress(*event)) return;
     // While this item is being dragged, other buttons do nothing.
     if (DragManager::Instance().IsSource(this)) return;
-    MouseDown(event->button(), ItemPoint(*event));
+    const QPoint pos = ItemPoint(*event);
+    if (event->button() == Qt::LeftButton && PressLetsGo(pos)) {
+        waitingAt_ = pos;
+        clickWait_.start(QGuiApplication::styleHints()->mouseDoubleClickInterval());
+        return;
+    }
+    MouseDown(event->button(), pos);
+}
+
+void TBenchItem::ClickWaitEnded() {
+    clickWait_.stop();
+    // The bench may have changed meanwhile (a pour ran out, a key let go already).
+    if (PressLetsGo(waitingAt_)) MouseDown(Qt::LeftButton, waitingAt_);
 }
 
 void TBenchItem::mouseMoveEvent(QMouseEvent* event) {
@@ -290,9 +330,15 @@ void TBenchItem::mouseDoubleClickEvent(QMouseEvent* event) {
     if (!Shows(*event)) return;
     if (!TakesPress(*event)) return;
     if (DragManager::Instance().IsSource(this)) return;
-    // As on the classic desktop: the double click, then the press that came with it.
-    if (event->button() == Qt::LeftButton) DblClick();
-    MouseDown(event->button(), ItemPoint(*event));
+    // As on the classic desktop: the double click, then the press that came with it; but a
+    // double click lets nothing go, neither the held-back first press nor this one.
+    const QPoint pos = ItemPoint(*event);
+    if (event->button() == Qt::LeftButton) {
+        clickWait_.stop();
+        DblClick();
+        if (PressLetsGo(pos)) return;
+    }
+    MouseDown(event->button(), pos);
 }
 
 bool TBenchItem::event(QEvent* event) {

@@ -8,10 +8,12 @@
 
 #include <QImage>
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
 #include <optional>
 
 #include "BenchModel.h"
+#include "DragManager.h"
 
 class TBench;
 class TVessel;
@@ -48,6 +50,8 @@ public:
 
     bool HasImage() const { return Image.has_value(); }
     bool FocusRectShown() const { return focusRect_; }
+    // How the item is outlined now, as a target of the drag under way.
+    TargetMark Mark() const;
 
     // Whether a left press would start a move now: nothing is engaged with it, so the press has
     // nothing to let go of.
@@ -87,6 +91,12 @@ public:
     virtual void MouseMove(QPoint pos);
     virtual void MouseUp(Qt::MouseButton button, QPoint pos);
     virtual void DblClick() {}
+
+    // A left press that would let something go waits for the platform's double-click interval,
+    // so that a double click (the density) lets nothing go; a press that ends a pour or starts a
+    // move acts at once. ClickWaitEnded is the wait's timeout: the held-back click acts now.
+    bool ClickWaiting() const { return clickWait_.isActive(); }
+    void ClickWaitEnded();
 
     // Removes the item from the bench at once; it is deleted when control returns to the loop.
     void Destroy();
@@ -132,6 +142,9 @@ protected:
     bool event(QEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
 
+    // Whether a left press at pos would let something go (see ClickWaiting).
+    virtual bool PressLetsGo(QPoint) const { return Model().ClickLetsGo(Id()); }
+
     // The tooltip text shown while the pointer rests on the item; empty shows none.
     virtual QString HintText() const { return hint_; }
     void SetHint(const QString& hint) { hint_ = hint; }
@@ -150,6 +163,8 @@ private:
     QRect paintedRect_;
     QString hint_;
     Qt::MouseButtons pressedHere_;  // buttons held down since a press on this item
+    QTimer clickWait_;
+    QPoint waitingAt_;  // where the held-back press was, in item coordinates
     // While it pours: the items that were in front of it, nearest first.
     QList<QPointer<QWidget>> inFrontBeforePour_;
 };

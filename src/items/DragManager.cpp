@@ -45,9 +45,12 @@ void DragManager::MouseMove(QPoint globalPos) {
             return;
         }
         started_ = true;
+        RepaintItems();
     }
     TBenchItem* under = ItemAt(globalPos);
     if (under != target_) {
+        if (target_) target_->update();
+        if (under) under->update();
         if (target_) {
             TBenchItem* old = target_;
             target_ = nullptr;
@@ -63,6 +66,20 @@ void DragManager::MouseMove(QPoint globalPos) {
         accepted_ = false;
     }
     SetCursor(accepted_);
+}
+
+TargetMark DragManager::MarkOf(const TBenchItem* item) const {
+    if (!started_ || !source_ || !item || item == source_) return TargetMark::None;
+    if (item->Model().Decide(source_->Id(), item->Id()) == DropAction::Refuse)
+        return TargetMark::None;
+    return item == target_ ? TargetMark::Under : TargetMark::Takes;
+}
+
+void DragManager::RepaintItems() const {
+    QWidget* bench = source_ ? source_->parentWidget() : nullptr;
+    if (!bench) return;
+    for (QObject* child : bench->children())
+        if (auto* item = qobject_cast<TBenchItem*>(child)) item->update();
 }
 
 void DragManager::MouseRelease(QPoint globalPos) {
@@ -118,6 +135,7 @@ void DragManager::SetCursor(bool accepted) {
 
 void DragManager::Reset() {
     if (cursorSet_) QGuiApplication::restoreOverrideCursor();
+    if (started_) RepaintItems();
     cursorSet_ = false;
     source_ = nullptr;
     target_ = nullptr;

@@ -10,6 +10,10 @@
 
 class TBenchItem;
 
+// How an item is outlined during a drag: not at all, as an item that would take the source, or
+// more strongly as the one under the pointer that takes it.
+enum class TargetMark { None, Takes, Under };
+
 class DragManager {
 public:
     static DragManager& Instance();
@@ -24,6 +28,10 @@ public:
     // Whether the current target accepted at the last move (the cursor shown).
     bool Accepted() const { return accepted_; }
 
+    // While a drag is under way every item that would take the source is outlined, so that the
+    // user sees where a pour or a placing can go; the outline goes with the drag.
+    TargetMark MarkOf(const TBenchItem* item) const;
+
     void MouseMove(QPoint globalPos);
     void MouseRelease(QPoint globalPos);
     // Ends the drag as a release over `target` would, wherever the pointer is: the keyboard's
@@ -37,6 +45,8 @@ private:
     // The end of every drag: the target's last answer decides between a drop and no target.
     static void Finish(QPointer<TBenchItem> source, QPointer<TBenchItem> target, QPoint globalPos);
     void SetCursor(bool accepted);
+    // Repaints the items lying beside the source: their outlines come or go.
+    void RepaintItems() const;
     void Reset();
 
     QPointer<TBenchItem> source_;

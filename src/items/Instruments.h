@@ -42,6 +42,10 @@ public:
 
 protected:
     void Paint(QPainter& painter) override;
+    // The switch is never held back: it lets nothing go.
+    bool PressLetsGo(QPoint pos) const override {
+        return !SwitchArea.contains(pos) && TBenchItem::PressLetsGo(pos);
+    }
 };
 
 // What the meter and the rod share: they stand in a vessel, ignore the mouse while they do, and

@@ -17,8 +17,14 @@ QFont DisplayFont(int points) {
     return font;
 }
 
-// Draws `text` centred over the display's 23 px, its top at y.
+// Draws `text` centred over the display's 23 px, its top at y. A text too wide to leave a clear
+// pixel on either side of the window ("100,0" in some fonts) is drawn a little smaller.
 void DrawCentred(QPainter& painter, const QString& text, int y) {
+    constexpr int widest = 21;
+    QFont font = painter.font();
+    while (font.pixelSize() > 6 && QFontMetrics(font).horizontalAdvance(text) > widest)
+        font.setPixelSize(font.pixelSize() - 1);
+    painter.setFont(font);
     const QFontMetrics metrics = painter.fontMetrics();
     const int x = 5 + (23 - metrics.horizontalAdvance(text)) / 2;
     painter.drawText(QPoint(x, y + metrics.ascent()), text);

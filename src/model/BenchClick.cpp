@@ -99,6 +99,25 @@ void BenchModel::LiftOff(Entry& balance) {
     Tell(&BenchObserver::MovedHome, balance.state.id);
 }
 
+bool BenchModel::ClickLetsGo(ItemId id) const {
+    const Entry* entry = Find(id);
+    if (!entry) return false;
+    const BenchItemState& s = entry->state;
+    switch (RoleOf(s.kind)) {
+        case ItemRole::Vessel:
+            return s.tilt == Tilt::Upright && !s.pourPartner && (s.balance || s.meter || s.rod);
+        case ItemRole::Balance:
+            // Lifting a vessel that receives a pour ends the pour: that click acts at once.
+            return s.load && !Find(s.load)->state.pourPartner;
+        case ItemRole::Meter:
+        case ItemRole::Rod:
+        case ItemRole::Bin:
+        case ItemRole::Container:
+            return false;
+    }
+    return false;
+}
+
 ClickResult BenchModel::Click(ItemId id) {
     Entry* entry = Find(id);
     if (!entry) return ClickResult::Ignored;

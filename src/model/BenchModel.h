@@ -118,6 +118,10 @@ public:
     bool MayDrag(ItemId id) const;
     // Whether the bin would take the item now.
     bool MayThrowAway(ItemId id) const;
+    // Whether a left click now would let go of the balance, the meter or the rod (and end no
+    // pour into the item): a click the gesture may hold back to see whether a double click
+    // follows.
+    bool ClickLetsGo(ItemId id) const;
 
     // --- Commands ------------------------------------------------------------------------
     // Does what Decide says (only when the source may be dragged) and returns it.

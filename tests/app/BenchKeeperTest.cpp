@@ -3,6 +3,7 @@
 // autosave, on the real window.
 #include <QDir>
 #include <QFile>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -185,9 +186,14 @@ TEST_F(BenchKeeperTest, SaveAsAndOpenThroughTheToolStrip) {
     EXPECT_EQ(form->Keeper->FilePath(), path);
     EXPECT_EQ(form->windowTitle(), "lab.kemra — Κέμρα");
 
+    // A cleaned bench is no file's: a save must not put it over the file.
     form->CleanSBClick();
+    EXPECT_EQ(form->windowTitle(), "Κέμρα");
+    EXPECT_TRUE(form->Keeper->FilePath().isEmpty());
     chosen = path;
     QTest::mouseClick(form->OpenSB, Qt::LeftButton);
+    EXPECT_EQ(asked.back().second,
+              QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
     EXPECT_EQ(form->Snapshot(), pouring);
     EXPECT_TRUE(Messages().isEmpty()) << Messages().join('\n').toStdString();
     // Opening was a step of its own.

@@ -1,9 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
 #include <QTextBrowser>
 #include <QToolButton>
 
+#include "Bench.h"
+#include "BenchCue.h"
+#include "ExercisesWindow.h"
 #include "HelpWindow.h"
 #include "KemraForm.h"
 #include "Language.h"
@@ -76,6 +80,48 @@ TEST(HelpGuideTest, EachLanguageHasItsOwnSectionOfTheReadme) {
     EXPECT_TRUE(english.contains("F1"));
     EXPECT_FALSE(english.contains("Υλικά εργαστηρίου"));
     EXPECT_TRUE(about.contains("Credits"));
+}
+
+// Whether the cue's corner of the bench shows anything but white.
+bool CueDrawn(const TKemraForm& form) {
+    const QImage corner = form.ScrollBox->viewport()->grab(QRect(0, 0, 300, 100)).toImage();
+    for (int y = 0; y < corner.height(); ++y)
+        for (int x = 0; x < corner.width(); ++x)
+            if (corner.pixelColor(x, y) != Qt::white) return true;
+    return false;
+}
+
+TEST_F(HelpWindowTest, TheCueShowsOnAnEmptyBenchGoesWithTheFirstItemAndComesBackFromHelp) {
+    // A window as the program starts it, not the fixture's plain one.
+    BenchCue::SetShownAtStart(true);
+    form = std::make_unique<TKemraForm>();
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    EXPECT_TRUE(form->ScrollBox->Cue().Shown());
+    EXPECT_TRUE(CueDrawn(*form));
+
+    form->PlaceKind(ItemKind::Beaker);
+    EXPECT_FALSE(form->ScrollBox->Cue().Shown());
+    form->ScrollBox->Cue().FinishFade();
+    form->CleanSBClick();
+    Settle();
+    EXPECT_FALSE(form->ScrollBox->Cue().Shown()) << "a cleaned bench is not a newcomer's";
+    EXPECT_FALSE(CueDrawn(*form));
+
+    form->HelpSBClick();
+    QTest::mouseClick(form->Help()->ShowHints, Qt::LeftButton);
+    EXPECT_TRUE(form->ScrollBox->Cue().Shown());
+    EXPECT_TRUE(CueDrawn(*form));
+}
+
+TEST_F(HelpWindowTest, F1OpensTheHelpFromTheExercisesWindow) {
+    form->ExercisesSBClick();
+    ExercisesWindow* exercises = form->Exercises();
+    exercises->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(exercises));
+    QTest::keyClick(exercises, Qt::Key_F1);
+    ASSERT_NE(form->Help(), nullptr);
+    EXPECT_TRUE(form->Help()->isVisible());
 }
 
 }  // namespace

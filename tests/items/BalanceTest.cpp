@@ -81,6 +81,22 @@ TEST_F(BalanceTest, SwitchedOnShowsTheReadingCentredInAnAquaWindow) {
     EXPECT_EQ(Shot(balance), off);
 }
 
+TEST_F(BalanceTest, EveryReadingStaysInsideTheDisplayWithAMarginInBothLanguages) {
+    TBalance* balance = NewBalance();
+    LeftClick(balance, QPoint(100, 70));
+    ASSERT_TRUE(balance->SwitchedOn());
+    for (const char* name : {"el_GR", "en_US"}) {
+        LocaleScope locale(name);
+        for (const Real reading : {0.0L, 388.88L, 1000.0L}) {
+            SCOPED_TRACE(std::string(name) + " " + testing::PrintToString(double(reading)));
+            balance->SetReading(reading);
+            const QRect ink = InkBounds(Shot(balance), Window, AquaPixel);
+            ASSERT_FALSE(ink.isEmpty());
+            EXPECT_TRUE(Window.adjusted(1, 1, -1, -1).contains(ink));
+        }
+    }
+}
+
 TEST_F(BalanceTest, SwitchedOnAgainShowsTheCurrentReading) {
     // The vessel's mass changes while the balance is off.
     TBalance* balance = NewBalance(10, 200);
@@ -290,6 +306,10 @@ TEST_F(BalanceTest, WhileLoadedItNeitherMovesNorDrags) {
     EXPECT_FALSE(balance->Moving);
     LeftMove(balance, QPoint(60, 60));
     LeftRelease(balance, QPoint(60, 60));
+    // The click waited to see whether a double click follows; the interval passes.
+    EXPECT_TRUE(balance->Load());
+    ASSERT_TRUE(balance->ClickWaiting());
+    balance->ClickWaitEnded();
     EXPECT_EQ(balance->pos(), QPoint(150, 230));
     EXPECT_TRUE((balance->Load() == nullptr));
 }

@@ -87,6 +87,25 @@ TEST_F(PycnometerTest, ShowsTheReadingAndUnitInTheUsersLocale) {
     }
 }
 
+TEST_F(PycnometerTest, EveryReadingStaysInsideTheDisplayWithAMarginInBothLanguages) {
+    TPycnometer* meter = NewMeter();
+    for (const char* name : {"el_GR", "en_US"}) {
+        LocaleScope locale(name);
+        for (const Real reading : {100.0L, 88.8L, 0.0L, 99.95L}) {
+            SCOPED_TRACE(std::string(name) + " " + testing::PrintToString(double(reading)));
+            meter->UnitText = "%w/v";
+            meter->SetReading(reading);
+            const QImage shot = Shot(meter);
+            for (const QRect line : {NumberLine, UnitLine}) {
+                const QRect ink = InkBounds(shot, line, AquaPixel);
+                ASSERT_FALSE(ink.isEmpty());
+                EXPECT_GE(ink.left(), Window.left() + 1);
+                EXPECT_LE(ink.right(), Window.right() - 1);
+            }
+        }
+    }
+}
+
 TEST_F(PycnometerTest, InAVesselItShowsItsConcentrationAndAtHomeZero) {
     struct Case {
         const char* command;

@@ -180,4 +180,49 @@ TEST_F(VesselItemTest, DoubleClickShowsTheBeakersDensity) {
     EXPECT_TRUE(Messages().isEmpty());
 }
 
+// A click that would let something go is held back for the double-click interval: a double
+// click shows the density and lets nothing go, a single click lets go once the interval has
+// passed, and a click that ends a pour or works the switch acts at once.
+TEST_F(VesselItemTest, AClickThatLetsGoWaitsToSeeWhetherItIsADoubleClick) {
+    form->resize(900, 700);
+    TVessel* beaker = Holding(Make(Kind::Beaker, {200, 150}), ContentCode::Water, 100);
+    beaker->HomeLeft = 200;
+    beaker->HomeTop = 150;
+    auto* balance = Put<TBalance>({150, 350});
+    auto* meter = Put<TPycnometer>({10, 10});
+    beaker->DragDrop(meter, {5, 5});
+    balance->DragDrop(beaker, {5, 5});
+    ASSERT_EQ(beaker->Balance(), balance);
+    ASSERT_EQ(meter->Vessel(), beaker);
+
+    Messages().clear();
+    // Low on the beaker's left: clear of the meter standing in it.
+    const QPoint glass(8, beaker->height() - 12);
+    DoubleClick(beaker, glass);
+    EXPECT_EQ(Messages().size(), 1);
+    EXPECT_FALSE(beaker->ClickWaiting());
+    EXPECT_EQ(beaker->Balance(), balance);
+    EXPECT_EQ(meter->Vessel(), beaker);
+
+    LeftPress(balance, TBalance::SwitchArea.center());
+    EXPECT_FALSE(balance->ClickWaiting());
+    EXPECT_TRUE(balance->SwitchedOn());
+    LeftRelease(balance, TBalance::SwitchArea.center());
+
+    LeftPress(beaker, glass);
+    LeftRelease(beaker, glass);
+    EXPECT_TRUE(beaker->ClickWaiting());
+    EXPECT_EQ(beaker->Balance(), balance) << "nothing goes before the interval";
+    beaker->ClickWaitEnded();
+    EXPECT_EQ(beaker->Balance(), nullptr);
+    EXPECT_EQ(meter->Vessel(), beaker) << "one thing at a time";
+
+    beaker->DragDrop(Put<TWaterBottle>({400, 10}), {5, 5});
+    ASSERT_TRUE(beaker->PourPartner());
+    LeftPress(beaker, glass);
+    EXPECT_FALSE(beaker->ClickWaiting());
+    EXPECT_FALSE(beaker->PourPartner()) << "a click on a receiver ends the pour at once";
+    LeftRelease(beaker, glass);
+}
+
 }  // namespace

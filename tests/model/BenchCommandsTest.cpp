@@ -95,6 +95,8 @@ TEST_F(BenchCommandsTest, EveryWayOfStoppingAPourEndsItTheSameWay) {
         bench.Drop(box, beaker);
         bench.PourTick(beaker);
         recorder.log.clear();
+        // A click that ends a pour is never held back for a double click.
+        EXPECT_FALSE(bench.ClickLetsGo(c.onBalance ? balance : beaker)) << c.what;
         EXPECT_EQ(bench.Click(c.onBalance ? balance : beaker), ClickResult::Detached) << c.what;
         EXPECT_TRUE(recorder.Saw("home " + std::to_string(box))) << c.what;
         EXPECT_EQ(recorder.Saw("timer off " + std::to_string(beaker)), c.timers) << c.what;
@@ -123,21 +125,29 @@ TEST_F(BenchCommandsTest, AClickLetsGoOfOneThingAtATime) {
     ASSERT_EQ(bench.Drop(beaker, balance), DropAction::StandOnPan);
     EXPECT_EQ(bench.Click(meter), ClickResult::Ignored);
     EXPECT_EQ(bench.Click(rod), ClickResult::Ignored);
+    EXPECT_FALSE(bench.ClickLetsGo(meter));
+    EXPECT_FALSE(bench.ClickLetsGo(rod));
+    EXPECT_TRUE(bench.ClickLetsGo(balance));
 
+    EXPECT_TRUE(bench.ClickLetsGo(beaker));
     EXPECT_EQ(bench.Click(beaker), ClickResult::Detached);
+    EXPECT_FALSE(bench.ClickLetsGo(balance));
     EXPECT_EQ(S(beaker).balance, NoItem);
     EXPECT_EQ(S(balance).load, NoItem);
     EXPECT_EQ(S(beaker).meter, meter);
+    EXPECT_TRUE(bench.ClickLetsGo(beaker));
     EXPECT_EQ(bench.Click(beaker), ClickResult::Detached);
     EXPECT_EQ(S(beaker).meter, NoItem);
     EXPECT_EQ(S(meter).vessel, NoItem);
     EXPECT_EQ(S(meter).reading, 0);
     EXPECT_EQ(S(meter).unit, ConcentrationUnit::None);
     EXPECT_EQ(S(beaker).rod, rod);
+    EXPECT_TRUE(bench.ClickLetsGo(beaker));
     EXPECT_EQ(bench.Click(beaker), ClickResult::Detached);
     EXPECT_EQ(S(beaker).rod, NoItem);
     EXPECT_EQ(S(rod).vessel, NoItem);
     EXPECT_FALSE(S(rod).stirring);
+    EXPECT_FALSE(bench.ClickLetsGo(beaker));
     EXPECT_EQ(bench.Click(beaker), ClickResult::Move);
 }
 
@@ -146,6 +156,7 @@ TEST_F(BenchCommandsTest, PouringItemsIgnoreClicksAndIdleOnesMove) {
     const ItemId target = VesselWith(ItemKind::Beaker, 0);
     const ItemId bottle = bench.Add(ItemKind::WaterBottle);
     ASSERT_EQ(bench.Drop(source, target), DropAction::Pour);
+    EXPECT_FALSE(bench.ClickLetsGo(source));
     EXPECT_EQ(bench.Click(source), ClickResult::Ignored);
     EXPECT_EQ(bench.Click(bottle), ClickResult::Move);
     EXPECT_EQ(bench.Click(bench.Add(ItemKind::Balance)), ClickResult::Move);

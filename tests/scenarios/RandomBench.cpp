@@ -121,6 +121,10 @@ std::optional<Broken> RandomBench::Play(const Action& a) {
             d.Pictures(a);
             break;
     }
+    // The double-click interval passes after every action: a held-back click acts here, at a
+    // known point of the run, not whenever a timer happens to fire.
+    for (TBenchItem* item : d.Items())
+        if (item->ClickWaiting()) item->ClickWaitEnded();
     done_ = d.done.str();
     if (std::getenv("KEMRA_RANDOM_TRACE")) {
         std::string state;

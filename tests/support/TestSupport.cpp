@@ -11,6 +11,7 @@
 
 #include "Announcer.h"
 #include "Bench.h"
+#include "BenchCue.h"
 #include "BenchItem.h"
 #include "BenchKeeper.h"
 #include "KemraForm.h"
@@ -40,6 +41,8 @@ void ResetFakes() {
     SetFileChooser([](bool, const QString&) { return QString(); });
     SetMissingPictures({});
     SetTimersAvailable(true);
+    // The tests look at a plain white bench; the newcomer's cue has tests of its own.
+    BenchCue::SetShownAtStart(false);
     // Each test starts as a mouse user would, with nothing said yet.
     SetKeyboardInUse(false);
     ClearAnnouncements();
@@ -112,8 +115,10 @@ void BenchTest::LeftRelease(TBenchItem* item, QPoint pos) {
 }
 
 void BenchTest::LeftClick(TBenchItem* item, QPoint pos) {
+    const QPointer<TBenchItem> clicked = item;
     LeftPress(item, pos);
     if (item) LeftRelease(item, pos);
+    if (clicked && clicked->ClickWaiting()) clicked->ClickWaitEnded();
 }
 
 void BenchTest::DoubleClick(TBenchItem* item, QPoint pos) {

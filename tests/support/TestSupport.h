@@ -94,6 +94,7 @@ protected:
     void LeftPress(TBenchItem* item, QPoint pos = {5, 5});
     void LeftMove(TBenchItem* item, QPoint pos);
     void LeftRelease(TBenchItem* item, QPoint pos);
+    // A single click, after which the double-click interval passes (a held-back click acts).
     void LeftClick(TBenchItem* item, QPoint pos = {5, 5});
     void DoubleClick(TBenchItem* item, QPoint pos = {5, 5});
     // A right press on an item; then the pointer moves to points of the bench's surface with the
