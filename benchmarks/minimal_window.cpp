@@ -20,7 +20,7 @@ protected:
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     Window window;
-    window.resize(572, 339);
+    window.resize(572, 358);
     window.setWindowTitle("minimal");
     window.show();
     return QApplication::exec();

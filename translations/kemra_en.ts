@@ -18,6 +18,10 @@
         <source>Κανένα αντικείμενο δεν το δέχεται τώρα</source>
         <translation>Nothing takes it now</translation>
     </message>
+    <message>
+        <source>Καταγραφή στο τετράδιο</source>
+        <translation>Record in the notebook</translation>
+    </message>
 </context>
 <context>
     <name>Announcer</name>
@@ -537,7 +541,7 @@
     <name>ExerciseTexts</name>
     <message>
         <source>Οι αριθμοί του μαθητή: %1</source>
-        <translation>The pupil's numbers: %1</translation>
+        <translation>The pupil&apos;s numbers: %1</translation>
     </message>
     <message>
         <source>Σωστό!</source>
@@ -930,6 +934,95 @@
     </message>
 </context>
 <context>
+    <name>NotebookExport</name>
+    <message>
+        <source>Δεν γράφεται το αρχείο %1.</source>
+        <translation>The file %1 cannot be written.</translation>
+    </message>
+</context>
+<context>
+    <name>NotebookTable</name>
+    <message>
+        <source>Χρόνος (s)</source>
+        <translation>Time (s)</translation>
+    </message>
+    <message>
+        <source>Δοχείο</source>
+        <translation>Vessel</translation>
+    </message>
+    <message>
+        <source>Περιέχει</source>
+        <translation>Contents</translation>
+    </message>
+    <message>
+        <source>Όγκος (ml)</source>
+        <translation>Volume (ml)</translation>
+    </message>
+    <message>
+        <source>Όγκος υγρού (ml)</source>
+        <translation>Liquid volume (ml)</translation>
+    </message>
+    <message>
+        <source>Ζυγός (g)</source>
+        <translation>Balance (g)</translation>
+    </message>
+    <message>
+        <source>Μοριακότητα (mol/L)</source>
+        <translation>Molarity (mol/L)</translation>
+    </message>
+    <message>
+        <source>Πυκνότητα (g/ml)</source>
+        <translation>Density (g/ml)</translation>
+    </message>
+    <message>
+        <source>Σημείωση</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>τίποτα</source>
+        <translation>nothing</translation>
+    </message>
+</context>
+<context>
+    <name>NotebookWindow</name>
+    <message>
+        <source>Τετράδιο εργαστηρίου</source>
+        <translation>Lab notebook</translation>
+    </message>
+    <message>
+        <source>Καταγραφή (Ctrl+R)</source>
+        <translation>Record (Ctrl+R)</translation>
+    </message>
+    <message>
+        <source>Γράφει στο τετράδιο μια γραμμή για κάθε δοχείο με κάτι να μετρηθεί</source>
+        <translation>Writes a row in the notebook for every vessel with something to measure</translation>
+    </message>
+    <message>
+        <source>Αντιγραφή</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Αντιγράφει τον πίνακα για ένα λογιστικό φύλλο</source>
+        <translation>Copies the table for a spreadsheet</translation>
+    </message>
+    <message>
+        <source>Εξαγωγή CSV…</source>
+        <translation>Export CSV…</translation>
+    </message>
+    <message>
+        <source>Εξαγωγή τετραδίου</source>
+        <translation>Export the notebook</translation>
+    </message>
+    <message>
+        <source>τετράδιο</source>
+        <translation>notebook</translation>
+    </message>
+    <message>
+        <source>Αρχεία CSV (*.csv)</source>
+        <translation>CSV files (*.csv)</translation>
+    </message>
+</context>
+<context>
     <name>SafeFileText</name>
     <message>
         <source>δεν είναι κανονικό αρχείο</source>
@@ -1251,6 +1344,14 @@
     <message>
         <source>Ο πάγκος δεν χωρά άλλα αντικείμενα (το πολύ %1). Πετάξτε κάποια στον κάδο ή καθαρίστε τον πάγκο.</source>
         <translation>The bench holds no more items (%1 at most). Throw some into the bin or clean the bench.</translation>
+    </message>
+    <message>
+        <source>Ανοίγει το τετράδιο με τις μετρήσεις (Ctrl+L)· Ctrl+R καταγράφει τώρα</source>
+        <translation>Opens the notebook of measurements (Ctrl+L); Ctrl+R records now</translation>
+    </message>
+    <message>
+        <source>Τετράδιο εργαστηρίου (Ctrl+L)</source>
+        <translation>Lab notebook (Ctrl+L)</translation>
     </message>
 </context>
 <context>

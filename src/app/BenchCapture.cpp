@@ -104,6 +104,7 @@ SavedBench CaptureBench(const TBench& bench) {
     // An item whose widget is not on the surface (none should be) still goes in, on top.
     for (const SavedItem& item : byCreation.items)
         if (byId.count(item.id)) saved.items.push_back(item);
+    saved.notebook = byCreation.notebook;
     return saved;
 }
 

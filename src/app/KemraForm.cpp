@@ -22,6 +22,7 @@
 #include "BenchCue.h"
 #include "BenchKeeper.h"
 #include "ExercisesWindow.h"
+#include "NotebookWindow.h"
 #include "HelpWindow.h"
 #include "ItemViews.h"
 #include "KeyboardUse.h"
@@ -76,8 +77,9 @@ QToolButton* SpeedButton(QWidget* parent, const char* name, QRect geometry, cons
 TKemraForm::TKemraForm(QWidget* parent) : TChildForm(parent) {
     setObjectName("KemraForm");
     setWindowTitle(tr("Κέμρα"));
-    // 580 x 373 outside a usual frame.
-    setGeometry(191, 107, 572, 339);
+    // 580 x 392 outside a usual frame: tall enough for every button of the strip.
+    setGeometry(191, 107, 572, 358);
+    bench_->SetClock(&clock_);
     InstallAccessibleItems();
     WatchKeyboardUse();
     CreateBench();
@@ -110,6 +112,8 @@ void TKemraForm::CreateShortcuts() {
     shortcut({QKeySequence(Qt::CTRL | Qt::Key_M)}, this, &TKemraForm::OpenMaterialsByKeys);
     shortcut({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Delete)}, this, &TKemraForm::CleanByKeys);
     shortcut({QKeySequence(Qt::CTRL | Qt::Key_E)}, this, &TKemraForm::ExercisesSBClick);
+    shortcut({QKeySequence(Qt::CTRL | Qt::Key_L)}, this, &TKemraForm::NotebookSBClick);
+    shortcut({QKeySequence(Qt::CTRL | Qt::Key_R)}, this, [this] { bench_->Record(); });
     shortcut({QKeySequence(Qt::CTRL | Qt::Key_O)}, Keeper, &TBenchKeeper::OpenClick);
     shortcut({QKeySequence(Qt::CTRL | Qt::Key_S)}, Keeper, &TBenchKeeper::SaveClick);
     shortcut({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)}, Keeper, &TBenchKeeper::SaveAsClick);
@@ -120,6 +124,8 @@ void TKemraForm::CreateShortcuts() {
     CleanSB->setAccessibleDescription(tr("Αδειάζει όλο τον πάγκο (Ctrl+Shift+Delete)"));
     SubstancesSB->setAccessibleDescription(tr("Ανοίγει το μενού των υλικών (Ctrl+M)"));
     ExercisesSB->setAccessibleDescription(tr("Ανοίγει το παράθυρο των ασκήσεων (Ctrl+E)"));
+    NotebookSB->setAccessibleDescription(
+        tr("Ανοίγει το τετράδιο με τις μετρήσεις (Ctrl+L)· Ctrl+R καταγράφει τώρα"));
 }
 
 void TKemraForm::OpenMaterialsByKeys() {
@@ -135,8 +141,8 @@ void TKemraForm::CleanByKeys() {
 }
 
 bool TKemraForm::focusNextPrevChild(bool next) {
-    QList<QWidget*> chain{CleanSB,  SubstancesSB, ExercisesSB, OpenSB, SaveSB,
-                          SaveAsSB, UndoSB,       RedoSB,      HelpSB};
+    QList<QWidget*> chain{CleanSB, SubstancesSB, ExercisesSB, OpenSB,     SaveSB,
+                          SaveAsSB, UndoSB,      RedoSB,      NotebookSB, HelpSB};
     if (ScrollBox) {
         for (TBenchItem* item : ScrollBox->ItemsInOrder()) chain.append(item);
     }
@@ -202,6 +208,10 @@ void TKemraForm::CreateFileButtons() {
     connect(SaveAsSB, &QToolButton::clicked, Keeper, &TBenchKeeper::SaveAsClick);
     connect(UndoSB, &QToolButton::clicked, Keeper, &TBenchKeeper::Undo);
     connect(RedoSB, &QToolButton::clicked, Keeper, &TBenchKeeper::Redo);
+    ScrollBoxPanel->AddGroove(0, 285, 57);
+    NotebookSB = SpeedButton(ScrollBoxPanel, "NotebookSB", QRect(1, 287, 34, 34), "NOTEBOOKSB",
+                             QSize(32, 32), tr("Τετράδιο εργαστηρίου (Ctrl+L)"));
+    connect(NotebookSB, &QToolButton::clicked, this, &TKemraForm::NotebookSBClick);
 }
 
 QMenu* TKemraForm::Substancespopup() {
@@ -233,7 +243,7 @@ void TKemraForm::LayoutChildren() {
     // The strip stays 36 px wide on the left; the bench takes the rest of the client area.
     ScrollBoxPanel->setGeometry(0, 0, 36, height());
     // At the foot, but never over the buttons above it in a low window.
-    const int helpTop = std::max(height() - 35, RedoSB->geometry().bottom() + 3);
+    const int helpTop = std::max(height() - 35, NotebookSB->geometry().bottom() + 3);
     HelpSB->move(1, helpTop);
     ScrollBoxPanel->MoveGroove(helpGroove_, helpTop - 2);
     if (ScrollBox) ScrollBox->setGeometry(36, 0, width() - 36, height());
@@ -377,7 +387,19 @@ ExercisesWindow* TKemraForm::Exercises() {
 }
 
 void TKemraForm::ExercisesSBClick() {
-    ExercisesWindow* window = Exercises();
+    ShowBeside(Exercises());
+}
+
+NotebookWindow* TKemraForm::Notebook() {
+    if (!notebook_) notebook_ = new NotebookWindow(*bench_, this);
+    return notebook_;
+}
+
+void TKemraForm::NotebookSBClick() {
+    ShowBeside(Notebook());
+}
+
+void TKemraForm::ShowBeside(QWidget* window) {
     if (!window->isVisible()) {
         const QRect screen = this->screen() ? this->screen()->availableGeometry() : QRect();
         // Its frame is not known before it is first shown; the bench's frame is a fair guess.

@@ -9,11 +9,13 @@
 
 #include "BenchModel.h"
 #include "ChildForm.h"
+#include "ProgramClock.h"
 #include "SavedBench.h"
 #include "ToolStrip.h"
 #include "WastesBox.h"
 
 class ExercisesWindow;
+class NotebookWindow;
 class QMenu;
 class QTimer;
 class QToolButton;
@@ -44,6 +46,8 @@ public:
     QToolButton* SaveAsSB = nullptr;
     QToolButton* UndoSB = nullptr;
     QToolButton* RedoSB = nullptr;
+    // The notebook, in a group of its own.
+    QToolButton* NotebookSB = nullptr;
     QToolButton* HelpSB = nullptr;
     // The materials menu, made the first time it is asked for: the first frame does not show it.
     QMenu* Substancespopup();
@@ -61,6 +65,9 @@ public:
     TBenchItem* PlaceKind(ItemKind kind);
     // Shows the exercises window beside the bench (the button and Ctrl+E).
     void ExercisesSBClick();
+    // Shows the notebook window beside the bench (the button and Ctrl+L); made on first use.
+    void NotebookSBClick();
+    NotebookWindow* Notebook();
 
     // The exercises window, made on first use from the shipped exercises, the user's own and
     // those of ExerciseFolders, in that order.
@@ -116,12 +123,17 @@ private:
     void SetupBench();
     void PlaceBin();
     void LayoutChildren();
+    // Shows a window that works beside the bench there, where the screen has room.
+    void ShowBeside(QWidget* window);
 
+    // The bench keeps a pointer to its clock, so the clock goes after it.
+    ProgramClock clock_;
     std::unique_ptr<BenchModel> bench_ = std::make_unique<BenchModel>();
     QPointer<TWastesBox> bin_;
     QMenu* materials_ = nullptr;
     int helpGroove_ = 0;  // the strip's groove above the help button
     ExercisesWindow* exercises_ = nullptr;
+    NotebookWindow* notebook_ = nullptr;
     THelpWindow* help_ = nullptr;
     bool shown_ = false;
     enum class StartUp { Waiting, Painted, Finished } startUp_ = StartUp::Waiting;

@@ -23,6 +23,17 @@ QList<TBenchItem*> TargetsInOrder(const TBenchItem* anyItem) {
     return items;
 }
 
+// A vessel's reading can go into the notebook from its menu as well as by Ctrl+R.
+void AddRecordEntry(QMenu* menu, TBenchItem* source) {
+    if (!IsVessel(KindOf(source))) return;
+    menu->addSeparator();
+    QAction* record =
+        menu->addAction(QCoreApplication::translate("ActionMenu", "Καταγραφή στο τετράδιο"));
+    record->setObjectName("RecordAction");
+    QObject::connect(record, &QAction::triggered, source,
+                     [source] { source->Model().Record(source->Id()); });
+}
+
 }  // namespace
 
 bool BeginKeyDrag(TBenchItem* source) {
@@ -65,6 +76,7 @@ QMenu* OpenActionMenu(TBenchItem* source) {
                 QCoreApplication::translate("ActionMenu", "Κανένα αντικείμενο δεν το δέχεται τώρα"))
             ->setEnabled(false);
     }
+    AddRecordEntry(menu, source);
     // A menu closed without a choice is a right click that went nowhere. The choice itself comes
     // after the menu has hidden, so the drag is ended a turn of the event loop later.
     QObject::connect(menu, &QMenu::aboutToHide, menu, [menu, source = QPointer(source), dragging] {

@@ -91,7 +91,10 @@ void BenchModel::ReturnHome(ItemId id) {
 void BenchModel::LiftOff(Entry& balance) {
     const ItemId loadId = balance.state.load;
     // Lifting the vessel off abandons a pour into it.
-    if (State(loadId).pourPartner) EndPour(loadId);
+    if (State(loadId).pourPartner) {
+        EndPour(loadId);
+        Record(loadId);  // as the balance last showed it
+    }
     State(loadId).balance = NoItem;
     ReturnHome(loadId);
     SetBalanceReading(balance.state.id, 0);
@@ -127,6 +130,7 @@ ClickResult BenchModel::Click(ItemId id) {
             if (s.tilt == Tilt::Tilted) return ClickResult::Ignored;  // pouring out
             if (s.pourPartner) {
                 EndPour(id);  // where it is
+                Record(id);   // what the pour made, for the notebook
             } else if (!s.meter && !s.rod && !s.balance) {
                 return ClickResult::Move;
             } else if (s.balance) {

@@ -164,7 +164,10 @@ void BenchModel::Clean() {
     }
     items_.clear();
     std::fill(nextNumber_.begin(), nextNumber_.end(), 1);
+    notebook_.Clear();
+    if (clock_) clockOrigin_ = clock_->Now();
     Tell(&BenchObserver::BenchCleared);
+    Tell(&BenchObserver::NotebookChanged);
 }
 
 void BenchModel::SetPlace(ItemId id, int left, int top) {
@@ -187,6 +190,7 @@ BenchSnapshot BenchModel::Snapshot() const {
     BenchSnapshot snapshot;
     snapshot.nextId = nextId_;
     snapshot.nextNumber = nextNumber_;
+    snapshot.notebook = notebook_.Rows();
     for (const auto& [id, entry] : items_) {
         BenchSnapshot::Item item;
         item.state = entry->state;
@@ -198,7 +202,11 @@ BenchSnapshot BenchModel::Snapshot() const {
 }
 
 void BenchModel::Restore(const BenchSnapshot& snapshot) {
+    // Going back a step or opening a file goes on with the same clock.
+    const Real origin = clockOrigin_;
     Clean();
+    clockOrigin_ = origin;
+    notebook_.Replace(snapshot.notebook);
     nextId_ = snapshot.nextId;
     nextNumber_ = snapshot.nextNumber;
     nextNumber_.resize(ItemKindCount, 1);
@@ -220,6 +228,7 @@ void BenchModel::Restore(const BenchSnapshot& snapshot) {
         BenchItemState& s = entry.state;
         s.pourTimer = !effects_ || effects_->StartPourTimer(s.id);
     }
+    Tell(&BenchObserver::NotebookChanged);
 }
 
 // --- Reading for checkers ----------------------------------------------------------------------

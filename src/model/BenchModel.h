@@ -11,6 +11,7 @@
 #include "BenchObserver.h"
 #include "BenchTypes.h"
 #include "Container.h"
+#include "Notebook.h"
 #include "Vessel.h"
 
 // One item as the bench knows it. Each engagement is kept on both sides and made and broken
@@ -47,6 +48,7 @@ struct BenchSnapshot {
     std::vector<Item> items;
     ItemId nextId = 1;
     std::vector<int> nextNumber = std::vector<int>(ItemKindCount, 1);
+    std::vector<NotebookRow> notebook;
 
     bool operator==(const BenchSnapshot&) const = default;
 };
@@ -136,6 +138,20 @@ public:
     void SetPlace(ItemId id, int left, int top);
     void SetHome(ItemId id, int left, int top);
 
+    // --- The notebook --------------------------------------------------------------------
+    // The program's clock; the bench's clock starts now, and again at each clean. Without one the
+    // rows have no time.
+    void SetClock(const BenchClock* clock);
+    // Seconds since the bench was started or cleaned.
+    std::optional<Real> Clock() const;
+    const Notebook& Notes() const { return notebook_; }
+    // A row for every vessel with something to read: contents, or a switched-on balance under
+    // it. False when nothing was added.
+    bool Record();
+    // A row for one vessel; false for an item that is no vessel or a full notebook.
+    bool Record(ItemId vessel);
+    bool SetNote(std::size_t row, std::string note);
+
     // --- Saving and undo -----------------------------------------------------------------
     BenchSnapshot Snapshot() const;
     // Replaces the bench: the sound and every pour timer stop, observers hear BenchCleared and
@@ -177,4 +193,7 @@ private:
     BenchEffects* effects_ = nullptr;
     ItemId nextId_ = 1;
     std::vector<int> nextNumber_ = std::vector<int>(ItemKindCount, 1);
+    Notebook notebook_;
+    const BenchClock* clock_ = nullptr;
+    Real clockOrigin_ = 0;
 };

@@ -29,6 +29,8 @@ public:
     virtual void DippedIn(ItemId /*probe*/, ItemId /*vessel*/) {}
     // Back to where its last move ended; a vessel carries its meter and rod along.
     virtual void MovedHome(ItemId) {}
+    // Rows were added to the notebook, a note changed, or the notebook was emptied or replaced.
+    virtual void NotebookChanged() {}
 };
 
 class BenchEffects {

@@ -42,7 +42,13 @@ void BenchModel::EndPour(ItemId receiver) {
 }
 
 void BenchModel::PourTick(ItemId receiver) {
-    if (VesselModel* v = Vessel(receiver)) v->PourTick();
+    VesselModel* v = Vessel(receiver);
+    if (!v) return;
+    const bool pouring = State(receiver).pourPartner != NoItem;
+    v->PourTick();
+    // A pour that ran out ended inside its last step; what it made goes in the notebook once the
+    // tick has passed the mass and the concentration on to the instruments, as they show them.
+    if (pouring && State(receiver).pourPartner == NoItem) Record(receiver);
 }
 
 // --- The links from the contents to the bench ------------------------------------------------

@@ -14,7 +14,8 @@ namespace BenchFormat {
 inline constexpr const char* Name = "kemra-bench";
 inline constexpr int Version = 1;
 inline constexpr int MaxItems = int(BenchModel::MaxItems);
-inline constexpr qint64 MaxBytes = 16 * 1024 * 1024;
+// The items, and a full notebook's rows at some 1 KiB each as the file writes them.
+inline constexpr qint64 MaxBytes = 16 * 1024 * 1024 + qint64(Notebook::MaxRows) * 1024;
 }  // namespace BenchFormat
 
 QByteArray BenchToJson(const SavedBench& bench);

@@ -112,6 +112,12 @@ public:
         return x;
     }
 
+    // A quantity, or null for a figure the bench could not know.
+    std::optional<Real> Figure(const char* key, Real high) const {
+        if (Get(key).isNull()) return std::nullopt;
+        return Quantity(key, high);
+    }
+
     static int IntOf(const QJsonValue& value, const QString& path, int low, int high) {
         if (!value.isDouble())
             Fail(BenchProblem::WrongType, path, BenchFileText::tr("ακέραιος αριθμός"));
@@ -271,6 +277,55 @@ SavedItem ReadItem(const QJsonValue& value, const QString& path) {
     return item;
 }
 
+// Bounds past which no notebook row the bench writes can go.
+constexpr Real MaxSeconds = 1e9L;  // some thirty years of an open bench
+constexpr Real MaxPercent = 1000;  // %w/v of a saturated sugar solution stays far below
+constexpr Real MaxMolarity = 1000;
+
+NotebookRow ReadRow(const QJsonValue& value, const QString& path) {
+    if (!value.isObject())
+        Fail(BenchProblem::WrongType, path, BenchFileText::tr("αντικείμενο JSON"));
+    const Fields f(value.toObject(), path);
+    NotebookRow row;
+    row.seconds = f.Figure("time", MaxSeconds);
+    const std::string kind = f.Text("vessel");
+    const std::optional<ItemKind> known = KindOfFileName(kind);
+    if (!known || !IsVessel(*known)) Fail(BenchProblem::UnknownValue, f.Path("vessel"), Quoted(kind));
+    row.kind = *known;
+    row.number = f.Int("number", 1, MaxId);
+    row.code = OneOf(f, "code", AllContentCodes);
+    const Real parts = CapacityOf(row.kind) + PerTick::Liquid;
+    row.volume = f.Quantity("volume", parts);
+    row.liquidVolume = f.Quantity("liquidVolume", parts);
+    row.balance = f.Figure("balance", 1e6L);
+    row.weightPerVolume = f.Figure("weightPerVolume", MaxPercent);
+    row.volumePerVolume = f.Figure("volumePerVolume", MaxPercent);
+    row.weightPerWeight = f.Figure("weightPerWeight", MaxPercent);
+    row.molarity = f.Figure("molarity", MaxMolarity);
+    row.density = f.Figure("density", 100);
+    row.note = f.Text("note");
+    if (row.note.size() > Notebook::MaxNoteBytes) {
+        Fail(BenchProblem::OutOfRange, f.Path("note"),
+             QString::number(row.note.size()) + " > " + QString::number(Notebook::MaxNoteBytes));
+    }
+    return row;
+}
+
+// The notebook is optional: benches saved before it had none.
+std::vector<NotebookRow> ReadNotebook(const QJsonObject& root) {
+    if (!root.contains(QLatin1String("notebook"))) return {};
+    const QJsonArray rows = Fields(root, {}).Array("notebook");
+    if (std::size_t(rows.size()) > Notebook::MaxRows) {
+        Fail(BenchProblem::OutOfRange, "notebook",
+             QString::number(rows.size()) + " > " + QString::number(Notebook::MaxRows));
+    }
+    std::vector<NotebookRow> notebook;
+    notebook.reserve(std::size_t(rows.size()));
+    for (qsizetype i = 0; i < rows.size(); ++i)
+        notebook.push_back(ReadRow(rows[i], QStringLiteral("notebook[%1]").arg(i)));
+    return notebook;
+}
+
 SavedBench ReadBench(const QJsonObject& root) {
     const Fields f(root, {});
     const QJsonValue format = root.value("format");
@@ -288,6 +343,7 @@ SavedBench ReadBench(const QJsonObject& root) {
     }
     for (qsizetype i = 0; i < items.size(); ++i)
         bench.items.push_back(ReadItem(items[i], QStringLiteral("items[%1]").arg(i)));
+    bench.notebook = ReadNotebook(root);
     return bench;
 }
 

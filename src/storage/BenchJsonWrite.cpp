@@ -83,16 +83,44 @@ QJsonObject ItemToJson(const SavedItem& item) {
     return o;
 }
 
+QJsonValue Figure(const std::optional<Real>& value) {
+    return value ? Real_(*value) : QJsonValue(QJsonValue::Null);
+}
+
+QJsonObject RowToJson(const NotebookRow& row) {
+    return QJsonObject{
+        {"time", Figure(row.seconds)},
+        {"vessel", FileNameOf(row.kind)},
+        {"number", row.number},
+        {"code", int(row.code)},
+        {"volume", Real_(row.volume)},
+        {"liquidVolume", Real_(row.liquidVolume)},
+        {"balance", Figure(row.balance)},
+        {"weightPerVolume", Figure(row.weightPerVolume)},
+        {"volumePerVolume", Figure(row.volumePerVolume)},
+        {"weightPerWeight", Figure(row.weightPerWeight)},
+        {"molarity", Figure(row.molarity)},
+        {"density", Figure(row.density)},
+        {"note", QString::fromStdString(row.note)},
+    };
+}
+
 }  // namespace
 
 QByteArray BenchToJson(const SavedBench& bench) {
     QJsonArray items;
     for (const SavedItem& item : bench.items) items.append(ItemToJson(item));
-    const QJsonObject root{
+    QJsonObject root{
         {"format", BenchFormat::Name},
         {"version", BenchFormat::Version},
         {"scroll", Pair(bench.scrollX, bench.scrollY)},
         {"items", items},
     };
+    // A bench with no notebook writes none, so its file reads as it always did.
+    if (!bench.notebook.empty()) {
+        QJsonArray rows;
+        for (const NotebookRow& row : bench.notebook) rows.append(RowToJson(row));
+        root["notebook"] = rows;
+    }
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "BenchTypes.h"  // the item kinds, with Real and the content codes
+#include "Notebook.h"
 
 // A beaker's or a cylinder's contents and engagements.
 struct SavedVessel {
@@ -87,6 +88,7 @@ struct SavedItem {
 struct SavedBench {
     int scrollX = 0, scrollY = 0;  // how far the bench is scrolled
     std::vector<SavedItem> items;  // from the bottom of the pile to the top
+    std::vector<NotebookRow> notebook;
 
     bool operator==(const SavedBench&) const = default;
     const SavedItem* Find(int id) const;

@@ -127,6 +127,7 @@ SavedBench SavedFromSnapshot(const BenchSnapshot& snapshot) {
     SavedBench saved;
     saved.items.reserve(snapshot.items.size());
     for (const BenchSnapshot::Item& item : snapshot.items) saved.items.push_back(SavedItemOf(item));
+    saved.notebook = snapshot.notebook;
     return saved;
 }
 
@@ -142,5 +143,6 @@ BenchSnapshot SnapshotFromSaved(const SavedBench& saved) {
     }
     std::sort(snapshot.items.begin(), snapshot.items.end(),
               [](const auto& a, const auto& b) { return a.state.id < b.state.id; });
+    snapshot.notebook = saved.notebook;
     return snapshot;
 }

@@ -22,9 +22,9 @@ class FormTest : public BenchTest {};
 
 TEST_F(FormTest, OpensTitledCentredWithItsClientArea) {
     EXPECT_EQ(form->windowTitle(), "Κέμρα");
-    EXPECT_EQ(form->size(), QSize(572, 339));
-    EXPECT_EQ(form->ScrollBox->geometry(), QRect(36, 0, 536, 339));
-    EXPECT_EQ(form->ScrollBoxPanel->geometry(), QRect(0, 0, 36, 339));
+    EXPECT_EQ(form->size(), QSize(572, 358));
+    EXPECT_EQ(form->ScrollBox->geometry(), QRect(36, 0, 536, 358));
+    EXPECT_EQ(form->ScrollBoxPanel->geometry(), QRect(0, 0, 36, 358));
     const QRect screen = form->screen()->geometry();
     const QRect frame = form->frameGeometry();
     EXPECT_LE(std::abs(frame.center().x() - screen.center().x()), 1);
@@ -74,7 +74,7 @@ TEST_F(FormTest, MenuOpensAtTheClientPointBesideTheStrip) {
 
 TEST_F(FormTest, BinStandsInTheBottomRightCorner) {
     ASSERT_EQ(Bins(*form).size(), 1);
-    EXPECT_EQ(Bins(*form).first()->geometry(), QRect(436, 219, 100, 120));
+    EXPECT_EQ(Bins(*form).first()->geometry(), QRect(436, 238, 100, 120));
     EXPECT_EQ(Bins(*form).first()->toolTip(), QString());  // its hint comes from the item itself
 }
 
@@ -88,7 +88,7 @@ TEST_F(FormTest, CleanLeavesExactlyOneNewBinAndSilence) {
     EXPECT_TRUE(Sounds().playing.isEmpty());
     ASSERT_EQ(Bins(*form).size(), 1);
     EXPECT_EQ(form->ScrollBox->Items().size(), 1);
-    EXPECT_EQ(Bins(*form).first()->geometry(), QRect(436, 219, 100, 120));
+    EXPECT_EQ(Bins(*form).first()->geometry(), QRect(436, 238, 100, 120));
 }
 
 TEST_F(FormTest, CleanButtonClickedWithTheMouse) {
@@ -99,7 +99,7 @@ TEST_F(FormTest, CleanButtonClickedWithTheMouse) {
 TEST_F(FormTest, ResizedBinStaysUntilACleanPutsItInTheNewCorner) {
     form->resize(700, 400);
     ASSERT_EQ(Bins(*form).size(), 1);
-    EXPECT_EQ(Bins(*form).first()->pos(), QPoint(436, 219));
+    EXPECT_EQ(Bins(*form).first()->pos(), QPoint(436, 238));
     form->CleanSBClick();
     ASSERT_EQ(Bins(*form).size(), 1);
     EXPECT_EQ(Bins(*form).first()->pos(), QPoint(664 - 100, 400 - 120));
@@ -130,7 +130,7 @@ TEST_F(FormTest, ScrollBarsGoWhenTheItemPastTheEdgeIsThrownAway) {
         EXPECT_FALSE(bench->horizontalScrollBar()->isVisible());
         EXPECT_FALSE(bench->verticalScrollBar()->isVisible());
         EXPECT_TRUE(bench->viewport()->rect().contains(bin->geometry()));
-        EXPECT_EQ(bin->geometry(), QRect(436, 219, 100, 120));
+        EXPECT_EQ(bin->geometry(), QRect(436, 238, 100, 120));
     }
 }
 

@@ -181,13 +181,16 @@ TEST_F(KeyboardTest, ActionMenuOffersWhatARightDropWouldDo) {
                                           "Άδειασμα στο ποτήρι 2", "Στα απορρίμματα"}));
     // Empty vessels take neither the meter nor the rod: only the bin is left.
     EXPECT_EQ(MenuOf(meter), QStringList({"Στα απορρίμματα"}));
-    EXPECT_EQ(MenuOf(beaker), QStringList({"Τοποθέτηση στον ζυγό 1", "Στα απορρίμματα"}));
+    // A vessel's menu ends, under a line, with the entry that writes it in the notebook.
+    EXPECT_EQ(MenuOf(beaker), QStringList({"Τοποθέτηση στον ζυγό 1", "Στα απορρίμματα", "",
+                                           "Καταγραφή στο τετράδιο"}));
 
     PourFor(water, beaker, 40);
     EXPECT_EQ(MenuOf(meter), QStringList({"Βύθιση στο ποτήρι 1", "Στα απορρίμματα"}));
     EXPECT_EQ(MenuOf(rod), QStringList({"Ανάδευση στο ποτήρι 1", "Στα απορρίμματα"}));
     EXPECT_EQ(MenuOf(beaker), QStringList({"Άδειασμα στον κύλινδρο 1", "Τοποθέτηση στον ζυγό 1",
-                                           "Άδειασμα στο ποτήρι 2", "Στα απορρίμματα"}));
+                                           "Άδειασμα στο ποτήρι 2", "Στα απορρίμματα", "",
+                                           "Καταγραφή στο τετράδιο"}));
 
     // While it pours, the bottle can go nowhere: one disabled entry says so.
     RightDragOnto(water, beaker2);
@@ -211,6 +214,7 @@ TEST_F(KeyboardTest, TabGoesOverTheButtonsThenTheItemsInTheOrderTheyWereMade) {
                                    form->SaveAsSB,
                                    form->UndoSB,
                                    form->RedoSB,
+                                   form->NotebookSB,
                                    form->HelpSB,
                                    form->Bin(),
                                    beaker,

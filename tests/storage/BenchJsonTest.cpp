@@ -18,6 +18,27 @@ TEST(BenchJson, EveryFieldReadsBackAsWritten) {
     EXPECT_EQ(std::get<SavedBench>(read), bench);
 }
 
+TEST(BenchJson, ABenchWithoutANotebookWritesNoneAndFilesWithoutOneStillOpen) {
+    SavedBench bench = SampleBench();
+    bench.notebook.clear();
+    const QByteArray text = BenchToJson(bench);
+    EXPECT_FALSE(QJsonDocument::fromJson(text).object().contains("notebook"));
+    const BenchOrError read = BenchFromJson(text);
+    ASSERT_TRUE(std::holds_alternative<SavedBench>(read));
+    EXPECT_EQ(std::get<SavedBench>(read), bench);
+}
+
+TEST(BenchJson, ANotebookPastItsRowsIsRefusedBeforeItsRowsAreRead) {
+    QJsonObject root = SampleJson();
+    QJsonArray rows;
+    for (std::size_t i = 0; i <= Notebook::MaxRows; ++i) rows.append(QJsonValue::Null);
+    root["notebook"] = rows;
+    const BenchOrError read = BenchFromJson(QJsonDocument(root).toJson(QJsonDocument::Compact));
+    ASSERT_TRUE(std::holds_alternative<BenchFileError>(read));
+    EXPECT_EQ(int(std::get<BenchFileError>(read).problem), int(BenchProblem::OutOfRange));
+    EXPECT_EQ(std::get<BenchFileError>(read).where, "notebook");
+}
+
 TEST(BenchJson, TheSampleKeepsTheRulesBetweenItems) {
     EXPECT_FALSE(CheckBench(SampleBench())) << CheckBench(SampleBench()).Message().toStdString();
 }
@@ -71,6 +92,20 @@ Edit RootField(const char* key, QJsonValue value) {
             root.remove(key);
         else
             root[key] = value;
+    };
+}
+
+// Changes one field of one notebook row.
+Edit RowField(int index, const char* key, QJsonValue value) {
+    return [=](QJsonObject& root) {
+        QJsonArray rows = root["notebook"].toArray();
+        QJsonObject row = rows[index].toObject();
+        if (value.isUndefined())
+            row.remove(key);
+        else
+            row[key] = value;
+        rows[index] = row;
+        root["notebook"] = rows;
     };
 }
 
@@ -177,6 +212,28 @@ TEST(BenchJson, BadFilesAreRefusedNamingTheProblem) {
          },
          BenchProblem::NotOneBin, "items"},
         {"two bins", ItemField(12, "kind", "bin"), BenchProblem::NotOneBin, "items"},
+        {"notebook not a list", RootField("notebook", QJsonObject()), BenchProblem::WrongType,
+         "notebook"},
+        {"row not an object", RootField("notebook", QJsonArray{1}), BenchProblem::WrongType,
+         "notebook[0]"},
+        {"row of a bottle", RowField(0, "vessel", "water"), BenchProblem::UnknownValue,
+         "notebook[0].vessel"},
+        {"row without its time", RowField(1, "time", Gone), BenchProblem::MissingField,
+         "notebook[1].time"},
+        {"negative time", RowField(0, "time", "-1"), BenchProblem::Negative, "notebook[0].time"},
+        {"row above the capacity", RowField(1, "volume", "101"), BenchProblem::OutOfRange,
+         "notebook[1].volume"},
+        {"row's density as NaN", RowField(0, "density", "nan"), BenchProblem::NotFinite,
+         "notebook[0].density"},
+        {"row's balance as words", RowField(0, "balance", "heavy"), BenchProblem::WrongType,
+         "notebook[0].balance"},
+        {"row's unknown code", RowField(0, "code", 3), BenchProblem::UnknownValue,
+         "notebook[0].code"},
+        {"row's number 0", RowField(0, "number", 0), BenchProblem::OutOfRange,
+         "notebook[0].number"},
+        {"note as a number", RowField(0, "note", 5), BenchProblem::WrongType, "notebook[0].note"},
+        {"note too long", RowField(0, "note", QString(Notebook::MaxNoteBytes / 2 + 1, QChar(0x03B1))),
+         BenchProblem::OutOfRange, "notebook[0].note"},
         // Fields each within bounds, but no use of the bench leads to them together.
         {"ethanol above the liquid", ItemField(1, "ethanolVolume", "100", "contents"),
          BenchProblem::Inconsistent, "items[1]"},

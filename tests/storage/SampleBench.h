@@ -97,6 +97,15 @@ inline SavedBench SampleBench() {
     add(SampleItem(11, ItemKind::SaltBox, 1, 1, 1));
     add(SampleItem(12, ItemKind::SugarBox, 1, 1, 1)).container->amount = 0.01L;
     add(SampleItem(13, ItemKind::Rod, 2, -20, 5000));
+    // One row with every figure and a note that needs quoting anywhere, one with the most left
+    // empty.
+    NotebookRow full{12.25L,        ItemKind::Beaker, 1,     ContentCode::WaterSalt, 50.5L, 50,
+                     150.55L,       10.1L,            {},    9.2L,                   1.7L,  1.0883L,
+                     "νερό, \"αλάτι\"\nκαι ζέστη"};
+    NotebookRow sparse;
+    sparse.kind = ItemKind::Cylinder;
+    sparse.number = 2;
+    bench.notebook = {full, sparse};
     return bench;
 }
 

@@ -136,6 +136,22 @@ QImage ExercisesGlyph() {
     return image;
 }
 
+// A ruled notebook on a spiral, a rising line of points drawn across its page.
+QImage NotebookGlyph() {
+    QImage image = BlankPicture(32, 32);
+    RoundBox(image, 5, 2, 28, 30, 1, ink::kNearWhite, ink::kOutline);
+    for (int y = 8; y <= 26; y += 4) FillRow(image, 9, 26, y, kLiquid);
+    // The spiral's rings down the left edge.
+    for (int y = 5; y <= 27; y += 4) {
+        FillRow(image, 3, 7, y, ink::kSteelDark);
+        FillRow(image, 3, 7, y + 1, ink::kSteel);
+    }
+    const QPoint points[] = {{11, 24}, {15, 20}, {19, 17}, {24, 10}};
+    for (int i = 1; i < 4; ++i) Line(image, points[i - 1], points[i], kPencil);
+    for (QPoint p : points) FillRect(image, p.x() - 1, p.y() - 1, p.x() + 1, p.y() + 1, kPencil);
+    return image;
+}
+
 // A small beaker of blue liquid, the bench's own mark on the file glyphs.
 void LittleBeaker(QImage& image, int x, int y) {
     Glassware(image, QPolygon({{x, y}, {x + 7, y}, {x + 7, y + 8}, {x, y + 8}}), y + 4, kLiquid);
@@ -325,6 +341,7 @@ std::vector<Picture> GlyphPictures() {
             {"SUBSTANCESSB", SubstancesGlyph()},
             {"HELPSB", HelpGlyph()},
             {"EXERCISESSB", ExercisesGlyph()},
+            {"NOTEBOOKSB", NotebookGlyph()},
             {"OPENSB", OpenGlyph()},
             {"SAVESB", SaveGlyph()},
             {"SAVEASSB", SaveAsGlyph()},
