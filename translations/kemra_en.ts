@@ -1188,6 +1188,13 @@
     </message>
 </context>
 <context>
+    <name>TGlass250ml</name>
+    <message>
+        <source>Καταγραφή στο τετράδιο</source>
+        <translation>Record in the notebook</translation>
+    </message>
+</context>
+<context>
     <name>THelpWindow</name>
     <message>
         <source>Βοήθεια — Κέμρα</source>

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Glass250ml.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 
+#include "ItemNames.h"
 #include "Services.h"
 
 namespace {
@@ -28,6 +30,10 @@ const TVessel::Traits BeakerTraits{
 TGlass250ml::TGlass250ml(QWidget* bench) : TVessel(bench, BeakerTraits) {}
 
 void TGlass250ml::DblClick() {
-    // General format, up to 15 significant digits, the decimal separator of the bench's language.
-    ShowMessage(QLocale().toString(static_cast<double>(Contents.Density()), 'g', 15));
+    // General format, up to 15 significant digits, the decimal separator of the bench's language;
+    // the box is named after the beaker it reads, and the reading can go in the notebook.
+    const QString density = QLocale().toString(static_cast<double>(Contents.Density()), 'g', 15);
+    ShowMessage(TitleOf(this), density + QStringLiteral(" g/ml"),
+                QCoreApplication::translate("TGlass250ml", "Καταγραφή στο τετράδιο"),
+                [this] { Model().Record(Id()); });
 }

@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QHash>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QSet>
 #include <QTimer>
 
@@ -34,6 +35,33 @@ void ShowMessage(const QString& text) {
 MessageSink SetMessageSink(MessageSink sink) {
     MessageSink previous = std::move(CurrentSink());
     CurrentSink() = std::move(sink);
+    return previous;
+}
+
+namespace {
+ButtonSink& CurrentButtonSink() {
+    static ButtonSink sink;
+    return sink;
+}
+}  // namespace
+
+void ShowMessage(const QString& title, const QString& text, const QString& button,
+                 const std::function<void()>& action) {
+    if (CurrentSink()) {
+        CurrentSink()(text);
+        if (CurrentButtonSink() && CurrentButtonSink()(title, button)) action();
+        return;
+    }
+    QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok);
+    box.setTextFormat(Qt::PlainText);
+    QPushButton* extra = box.addButton(button, QMessageBox::ActionRole);
+    box.exec();
+    if (box.clickedButton() == extra) action();
+}
+
+ButtonSink SetButtonSink(ButtonSink sink) {
+    ButtonSink previous = std::move(CurrentButtonSink());
+    CurrentButtonSink() = std::move(sink);
     return previous;
 }
 

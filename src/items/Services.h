@@ -19,6 +19,13 @@ void ShowMessage(const QString& text);
 using MessageSink = std::function<void(const QString&)>;
 // Installs a sink and returns the previous one; an empty sink restores the message box.
 MessageSink SetMessageSink(MessageSink sink);
+// A message box titled `title` with a button `button` beside OK that calls `action`. A message
+// sink hears the text alone; the button is pressed there when a button sink says so.
+void ShowMessage(const QString& title, const QString& text, const QString& button,
+                 const std::function<void()>& action);
+// Answers, for a message under a sink, whether its button is pressed (tests only).
+using ButtonSink = std::function<bool(const QString& title, const QString& button)>;
+ButtonSink SetButtonSink(ButtonSink sink);
 
 // --- Pictures ------------------------------------------------------------------------------
 // Loads a picture by name, ignoring case, with the colour of its bottom-left pixel made

@@ -171,7 +171,7 @@ TEST_F(VesselItemTest, DoubleClickShowsTheBeakersDensity) {
         Messages().clear();
         Alter(v->Contents, [&c](VesselContents& contents) { contents.density = c.density; });
         DoubleClick(v);
-        EXPECT_EQ(Messages(), QStringList{c.text});
+        EXPECT_EQ(Messages(), QStringList{QString(c.text) + " g/ml"});
     }
     QLocale::setDefault(saved);
 

@@ -156,7 +156,7 @@ TEST_P(FormLanguageTest, NumbersAreWrittenTheLanguagesWay) {
     EXPECT_EQ(meter->ReadingText(), "0" + point + "0");
     Alter(beaker->Contents, [](VesselContents& c) { c.density = 1.25L; });
     beaker->DblClick();
-    EXPECT_EQ(Messages(), QStringList{"1" + point + "25"});
+    EXPECT_EQ(Messages(), QStringList{"1" + point + "25 g/ml"});
 }
 
 INSTANTIATE_TEST_SUITE_P(EachLanguage, FormLanguageTest, ::testing::Values("el", "en"));

@@ -278,7 +278,7 @@ TEST_F(KeyboardTest, EnterClicksDeleteThrowsAwayCtrlDShowsTheDensity) {
 
     beaker->setFocus();
     Key(Qt::Key_D, Qt::ControlModifier);
-    EXPECT_EQ(Messages(), QStringList({"1"}));
+    EXPECT_EQ(Messages(), QStringList({"1 g/ml"}));
     Key(Qt::Key_Enter, Qt::KeypadModifier);  // detaches the meter
     EXPECT_EQ(beaker->Pycnometer(), nullptr);
 

@@ -13,6 +13,7 @@
 #include <QTest>
 
 #include "BenchKeeper.h"
+#include "Services.h"
 #include "NotebookTable.h"
 #include "NotebookWindow.h"
 #include "VesselScenario.h"
@@ -141,6 +142,26 @@ TEST_F(NotebookScenario, TheCsvFileReadsBackByPythonsCsvModuleAsTheSameTable) {
     }
     EXPECT_EQ(read[2][11].toString(), "ζέστη, \"λίγη\"\nκαι αέρας");
     EXPECT_EQ(read[3][5].toString() + " g", QString(balance->DisplayText()).replace(',', '.'));
+}
+
+TEST_F(NotebookScenario, TheDensityBoxIsNamedAfterTheBeakerAndRecordsItsRow) {
+    Experiment();
+    QStringList asked;
+    SetButtonSink([&asked](const QString& title, const QString& button) {
+        asked << title << button;
+        return true;
+    });
+    Messages().clear();
+    const std::size_t before = Rows().size();
+    beaker->DblClick();
+    SetButtonSink({});
+    EXPECT_EQ(asked, (QStringList{"Ποτήρι 1", "Καταγραφή στο τετράδιο"}));
+    // The number as the box always wrote it, now with its unit.
+    EXPECT_EQ(Messages(),
+              QStringList{QLocale().toString(double(beaker->Contents.Density()), 'g', 15) + " g/ml"});
+    ASSERT_EQ(Rows().size(), before + 1);
+    EXPECT_EQ(Cell(int(before), NotebookColumn::Vessel), "ποτήρι 1");
+    EXPECT_EQ(Cell(int(before), NotebookColumn::Density), Cell(int(before) - 1, NotebookColumn::Density));
 }
 
 TEST_F(NotebookScenario, AnExportThatCannotBeWrittenSaysSo) {

@@ -37,6 +37,7 @@ void ResetFakes() {
     SetSoundChannel(std::move(fake));
     SetSoundModuleFolders({QStringLiteral(KEMRA_SOUND_MODULE_DIR)});
     SetMessageSink([](const QString& text) { Messages() << text; });
+    SetButtonSink({});
     // A file dialog would wait for a user: a press on open or save is cancelled at once.
     SetFileChooser([](bool, const QString&) { return QString(); });
     SetMissingPictures({});

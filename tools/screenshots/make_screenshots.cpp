@@ -18,6 +18,7 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QStandardPaths>
+#include <QTableView>
 #include <QThread>
 #include <cstdio>
 #include <memory>
@@ -30,6 +31,7 @@
 #include "Glass250ml.h"
 #include "Instruments.h"
 #include "KemraForm.h"
+#include "NotebookWindow.h"
 #include "Language.h"
 #include "ReagentContainer.h"
 #include "Services.h"
@@ -341,6 +343,41 @@ bool AnswerChecked(Scene& scene, const QString& path) {
     return scene.SaveBeside(path, window);
 }
 
+// The typical experiment written down: water measured in the cylinder, poured into a beaker on
+// the balance, the meter dipped, ethanol added, recorded once more; the notebook beside the bench.
+bool NotebookBeside(Scene& scene, const QString& path) {
+    scene.Clean();
+    TKemraForm& form = scene.Form();
+    form.move(0, 0);
+    auto* balance = scene.Place<TBalance>("CMBalance", {180, 236});
+    auto* beaker = scene.Place<TGlass250ml>("CMGlass250ml", {40, 200});
+    auto* cylinder = scene.Place<TCylinder100ml>("CMCylinder", {420, 112});
+    auto* water = scene.Place<TWaterBottle>("CMWater", {20, 20});
+    auto* ethanol = scene.Place<TEthanolBottle>("CMAlcohol", {120, 20});
+    scene.Drop(water, cylinder);
+    Scene::Ticks(cylinder, 100);
+    Scene::Click(cylinder, {30, 200});
+    scene.Drop(beaker, balance);
+    Scene::Click(balance, TBalance::SwitchArea.center());
+    scene.Drop(cylinder, beaker);
+    Scene::Ticks(beaker, 200);
+    auto* meter = scene.Place<TPycnometer>("CMPycnometer", {260, 10});
+    scene.Drop(meter, beaker);
+    scene.Drop(ethanol, beaker);
+    Scene::Ticks(beaker, 60);
+    Scene::Click(beaker, {40, 80});
+    NotebookWindow* window = form.Notebook();
+    window->resize(860, form.height() + 40);
+    window->Record();
+    QAbstractItemModel* table = window->Table->model();
+    // The pupil's own words, in the pupil's language.
+    const bool greek = QLocale().language() == QLocale::Greek;
+    table->setData(table->index(2, NotebookColumnCount - 1),
+                   greek ? QStringLiteral("30 ml οινόπνευμα") : QStringLiteral("30 ml of ethanol"));
+    window->Table->resizeColumnsToContents();
+    return scene.SaveBeside(path, window);
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -379,6 +416,7 @@ int main(int argc, char* argv[]) {
         ok = BeakerIntoCylinder(scene, out.filePath("beaker-into-cylinder.png")) && ok;
         ok = ExerciseBeingSolved(scene, out.filePath("exercise-solving.png")) && ok;
         ok = AnswerChecked(scene, out.filePath("exercise-feedback.png")) && ok;
+        ok = NotebookBeside(scene, out.filePath("notebook.png")) && ok;
     }
     SetSoundChannel(nullptr);
     return ok ? 0 : 1;
