@@ -802,10 +802,6 @@
         <translation>water %1</translation>
     </message>
     <message>
-        <source>οινόπνευμα %1</source>
-        <translation>ethanol %1</translation>
-    </message>
-    <message>
         <source>αλάτι %1</source>
         <translation>salt %1</translation>
     </message>
@@ -848,6 +844,10 @@
     <message>
         <source>Στα απορρίμματα</source>
         <translation>Into the bin</translation>
+    </message>
+    <message>
+        <source>αιθανόλη %1</source>
+        <translation>ethanol %1</translation>
     </message>
 </context>
 <context>
@@ -917,10 +917,6 @@
         <translation>water</translation>
     </message>
     <message>
-        <source>οινόπνευμα</source>
-        <translation>ethanol</translation>
-    </message>
-    <message>
         <source>αλάτι</source>
         <translation>salt</translation>
     </message>
@@ -931,6 +927,10 @@
     <message>
         <source>κάδος</source>
         <translation>bin</translation>
+    </message>
+    <message>
+        <source>αιθανόλη</source>
+        <translation>ethanol</translation>
     </message>
 </context>
 <context>
@@ -1289,10 +1289,6 @@
         <translation>Water</translation>
     </message>
     <message>
-        <source>Οινόπνευμα</source>
-        <translation>Ethanol</translation>
-    </message>
-    <message>
         <source>Ζάχαρη</source>
         <translation>Sugar</translation>
     </message>
@@ -1360,6 +1356,10 @@
         <source>Τετράδιο εργαστηρίου (Ctrl+L)</source>
         <translation>Lab notebook (Ctrl+L)</translation>
     </message>
+    <message>
+        <source>Αιθανόλη</source>
+        <translation>Ethanol</translation>
+    </message>
 </context>
 <context>
     <name>TReagentContainer</name>
@@ -1368,16 +1368,16 @@
         <translation>Water</translation>
     </message>
     <message>
-        <source>Αιθανόλη (οινόπνευμα)</source>
-        <translation>Ethanol (alcohol)</translation>
-    </message>
-    <message>
         <source>Χλωριούχο νάτριο (αλάτι)</source>
         <translation>Sodium chloride (salt)</translation>
     </message>
     <message>
         <source>Ζάχαρη</source>
         <translation>Sugar</translation>
+    </message>
+    <message>
+        <source>Αιθανόλη</source>
+        <translation>Ethanol</translation>
     </message>
 </context>
 <context>

@@ -31,6 +31,7 @@
 #include "Vessel.h"
 #include "WastesBox.h"
 #include "WindowPlacement.h"
+#include "WindowState.h"
 
 namespace {
 
@@ -47,6 +48,8 @@ protected:
         QStyleOptionToolButton option;
         initStyleOption(&option);
         option.icon = QIcon();
+        // The style's focus frame is a faint dotted line; the bench's own mark is seen.
+        option.state &= ~QStyle::State_HasFocus;
         painter.drawComplexControl(QStyle::CC_ToolButton, option);
         const QPixmap glyph = icon().pixmap(iconSize(), devicePixelRatioF(),
                                             isEnabled() ? QIcon::Normal : QIcon::Disabled);
@@ -54,6 +57,9 @@ protected:
         const int shift = isDown() ? 1 : 0;
         painter.drawPixmap((width() - size.width()) / 2 + shift,
                            (height() - size.height()) / 2 + shift, glyph);
+        // The keyboard's mark, as the items wear it: a window that has just opened gives the
+        // first button the focus, and a mouse user need not see it.
+        if (hasFocus() && KeyboardInUse()) PaintFocusMark(painter, rect());
     }
 };
 
@@ -110,6 +116,7 @@ void TKemraForm::CreateShortcuts() {
         addAction(action);
     };
     shortcut({QKeySequence(Qt::CTRL | Qt::Key_M)}, this, &TKemraForm::OpenMaterialsByKeys);
+    shortcut({QKeySequence(Qt::Key_F11)}, this, &TKemraForm::ToggleFullScreen);
     shortcut({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Delete)}, this, &TKemraForm::CleanByKeys);
     shortcut({QKeySequence(Qt::CTRL | Qt::Key_E)}, this, &TKemraForm::ExercisesSBClick);
     shortcut({QKeySequence(Qt::CTRL | Qt::Key_L)}, this, &TKemraForm::NotebookSBClick);
@@ -252,6 +259,38 @@ void TKemraForm::LayoutChildren() {
 void TKemraForm::resizeEvent(QResizeEvent* event) {
     TChildForm::resizeEvent(event);
     LayoutChildren();
+    // A bench that fills the screen, or comes back from it, has the bin in its new corner: left
+    // where it stood it would be lost in the middle of the big bench, or past the small one's
+    // edge. Other resizes leave it where the user may have put it. The state may change before
+    // the size or after it, so both move it.
+    if (bin_ && (binToCorner_ || Filling())) MoveBinToCorner();
+    binToCorner_ = false;
+}
+
+void TKemraForm::changeEvent(QEvent* event) {
+    TChildForm::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange) return;
+    const auto* change = static_cast<QWindowStateChangeEvent*>(event);
+    const bool wasFilling = change->oldState() & (Qt::WindowMaximized | Qt::WindowFullScreen);
+    if (wasFilling == Filling()) return;
+    // The new size comes next; a bench scrolled to the bin in the old corner would be off.
+    binToCorner_ = true;
+}
+
+bool TKemraForm::Filling() const {
+    return windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen);
+}
+
+void TKemraForm::MoveBinToCorner() {
+    bin_->SetPosition(ScrollBox->width() - bin_->width(), ScrollBox->height() - bin_->height());
+}
+
+void TKemraForm::ToggleFullScreen() {
+    if (isFullScreen()) {
+        setWindowState(windowState() & ~Qt::WindowFullScreen);
+    } else {
+        setWindowState(windowState() | Qt::WindowFullScreen);
+    }
 }
 
 void TKemraForm::showEvent(QShowEvent* event) {
@@ -299,6 +338,7 @@ bool TKemraForm::StartUpPending() const {
 
 void TKemraForm::closeEvent(QCloseEvent* event) {
     Keeper->CloseAutosave();
+    KeepWindowState(*this);
     TChildForm::closeEvent(event);
 }
 
@@ -314,7 +354,7 @@ void TKemraForm::SetupBench() {
 
 void TKemraForm::PlaceBin() {
     bin_ = new TWastesBox(ScrollBox->Surface());
-    bin_->SetPosition(ScrollBox->width() - bin_->width(), ScrollBox->height() - bin_->height());
+    MoveBinToCorner();
 }
 
 void TKemraForm::CleanSBClick() {

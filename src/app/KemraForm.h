@@ -97,6 +97,8 @@ public:
     // The keyboard's ways to the two buttons: the menu opens with its first entry active.
     void OpenMaterialsByKeys();
     void CleanByKeys();
+    // F11: the whole screen, and back.
+    void ToggleFullScreen();
 
 signals:
     // The window has been painted for the first time: what waits until the user sees the bench
@@ -111,6 +113,7 @@ protected:
     // The bench is kept for the next start.
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
     // Tab goes over the two buttons and then the items, in the order they were made.
     bool focusNextPrevChild(bool next) override;
 
@@ -122,6 +125,9 @@ private:
     void CreateBench();
     void SetupBench();
     void PlaceBin();
+    void MoveBinToCorner();
+    // Maximised or full screen.
+    bool Filling() const;
     void LayoutChildren();
     // Shows a window that works beside the bench there, where the screen has room.
     void ShowBeside(QWidget* window);
@@ -136,6 +142,7 @@ private:
     NotebookWindow* notebook_ = nullptr;
     THelpWindow* help_ = nullptr;
     bool shown_ = false;
+    bool binToCorner_ = false;  // the window's state changed; its size may be still to come
     enum class StartUp { Waiting, Painted, Finished } startUp_ = StartUp::Waiting;
     QTimer* startUpTimer_ = nullptr;
 };

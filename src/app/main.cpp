@@ -12,6 +12,7 @@
 #include "PictureIcon.h"
 #include "Services.h"
 #include "Version.h"
+#include "WindowState.h"
 
 namespace {
 
@@ -64,6 +65,7 @@ int main(int argc, char* argv[]) {
         // The first frame needs no icon: the pictures are decoded once the bench is on the screen.
         QObject::connect(&form, &TKemraForm::Painted,
                          [] { QApplication::setWindowIcon(ProgramIcon()); });
+        RestoreWindowState(form);
         form.show();
         // The bench is kept in the user's data folder, and comes back from there.
         form.Keeper->AutosaveInto(

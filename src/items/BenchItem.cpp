@@ -209,11 +209,7 @@ namespace {
 void PaintTargetMark(QPainter& painter, QRect bounds, TargetMark mark) {
     const int width = mark == TargetMark::Under ? 4 : 2;
     const QColor colour = mark == TargetMark::Under ? QColor(0, 150, 60) : QColor(60, 190, 100);
-    const QRect r = bounds;
-    painter.fillRect(QRect(r.left(), r.top(), r.width(), width), colour);
-    painter.fillRect(QRect(r.left(), r.bottom() - width + 1, r.width(), width), colour);
-    painter.fillRect(QRect(r.left(), r.top(), width, r.height()), colour);
-    painter.fillRect(QRect(r.right() - width + 1, r.top(), width, r.height()), colour);
+    PaintFrame(painter, bounds, width, colour);
 }
 
 }  // namespace

@@ -22,7 +22,7 @@ constexpr std::array<KindLine, 10> Kinds{{
     {ItemKind::Meter, QT_TRANSLATE_NOOP("ItemNames", "πυκνόμετρο %1")},
     {ItemKind::Rod, QT_TRANSLATE_NOOP("ItemNames", "ράβδος %1")},
     {ItemKind::WaterBottle, QT_TRANSLATE_NOOP("ItemNames", "νερό %1")},
-    {ItemKind::EthanolBottle, QT_TRANSLATE_NOOP("ItemNames", "οινόπνευμα %1")},
+    {ItemKind::EthanolBottle, QT_TRANSLATE_NOOP("ItemNames", "αιθανόλη %1")},
     {ItemKind::SaltBox, QT_TRANSLATE_NOOP("ItemNames", "αλάτι %1")},
     {ItemKind::SugarBox, QT_TRANSLATE_NOOP("ItemNames", "ζάχαρη %1")},
     {ItemKind::WasteBin, QT_TRANSLATE_NOOP("ItemNames", "κάδος απορριμμάτων")},

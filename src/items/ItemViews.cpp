@@ -38,7 +38,7 @@ constexpr std::array<ItemKindView, ItemKindCount> kViews{{
     {ItemKind::WaterBottle, Filled<TWaterBottle>, "CMWater", QT_TRANSLATE_NOOP("TKemraForm", "Νερό"),
      "CMWATER"},
     {ItemKind::EthanolBottle, Filled<TEthanolBottle>, "CMAlcohol",
-     QT_TRANSLATE_NOOP("TKemraForm", "Οινόπνευμα"), "CMALCOHOL"},
+     QT_TRANSLATE_NOOP("TKemraForm", "Αιθανόλη"), "CMALCOHOL"},
     {ItemKind::SugarBox, Filled<TSugarBox>, "CMSugar", QT_TRANSLATE_NOOP("TKemraForm", "Ζάχαρη"), "CMSUGAR"},
     {ItemKind::SaltBox, Filled<TNaClBox>, "CMSalt", QT_TRANSLATE_NOOP("TKemraForm", "Αλάτι"), "CMSALT"},
     {ItemKind::WasteBin, Make<TWastesBox>, nullptr, nullptr, nullptr},

@@ -52,16 +52,14 @@ void SetKeyboardInUse(bool value) {
     RepaintFocus();
 }
 
+void PaintFrame(QPainter& painter, QRect r, int width, const QColor& colour) {
+    painter.fillRect(QRect(r.left(), r.top(), r.width(), width), colour);
+    painter.fillRect(QRect(r.left(), r.bottom() - width + 1, r.width(), width), colour);
+    painter.fillRect(QRect(r.left(), r.top(), width, r.height()), colour);
+    painter.fillRect(QRect(r.right() - width + 1, r.top(), width, r.height()), colour);
+}
+
 void PaintFocusMark(QPainter& painter, QRect bounds) {
-    const QColor blue = QColor::fromRgb(FocusMarkBlue);
-    const QRect outer = bounds;
-    const QRect inner = bounds.adjusted(2, 2, -2, -2);
-    auto frame = [&painter](QRect r, int width, const QColor& colour) {
-        painter.fillRect(QRect(r.left(), r.top(), r.width(), width), colour);
-        painter.fillRect(QRect(r.left(), r.bottom() - width + 1, r.width(), width), colour);
-        painter.fillRect(QRect(r.left(), r.top(), width, r.height()), colour);
-        painter.fillRect(QRect(r.right() - width + 1, r.top(), width, r.height()), colour);
-    };
-    frame(outer, 2, blue);
-    frame(inner, 1, Qt::white);
+    PaintFrame(painter, bounds, 2, QColor::fromRgb(FocusMarkBlue));
+    PaintFrame(painter, bounds.adjusted(2, 2, -2, -2), 1, Qt::white);
 }

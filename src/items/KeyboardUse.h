@@ -14,6 +14,9 @@ bool KeyboardInUse();
 // Sets it directly (tests, and a window opened from a key).
 void SetKeyboardInUse(bool inUse);
 
+// A solid frame `width` px wide just inside `bounds`.
+void PaintFrame(QPainter& painter, QRect bounds, int width, const QColor& colour);
+
 // A solid two-tone frame just inside `bounds`: dark blue outside, white inside, so it shows on
 // the white bench and on dark pictures alike, and at every scale.
 void PaintFocusMark(QPainter& painter, QRect bounds);

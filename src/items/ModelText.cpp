@@ -24,7 +24,7 @@
     QT_TRANSLATE_NOOP("Matter", "πυκνόμετρο"),
     QT_TRANSLATE_NOOP("Matter", "ράβδος"),
     QT_TRANSLATE_NOOP("Matter", "νερό"),
-    QT_TRANSLATE_NOOP("Matter", "οινόπνευμα"),
+    QT_TRANSLATE_NOOP("Matter", "αιθανόλη"),
     QT_TRANSLATE_NOOP("Matter", "αλάτι"),
     QT_TRANSLATE_NOOP("Matter", "ζάχαρη"),
     QT_TRANSLATE_NOOP("Matter", "κάδος"),

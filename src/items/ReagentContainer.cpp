@@ -33,7 +33,7 @@ constexpr ContainerLook kEthanolBottle{
     .upright = "EthanolBottle_Up7",
     .tilted = "EthanolBottle_Down7",
     .message = "Ethanol bottle image not loaded",
-    .hint = QT_TRANSLATE_NOOP("TReagentContainer", "Αιθανόλη (οινόπνευμα)"),
+    .hint = QT_TRANSLATE_NOOP("TReagentContainer", "Αιθανόλη"),
 };
 constexpr ContainerLook kNaClBox{
     .kind = ItemKind::SaltBox,

@@ -27,7 +27,7 @@ constexpr std::array<KindEntry, ItemKindCount> kKinds{{
     {ItemKind::Meter, R::Meter, std::nullopt, "πυκνόμετρο", "pycnometer", 0},
     {ItemKind::Rod, R::Rod, std::nullopt, "ράβδος", "rod", 0},
     {ItemKind::WaterBottle, R::Container, S::WaterBottle, "νερό", "waterBottle", BottleInitialAmount},
-    {ItemKind::EthanolBottle, R::Container, S::EthanolBottle, "οινόπνευμα", "ethanolBottle", BottleInitialAmount},
+    {ItemKind::EthanolBottle, R::Container, S::EthanolBottle, "αιθανόλη", "ethanolBottle", BottleInitialAmount},
     {ItemKind::SaltBox, R::Container, S::SaltBox, "αλάτι", "saltBox", BoxInitialAmount},
     {ItemKind::SugarBox, R::Container, S::SugarBox, "ζάχαρη", "sugarBox", BoxInitialAmount},
     {ItemKind::WasteBin, R::Bin, std::nullopt, "κάδος", "bin", 0},

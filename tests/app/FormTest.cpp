@@ -9,8 +9,10 @@
 
 #include "Bench.h"
 #include "KemraForm.h"
+#include "KeyboardUse.h"
 #include "TestSupport.h"
 #include "WastesBox.h"
+#include "WindowState.h"
 
 namespace {
 
@@ -49,7 +51,7 @@ TEST_F(FormTest, MenuListsTheMaterialsInOrderWithPictures) {
                                   "Γυάλινη ράβδος",
                                   "",
                                   "Νερό",
-                                  "Οινόπνευμα",
+                                  "Αιθανόλη",
                                   "Ζάχαρη",
                                   "Αλάτι"};
     const QList<QAction*> actions = form->Substancespopup()->actions();
@@ -103,6 +105,64 @@ TEST_F(FormTest, ResizedBinStaysUntilACleanPutsItInTheNewCorner) {
     form->CleanSBClick();
     ASSERT_EQ(Bins(*form).size(), 1);
     EXPECT_EQ(Bins(*form).first()->pos(), QPoint(664 - 100, 400 - 120));
+}
+
+// Maximised or full screen, the bench has the bin in its new bottom-right corner, and back in
+// the window it returns to the window's corner.
+TEST_F(FormTest, AFilledScreenKeepsTheBinInTheBottomRightCorner) {
+    const auto corner = [this] {
+        return QPoint(form->ScrollBox->width() - form->Bin()->width(),
+                      form->ScrollBox->height() - form->Bin()->height());
+    };
+    form->showMaximized();
+    ASSERT_TRUE(form->isMaximized());
+    Settle();
+    ASSERT_GT(form->width(), 572);
+    EXPECT_EQ(form->Bin()->pos(), corner());
+    form->showNormal();
+    Settle();
+    EXPECT_EQ(form->Bin()->pos(), corner());
+
+    QTest::keyClick(form.get(), Qt::Key_F11);
+    Settle();
+    EXPECT_TRUE(form->isFullScreen());
+    EXPECT_EQ(form->Bin()->pos(), corner());
+    QTest::keyClick(form.get(), Qt::Key_F11);
+    Settle();
+    EXPECT_FALSE(form->isFullScreen());
+    EXPECT_EQ(form->Bin()->pos(), corner());
+}
+
+TEST_F(FormTest, TheWindowsSizePlaceAndMaximisedStateComeBackAtTheNextStart) {
+    form->setGeometry(120, 90, 700, 480);
+    KeepWindowState(*form);
+    TKemraForm again;
+    RestoreWindowState(again);
+    EXPECT_EQ(again.geometry(), QRect(120, 90, 700, 480));
+
+    form->showMaximized();
+    ASSERT_TRUE(form->isMaximized());
+    Settle();
+    form->close();  // a closing window keeps its state
+    TKemraForm third;
+    RestoreWindowState(third);
+    third.show();
+    Settle();
+    EXPECT_TRUE(third.isMaximized());
+}
+
+TEST_F(FormTest, ATabFocusedToolButtonWearsTheBenchsFocusMark) {
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    form->CleanSB->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(form->CleanSB->hasFocus());
+    EXPECT_NE(form->CleanSB->grab().toImage().pixel(0, 17), FocusMarkBlue) << "a mouse user's";
+    SetKeyboardInUse(true);
+    const QImage shot = form->CleanSB->grab().toImage();
+    EXPECT_EQ(shot.pixel(0, shot.height() / 2), FocusMarkBlue);
+    EXPECT_EQ(shot.pixel(shot.width() - 1, shot.height() / 2), FocusMarkBlue);
+    form->SubstancesSB->setFocus(Qt::TabFocusReason);
+    EXPECT_NE(form->CleanSB->grab().toImage().pixel(0, shot.height() / 2), FocusMarkBlue);
 }
 
 // An item out past an edge brings the bars it needs; once it is gone they go too, even though the

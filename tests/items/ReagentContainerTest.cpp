@@ -35,7 +35,7 @@ const Kind kKinds[] = {
      250,
      {85, 142},
      {154, 100},
-     "Αιθανόλη (οινόπνευμα)",
+     "Αιθανόλη",
      "EthanolBottle_Up7",
      "EthanolBottle_Down7",
      "Ethanol bottle image not loaded"},

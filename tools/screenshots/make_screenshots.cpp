@@ -24,6 +24,7 @@
 #include <memory>
 
 #include "Bench.h"
+#include "BenchCue.h"
 #include "Cylinder100ml.h"
 #include "DragManager.h"
 #include "ExerciseChecklist.h"
@@ -226,6 +227,33 @@ private:
     std::unique_ptr<TKemraForm> form_;
 };
 
+// The first screen: the empty bench with the cue for a newcomer.
+bool FirstScreen(Scene& scene, const QString& path) {
+    scene.Form().ScrollBox->Cue().Show();
+    scene.Clean();
+    return scene.Save(path);
+}
+
+// A right drag under way: the water bottle over the beaker, and every item that would take it
+// outlined, the beaker under the pointer most strongly.
+bool DragTargets(Scene& scene, const QString& path) {
+    scene.Clean();
+    scene.Place<TBalance>("CMBalance", {200, 236});
+    auto* beaker = scene.Place<TGlass250ml>("CMGlass250ml", {40, 200});
+    scene.Place<TCylinder100ml>("CMCylinder", {400, 100});
+    scene.Place<TPycnometer>("CMPycnometer", {300, 10});
+    auto* water = scene.Place<TWaterBottle>("CMWater", {20, 30});
+    scene.Form().ScrollBox->Cue().FinishFade();  // faded by now, were the user placing these
+    const QPoint grab(water->width() / 2, water->height() / 2);
+    water->MouseDown(Qt::RightButton, grab);
+    DragManager& drag = DragManager::Instance();
+    drag.MouseMove(water->mapToGlobal(grab) + QPoint(10, 10));
+    drag.MouseMove(beaker->mapToGlobal(beaker->rect().center()));
+    const bool saved = scene.Save(path);
+    drag.DropOn(nullptr);
+    return saved;
+}
+
 bool MenuOpen(Scene& scene, const QString& path) {
     scene.Clean();
     QMenu* menu = scene.Form().Substancespopup();
@@ -409,6 +437,8 @@ int main(int argc, char* argv[]) {
             out.cd(language);
         }
         Scene scene;
+        ok = FirstScreen(scene, out.filePath("first-screen.png")) && ok;
+        ok = DragTargets(scene, out.filePath("drag-targets.png")) && ok;
         ok = MenuOpen(scene, out.filePath("bench-menu.png")) && ok;
         ok = EthanolOnTheBalance(scene, out.filePath("ethanol-pouring.png"),
                                  out.filePath("ethanol-measured.png")) &&
