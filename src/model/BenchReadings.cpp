@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "BenchReadings.h"
 
+#include "BenchConsistency.h"
 #include "Exercise.h"
 
 const BalanceReading* BenchReadings::BalanceUnder(const VesselReading& vessel) const {
@@ -19,6 +20,7 @@ std::optional<Real> BenchReadings::BalanceShows(const VesselReading& vessel) con
 BenchReadings ReadBench(const BenchModel& bench) {
     BenchReadings readings;
     readings.vessels = bench.Vessels();
+    readings.consistent = !CheckConsistency(bench);
     for (ItemId id : bench.Items()) {
         const BenchItemState* item = bench.Item(id);
         if (item && item->kind == ItemKind::Balance)

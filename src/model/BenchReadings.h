@@ -18,6 +18,9 @@ struct BalanceReading {
 struct BenchReadings {
     std::vector<VesselReading> vessels;
     std::vector<BalanceReading> balances;
+    // Whether the bench keeps its own rules (CheckConsistency). One that breaks them came from a
+    // broken file or a fault of ours; the exercise checker judges nothing on it.
+    bool consistent = true;
 
     // The balance the vessel stands on, if any.
     const BalanceReading* BalanceUnder(const VesselReading& vessel) const;

@@ -26,6 +26,7 @@ AnswerVerdict ExerciseCheck::CheckAnswer(std::size_t goal, std::optional<Real> t
     const Answer& answer = *exercise_.goals[goal].answer;
     AnswerAttempts& attempts = attempts_[goal];
     if (!typed) return *(attempts.verdict = AnswerVerdict::NotANumber);
+    if (!bench.consistent) return *(attempts.verdict = AnswerVerdict::NotReady);
     const Real value = *typed;
     // Against the first vessel that meets every other condition of the goal.
     std::optional<Real> expected;
@@ -130,7 +131,8 @@ GoalState ExerciseCheck::Judge(std::size_t goal, const BenchReadings& bench) con
 }
 
 void ExerciseCheck::Update(const BenchReadings& bench, Real seconds) {
-    if (Solved()) return;
+    // A broken bench proves nothing: the goals stay as they were on the last sound one.
+    if (Solved() || !bench.consistent) return;
     bool all = true;
     for (std::size_t i = 0; i < goals_.size(); ++i) {
         if (exercise_.ordered && goals_[i].met) continue;  // met in its turn, it stays met

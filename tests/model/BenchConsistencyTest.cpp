@@ -5,6 +5,7 @@
 
 #include "BenchConsistency.h"
 #include "BenchFixture.h"
+#include "BenchReadings.h"
 
 namespace {
 
@@ -36,6 +37,7 @@ protected:
 TEST_F(BenchConsistencyTest, ABenchMadeByItsCommandsKeepsEveryRule) {
     const BenchInconsistency found = CheckConsistency(bench);
     EXPECT_FALSE(found) << "item " << found.item << ", rule " << int(found.rule);
+    EXPECT_TRUE(ReadBench(bench).consistent);
 }
 
 TEST_F(BenchConsistencyTest, EachBrokenRuleIsFoundOnItsItem) {
@@ -137,6 +139,8 @@ TEST_F(BenchConsistencyTest, EachBrokenRuleIsFoundOnItsItem) {
         const BenchInconsistency found = CheckConsistency(other);
         EXPECT_EQ(int(found.rule), int(c.rule)) << c.name;
         EXPECT_EQ(found.item, broken) << c.name;
+        // What the exercise checker reads carries the verdict.
+        EXPECT_FALSE(ReadBench(other).consistent) << c.name;
     }
 }
 

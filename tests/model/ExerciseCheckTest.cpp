@@ -255,6 +255,27 @@ TEST(ExerciseCheckTest, AnAnswerIsCheckedOnlyOnRequestWithFeedbackAndCountedAtte
     EXPECT_EQ(check.AttemptsAt(0).count, 7);
 }
 
+TEST(ExerciseCheckTest, ABenchThatBreaksItsOwnRulesIsNotJudged) {
+    ExerciseCheck check(SaltWater());
+    BenchReadings right = Bench({Beaker(1, ContentCode::WaterSalt, 100, 10)});
+    check.Update(right, 1);
+    ASSERT_EQ(Met(check), std::vector<bool>({true, true}));
+    check.Restart();
+    // The same figures from a bench that fails its consistency check: nothing ticks, and a
+    // typed answer is neither judged nor counted.
+    right.consistent = false;
+    check.Update(right, 2);
+    EXPECT_EQ(Met(check), std::vector<bool>({false, false}));
+    EXPECT_FALSE(check.Solved());
+    ExerciseCheck answered(MixtureDensity());
+    BenchReadings mixture = Bench({Mixture()});
+    mixture.consistent = false;
+    EXPECT_EQ(answered.CheckAnswer(0, 0.9L, "", mixture), AnswerVerdict::NotReady);
+    EXPECT_EQ(answered.AttemptsAt(0).count, 0);
+    mixture.consistent = true;
+    EXPECT_EQ(answered.CheckAnswer(0, 0.9L, "", mixture), AnswerVerdict::Right);
+}
+
 TEST(ExerciseCheckTest, AnAnswerWaitsForAVesselThatMeetsTheGoalsOtherConditions) {
     ExerciseCheck check(MixtureDensity());
     const BenchReadings water = Bench({Beaker(1, ContentCode::Water, 100)});
