@@ -256,6 +256,10 @@
         <translation>solid in a graduated cylinder</translation>
     </message>
     <message>
+        <source>στερεό που δεν ταιριάζει με το περιεχόμενο του δοχείου</source>
+        <translation>a solid that does not match the vessel&apos;s contents</translation>
+    </message>
+    <message>
         <source>ο τρόπος αδειάσματος δεν ταιριάζει με το δοχείο που αδειάζει</source>
         <translation>the way it pours out does not fit the vessel pouring</translation>
     </message>

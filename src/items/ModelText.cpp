@@ -2,6 +2,7 @@
 #include "ModelText.h"
 
 #include <QCoreApplication>
+#include <QStringList>
 #include <string>
 
 // The model's texts, listed here so that the translation files pick them up. A test checks that
@@ -33,5 +34,18 @@
 QString ModelText(std::string_view greek) {
     if (greek.empty()) return QString();
     const std::string text(greek);
-    return QCoreApplication::translate(ModelTextContext, text.c_str());
+    const QString whole = QCoreApplication::translate(ModelTextContext, text.c_str());
+    if (whole != QString::fromUtf8(text) || text.find(", ") == std::string::npos) return whole;
+    // A list no entry names as a whole, such as two solids in water: word by word, written after
+    // the first the way the translations write their lists ("Water, salt").
+    QStringList words = whole.split(QStringLiteral(", "));
+    for (qsizetype i = 0; i < words.size(); ++i) {
+        const QString word =
+            QCoreApplication::translate(ModelTextContext, words[i].toUtf8().constData());
+        if (i > 0 && word != words[i] && !word.isEmpty())
+            words[i] = word.front().toLower() + word.mid(1);
+        else
+            words[i] = word;
+    }
+    return words.join(QStringLiteral(", "));
 }

@@ -25,18 +25,23 @@ bool PoursOut(PourMode mode) {
 }
 
 bool Receives(PourMode mode) {
-    return mode == PourMode::InSolid || mode == PourMode::InLiquid ||
-           mode == PourMode::InMixture;
+    return mode == PourMode::InSolid || mode == PourMode::InLiquid || mode == PourMode::InMixture;
 }
 
 Inconsistency QuantitiesOf(const VesselModel& v) {
     if (std::fabs(v.Volume() - (v.LiquidVolume() + v.SolidVolume())) > PartsRounding)
         return Inconsistency::PartsDisagree;
     if (v.Volume() > v.Capacity()) return Inconsistency::AboveCapacity;
-    if (v.SolidVolume() > v.SolidAdded()) return Inconsistency::SolidAboveAdded;
+    for (const SoluteAmount& solid : v.SoluteAmounts())
+        if (solid.undissolved > solid.added) return Inconsistency::SolidAboveAdded;
     if (v.EthanolVolume() > v.LiquidVolume()) return Inconsistency::EthanolAboveLiquid;
     if (v.Mass() < EmptyVesselMass) return Inconsistency::MassBelowEmpty;
     if (!v.Info().holdsSolid && v.SolidVolume() != 0) return Inconsistency::SolidInCylinder;
+    // The code's solid is among the solids held (a second one may join it); a code without a
+    // solid holds none.
+    const Substance* named = SoluteOfCode(v.Matterial().Code);
+    if (!v.SoluteAmounts().Empty() && (!named || !v.SoluteAmounts().Of(*named)))
+        return Inconsistency::SolidBesideCode;
     return Inconsistency::None;
 }
 
@@ -63,8 +68,7 @@ Inconsistency ReceiverAgainst(const BenchModel& bench, const VesselModel& v,
 
 Inconsistency VesselRules(const BenchModel& bench, const BenchItemState& item,
                           const VesselModel& v) {
-    if (const Inconsistency broken = QuantitiesOf(v); broken != Inconsistency::None)
-        return broken;
+    if (const Inconsistency broken = QuantitiesOf(v); broken != Inconsistency::None) return broken;
     const BenchItemState* partner = bench.Item(item.pourPartner);
     const bool pouringOut = partner && item.tilt == Tilt::Tilted;
     // The other end of a pour has its own say on the source when the receiver is checked.

@@ -18,6 +18,7 @@ enum class Inconsistency : std::uint8_t {
     EthanolAboveLiquid,
     MassBelowEmpty,  // less than the empty vessel weighs
     SolidInCylinder,
+    SolidBesideCode,  // a solid held under a code that names none, or not the one it names
     SourceMode,      // a vessel pouring out in no pouring-out mode, or one that pours nowhere in one
     ReceiverMode,    // a receiving vessel in a mode that does not go with its source
     RefusedSource,   // a pour that the receiver never takes from that source

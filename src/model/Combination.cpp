@@ -232,3 +232,20 @@ std::optional<Combination> CylinderCombination(ContentCode current, SourceKind s
     }
     return std::nullopt;
 }
+
+const Substance* SubstanceOf(SourceKind kind) {
+    switch (kind) {
+        case SourceKind::WaterBottle:
+            return &SubstanceNamed("water");
+        case SourceKind::EthanolBottle:
+            return &SubstanceNamed("ethanol");
+        case SourceKind::SaltBox:
+            return &SubstanceNamed("salt");
+        case SourceKind::SugarBox:
+            return &SubstanceNamed("sugar");
+        case SourceKind::Beaker:
+        case SourceKind::Cylinder:
+            break;  // a vessel holds what was poured into it
+    }
+    return nullptr;
+}

@@ -18,6 +18,9 @@ enum class SourceKind : std::uint8_t {
     Cylinder,
 };
 
+// What a bottle or a box of this kind holds; null for a vessel.
+const Substance* SubstanceOf(SourceKind kind);
+
 struct Combination {
     ContentCode Code;         // new content code of the receiving vessel
     MatterPhase Phase;        // new phase of the receiving vessel

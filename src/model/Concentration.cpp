@@ -3,9 +3,9 @@
 
 namespace {
 
-// Grams of all the solid put in per 100 ml of liquid, capped at saturation. With no liquid the
-// limit is 0, so the cap applies and nothing is divided by zero.
-Real SolidRule(Real solidAdded, Real solidDensity, Real liquidVolume, Real saturation) {
+// Grams of all of one solid put in per 100 ml of liquid, capped at its saturation. With no liquid
+// the limit is 0, so the cap applies and nothing is divided by zero.
+Real ShareOf(Real solidAdded, Real solidDensity, Real liquidVolume, Real saturation) {
     const Real k = solidAdded * solidDensity;
     const Real m = liquidVolume * saturation / 100;
     return m > k ? k * 100 / liquidVolume : saturation;
@@ -13,12 +13,23 @@ Real SolidRule(Real solidAdded, Real solidDensity, Real liquidVolume, Real satur
 
 }  // namespace
 
-Real VesselModel::SaltRule() const {
-    return SolidRule(c_.solidAdded, Densities::Salt, c_.liquidVolume, Saturation::Salt);
-}
-
-Real VesselModel::SugarRule() const {
-    return SolidRule(c_.solidAdded, Densities::Sugar, c_.liquidVolume, Saturation::Sugar);
+Real VesselModel::SolidRule() const {
+    if (c_.solutes.Empty()) {
+        // A pour stopped before its first grain: the code's solid, none of it put in yet.
+        const Substance* solid = SoluteOfCode(c_.matterial.Code);
+        return solid ? ShareOf(0, solid->density, c_.liquidVolume, SaturationInWater(*solid)) : 0;
+    }
+    // From the first solid's share, not from zero, so that one solid reads to the last bit as
+    // it always has.
+    Real sum = 0;
+    bool first = true;
+    for (const SoluteAmount& solid : c_.solutes) {
+        const Real share = ShareOf(solid.added, solid.substance->density, c_.liquidVolume,
+                                   SaturationInWater(*solid.substance));
+        sum = first ? share : sum + share;
+        first = false;
+    }
+    return sum;
 }
 
 Real VesselModel::EthanolRule() const {
@@ -31,11 +42,9 @@ void VesselModel::ApplyConcentrationRule() {
     switch (c_.matterial.Code) {
         case ContentCode::Salt:
         case ContentCode::WaterSalt:
-            SetConcentration(SaltRule());
-            break;
         case ContentCode::Sugar:
         case ContentCode::WaterSugar:
-            SetConcentration(SugarRule());
+            SetConcentration(SolidRule());
             break;
         case ContentCode::Ethanol:
         case ContentCode::EthanolSalt:

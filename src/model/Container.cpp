@@ -11,8 +11,9 @@ public:
 }  // namespace
 
 ContainerModel::ContainerModel(SourceKind kind, ContainerHost* host)
-    : amount_(kind == SourceKind::SaltBox || kind == SourceKind::SugarBox ? BoxInitialAmount
-                                                                         : BottleInitialAmount),
+    : amount_(SubstanceOf(kind) && SubstanceOf(kind)->container == ContainerShape::Box
+                  ? BoxInitialAmount
+                  : BottleInitialAmount),
       kind_(kind),
       host_(host) {
     static NoContainerHost noHost;

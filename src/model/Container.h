@@ -17,7 +17,12 @@ public:
     ContainerModel(SourceKind kind, ContainerHost* host);
 
     SourceKind Kind() const { return kind_; }
-    bool IsSolid() const { return kind_ == SourceKind::SaltBox || kind_ == SourceKind::SugarBox; }
+    bool IsSolid() const {
+        const ::Substance* held = Substance();
+        return held && held->phase == SubstancePhase::Solid;
+    }
+    // What it holds, from the catalogue.
+    const ::Substance* Substance() const { return SubstanceOf(kind_); }
 
     Real Amount() const { return amount_; }  // ml left
     bool ShowHint() const { return amount_ > 0; }  // an empty container hides its hint

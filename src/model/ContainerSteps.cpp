@@ -37,17 +37,14 @@ void PourSteps::FromBottle(VesselModel& v, ContainerModel& bottle, bool ethanol)
     ApplyBottleRule(v, ethanol);
 }
 
-void PourSteps::FromBox(VesselModel& v, ContainerModel& box, bool sugar) {
-    const Real rho = sugar ? Densities::Sugar : Densities::Salt;
+void PourSteps::FromBox(VesselModel& v, ContainerModel& box, const Substance& solid) {
     Move(
         v, PerTick::BoxSolid, box.Amount(), false, [&](Real left) { box.SetAmount(left); },
-        SolidInto(v, rho), [&] { box.SetAmount(0); });
+        SolidInto(v, solid), [&] { box.SetAmount(0); });
     // A solid in ethanol reads 0 until the next ethanol step.
     const ContentCode code = v.c_.matterial.Code;
-    if (!sugar && (code == ContentCode::Salt || code == ContentCode::WaterSalt))
-        v.SetConcentration(v.SaltRule());
-    else if (sugar && (code == ContentCode::Sugar || code == ContentCode::WaterSugar))
-        v.SetConcentration(v.SugarRule());
+    if (SoluteOfCode(code) == &solid && !IsEthanolMixture(code))
+        v.SetConcentration(v.SolidRule());
     else
         v.SetConcentration(0);
 }

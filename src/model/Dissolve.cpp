@@ -1,41 +1,48 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Vessel.h"
 
-void VesselModel::Dissolve() {
-    Real saturation, solidDensity;
-    if (c_.matterial.Code == ContentCode::WaterSalt) {
-        saturation = Saturation::Salt;
-        solidDensity = Densities::Salt;
-    } else if (c_.matterial.Code == ContentCode::WaterSugar) {
-        saturation = Saturation::Sugar;
-        solidDensity = Densities::Sugar;
-    } else {
-        return;  // nothing dissolves in ethanol, and other codes hold no solid in water
-    }
-    if (c_.solidVolume <= 0) return;
+namespace {
 
-    const Real m = c_.liquidVolume * saturation / 100;  // grams the liquid can hold
-    const Real k = c_.solidAdded * solidDensity;        // grams of all the solid put in
-    const bool pourEnded = !host_->PourPartner().IsSet();
-    if (m >= k) {
-        if (c_.solidVolume - PerTick::Dissolve >= 0) {
-            SetSolidVolume(c_.solidVolume - PerTick::Dissolve);
-            SetVolume(c_.volume - PerTick::Dissolve);
-        } else {
-            SetVolume(c_.volume - c_.solidVolume);
-            SetSolidVolume(0);
-            if (pourEnded) host_->StopPourTimer();
-        }
-    } else {
-        const Real r = c_.solidAdded - m / solidDensity;  // must stay undissolved
-        if (c_.solidVolume - PerTick::Dissolve >= r) {
-            SetSolidVolume(c_.solidVolume - PerTick::Dissolve);
-            SetVolume(c_.volume - PerTick::Dissolve);
-        } else {
-            if (c_.solidVolume > r) SetVolume(c_.volume - (c_.solidVolume - r));
-            SetSolidVolume(r);
-            if (pourEnded) host_->StopPourTimer();
-        }
-    }
+// Solids dissolve in water only; nothing dissolves in ethanol, and the other codes hold no solid
+// in water.
+bool DissolvesIn(ContentCode code) {
+    return code == ContentCode::WaterSalt || code == ContentCode::WaterSugar;
+}
+
+}  // namespace
+
+void VesselModel::Dissolve() {
+    if (!DissolvesIn(c_.matterial.Code) || SolidVolume() <= 0) return;
+    // Each solid by its own saturation; the pour timer keeps running until all have come to rest.
+    bool rest = true;
+    for (SoluteAmount& solid : c_.solutes)
+        if (solid.undissolved > 0) rest = DissolveStep(solid) && rest;
+    if (rest && !host_->PourPartner().IsSet()) host_->StopPourTimer();
     host_->DrawMixture();
+}
+
+bool VesselModel::DissolveStep(SoluteAmount& solid) {
+    const Real rho = solid.substance->density;
+    const Real m = c_.liquidVolume * SaturationInWater(*solid.substance) / 100;  // grams it holds
+    const Real k = solid.added * rho;  // grams of all of it put in
+    const Real undissolved = solid.undissolved;
+    const auto setUndissolved = [&](Real x) {
+        solid.undissolved = x;
+        SolidChanged();
+    };
+    // What must stay undissolved: none while the liquid can hold it all.
+    const Real r = m >= k ? 0 : solid.added - m / rho;
+    if (undissolved - PerTick::Dissolve >= r) {
+        setUndissolved(undissolved - PerTick::Dissolve);
+        SetVolume(c_.volume - PerTick::Dissolve);
+        return false;
+    }
+    if (m >= k) {
+        SetVolume(c_.volume - undissolved);
+        setUndissolved(0);
+    } else {
+        if (undissolved > r) SetVolume(c_.volume - (undissolved - r));
+        setUndissolved(r);
+    }
+    return true;
 }

@@ -9,26 +9,29 @@ struct CodeEntry {
     ContentCode Code;
     MatterPhase Phase;
     PourMode ReceivingMode;
-    Real SolidDensity;
+    const Substance* Solute;
     const char* Hint;
 };
 
+constexpr const Substance* SaltSolid = &SubstanceNamed("salt");
+constexpr const Substance* SugarSolid = &SubstanceNamed("sugar");
+
 // What follows from each content code.
 constexpr std::array<CodeEntry, 10> kCodes{{
-    {ContentCode::Empty, MatterPhase::None, PourMode::None, 0.0L, ""},
-    {ContentCode::Water, MatterPhase::Liquid, PourMode::InLiquid, 0.0L, HintTexts::Water},
-    {ContentCode::Ethanol, MatterPhase::Liquid, PourMode::InLiquid, 0.0L, HintTexts::Ethanol},
-    {ContentCode::Salt, MatterPhase::Solid, PourMode::InSolid, Densities::Salt, HintTexts::Salt},
-    {ContentCode::Sugar, MatterPhase::Solid, PourMode::InSolid, Densities::Sugar, HintTexts::Sugar},
-    {ContentCode::WaterSalt, MatterPhase::LiquidSolid, PourMode::InMixture, Densities::Salt,
+    {ContentCode::Empty, MatterPhase::None, PourMode::None, nullptr, ""},
+    {ContentCode::Water, MatterPhase::Liquid, PourMode::InLiquid, nullptr, HintTexts::Water},
+    {ContentCode::Ethanol, MatterPhase::Liquid, PourMode::InLiquid, nullptr, HintTexts::Ethanol},
+    {ContentCode::Salt, MatterPhase::Solid, PourMode::InSolid, SaltSolid, HintTexts::Salt},
+    {ContentCode::Sugar, MatterPhase::Solid, PourMode::InSolid, SugarSolid, HintTexts::Sugar},
+    {ContentCode::WaterSalt, MatterPhase::LiquidSolid, PourMode::InMixture, SaltSolid,
      HintTexts::WaterSalt},
-    {ContentCode::EthanolSalt, MatterPhase::LiquidSolid, PourMode::InMixture, Densities::Salt,
+    {ContentCode::EthanolSalt, MatterPhase::LiquidSolid, PourMode::InMixture, SaltSolid,
      HintTexts::EthanolSalt},
-    {ContentCode::WaterEthanol, MatterPhase::Liquid, PourMode::InLiquid, 0.0L,
+    {ContentCode::WaterEthanol, MatterPhase::Liquid, PourMode::InLiquid, nullptr,
      HintTexts::WaterEthanol},
-    {ContentCode::WaterSugar, MatterPhase::LiquidSolid, PourMode::InMixture, Densities::Sugar,
+    {ContentCode::WaterSugar, MatterPhase::LiquidSolid, PourMode::InMixture, SugarSolid,
      HintTexts::WaterSugar},
-    {ContentCode::EthanolSugar, MatterPhase::LiquidSolid, PourMode::InMixture, Densities::Sugar,
+    {ContentCode::EthanolSugar, MatterPhase::LiquidSolid, PourMode::InMixture, SugarSolid,
      HintTexts::EthanolSugar},
 }};
 
@@ -53,6 +56,6 @@ PourMode ReceivingModeOfCode(ContentCode code) {
     return EntryOf(code).ReceivingMode;
 }
 
-Real SolidDensityOfCode(ContentCode code) {
-    return EntryOf(code).SolidDensity;
+const Substance* SoluteOfCode(ContentCode code) {
+    return EntryOf(code).Solute;
 }

@@ -70,8 +70,8 @@ const char* HintOfCode(ContentCode code);
 // Mode of a vessel that has just been given `code` by a pour: liquid only, solid only, or
 // liquid with solid; none for an empty one.
 PourMode ReceivingModeOfCode(ContentCode code);
-// Density of the solid a vessel holding `code` can contain (salt or sugar); 0 for none.
-Real SolidDensityOfCode(ContentCode code);
+// The solid a vessel holding `code` can contain (salt or sugar); null for none.
+const Substance* SoluteOfCode(ContentCode code);
 
 // The hint texts of a vessel, by contents.
 namespace HintTexts {
@@ -109,6 +109,10 @@ namespace Saturation {
 inline constexpr Real Salt = SubstanceNamed("salt").inWater.At(RoomTemperature);
 inline constexpr Real Sugar = SubstanceNamed("sugar").inWater.At(RoomTemperature);
 }  // namespace Saturation
+// Grams of a solid that dissolve in 100 ml of water in a vessel on the bench.
+constexpr Real SaturationInWater(const Substance& solid) {
+    return solid.inWater.At(RoomTemperature);
+}
 inline constexpr Real EmptyVesselMass = 100.0L;
 inline constexpr Real BeakerCapacity = 250.0L;
 inline constexpr Real CylinderCapacity = 100.0L;

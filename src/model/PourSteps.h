@@ -25,7 +25,7 @@ struct PourSteps {
 private:
     static void StepFromContainer(VesselModel& v, ContainerModel& container);
     static void FromBottle(VesselModel& v, ContainerModel& bottle, bool ethanol);
-    static void FromBox(VesselModel& v, ContainerModel& box, bool sugar);
+    static void FromBox(VesselModel& v, ContainerModel& box, const Substance& solid);
     static void LiquidFromVessel(VesselModel& v, VesselModel& src);
     static void SolidFromVessel(VesselModel& v, VesselModel& src);
     // The ethanol and dissolved solid that go with `liquid` ml of the source's liquid.
@@ -33,14 +33,15 @@ private:
     static void TurnToSolid(VesselModel& src);
     static void EndOfPour(VesselModel& v) { v.host_->EndOfPour(); }
 
-    // Solid of density `rho` coming into v. The mass comes in before the solid is set, which
+    // A solid coming into v. The mass comes in before the solid is set, which
     // recomputes the density from it: the other way round, a little ethanol under the new solid
     // would show a density below zero.
-    static auto SolidInto(VesselModel& v, Real rho) {
-        return [&v, rho, solid = v.c_.solidVolume](Real ml) {
-            v.c_.mass += ml * rho;
-            v.SetSolidVolume(solid + ml);
-            v.c_.solidAdded += ml;
+    static auto SolidInto(VesselModel& v, const Substance& substance) {
+        const SoluteAmount* held = v.c_.solutes.Of(substance);
+        return [&v, &substance, solid = held ? held->undissolved : 0](Real ml) {
+            v.c_.mass += ml * substance.density;
+            v.SetUndissolved(substance, solid + ml);
+            v.AddSolid(substance, ml);
         };
     }
 

@@ -10,10 +10,8 @@ void PourSteps::StepFromContainer(VesselModel& v, ContainerModel& container) {
             FromBottle(v, container, true);
             break;
         case SourceKind::SaltBox:
-            FromBox(v, container, false);
-            break;
         case SourceKind::SugarBox:
-            FromBox(v, container, true);
+            FromBox(v, container, *container.Substance());
             break;
         case SourceKind::Beaker:
         case SourceKind::Cylinder:
@@ -61,7 +59,7 @@ void PourSteps::Tick(VesselModel& v, const PourPartnerRef& partner) {
             // Liquid first; what solid stays behind follows once the liquid is gone.
             if (src.c_.liquidVolume > 0)
                 LiquidFromVessel(v, src);
-            else if (src.c_.solidVolume > 0)
+            else if (src.SolidVolume() > 0)
                 SolidFromVessel(v, src);
             break;
         case PourMode::None:

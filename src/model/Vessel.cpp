@@ -22,6 +22,18 @@ constexpr Real LiquidSpeck = 1e-9L;
 
 }  // namespace
 
+std::string HintOfComposition(Real water, Real ethanol, const Solutes& solids) {
+    std::string hint;
+    const auto name = [&hint](const char* word) {
+        if (!hint.empty()) hint += ", ";
+        hint += word;
+    };
+    if (water > 0) name(HintTexts::Water);
+    if (ethanol > 0) name(HintTexts::Ethanol);
+    for (const SoluteAmount& solid : solids) name(solid.substance->hint);
+    return hint;
+}
+
 VesselModel::VesselModel(VesselKind kind, VesselHost* host) : info_(InfoOf(kind)), host_(host) {
     static NoVesselHost noHost;
     if (!host_) host_ = &noHost;
@@ -41,8 +53,22 @@ void VesselModel::SetLiquidVolume(Real x) {
     UpdateDensity();
 }
 
-void VesselModel::SetSolidVolume(Real x) {
-    c_.solidVolume = x;
+void VesselModel::SetUndissolved(const Substance& solid, Real x) {
+    if (SoluteAmount* amount = c_.solutes.Take(solid)) amount->undissolved = x;
+    SolidChanged();
+}
+
+void VesselModel::AddSolid(const Substance& solid, Real ml) {
+    c_.solutes.Add(solid, ml);
+    if (c_.solutes.Count() < 2) return;
+    std::string hint =
+        HintOfComposition(c_.liquidVolume - c_.ethanolVolume, c_.ethanolVolume, c_.solutes);
+    if (hint == c_.hint) return;
+    c_.hint = std::move(hint);
+    host_->HintChanged();
+}
+
+void VesselModel::SolidChanged() {
     if (!info_.holdsSolid) return;  // nothing depends on it
     UpdateHint();
     UpdateDensity();
@@ -69,7 +95,7 @@ void VesselModel::SetPourMode(PourMode mode) {
 void VesselModel::UpdateHint() {
     const bool show = info_.hint == HintRule::VolumeOnly
                           ? c_.volume > 0
-                          : c_.volume > 0 || c_.solidVolume > 0 || c_.liquidVolume > 0;
+                          : c_.volume > 0 || SolidVolume() > 0 || c_.liquidVolume > 0;
     if (show == c_.showHint) return;
     c_.showHint = show;
     host_->HintChanged();
@@ -105,7 +131,7 @@ void VesselModel::UpdateDensity() {
         c_.density = 0;
         return;
     }
-    if (c_.solidVolume <= 0) {
+    if (SolidVolume() <= 0) {
         c_.density = (c_.mass - EmptyVesselMass) / c_.liquidVolume;
         return;
     }
@@ -115,8 +141,7 @@ void VesselModel::UpdateDensity() {
         case ContentCode::EthanolSalt:
         case ContentCode::WaterSugar:
         case ContentCode::EthanolSugar:
-            c_.density = (c_.mass - c_.solidVolume * SolidDensityOfCode(code) - EmptyVesselMass) /
-                         c_.liquidVolume;
+            c_.density = (c_.mass - UndissolvedMass() - EmptyVesselMass) / c_.liquidVolume;
             break;
         case ContentCode::Empty:
         case ContentCode::Water:
@@ -126,6 +151,17 @@ void VesselModel::UpdateDensity() {
         case ContentCode::WaterEthanol:
             break;  // no solid to take out of a liquid: the last density stays
     }
+}
+
+Real VesselModel::UndissolvedMass() const {
+    Real grams = 0;
+    bool first = true;
+    for (const SoluteAmount& solid : c_.solutes) {
+        const Real share = solid.undissolved * solid.substance->density;
+        grams = first ? share : grams + share;
+        first = false;
+    }
+    return grams;
 }
 
 VesselContents VesselModel::Contents() const {
@@ -138,15 +174,21 @@ void VesselModel::Load(const VesselContents& contents) {
 
 void VesselModel::Fill(ContentCode code, Real liquid, Real ethanol, Real solidAdded,
                        Real solidVolume) {
+    Fill(code, liquid, ethanol, Solutes::One(SoluteOfCode(code), solidAdded, solidVolume));
+}
+
+void VesselModel::Fill(ContentCode code, Real liquid, Real ethanol, const Solutes& solids) {
     c_.matterial.Code = code;
     c_.matterial.Phase = PhaseOfCode(code);
     c_.matterial.Color = White;
-    c_.hint = HintOfCode(code);
     c_.ethanolVolume = ethanol;
-    c_.solidAdded = solidAdded;
-    c_.solidVolume = solidVolume;
-    c_.mass = EmptyVesselMass + (liquid - ethanol) * Densities::Water +
-              ethanol * Densities::Ethanol + solidAdded * SolidDensityOfCode(code);
-    SetVolume(liquid + solidVolume);
+    c_.solutes = solids;
+    c_.hint = solids.Count() > 1 ? HintOfComposition(liquid - ethanol, ethanol, solids)
+                                 : HintOfCode(code);
+    Real mass =
+        EmptyVesselMass + (liquid - ethanol) * Densities::Water + ethanol * Densities::Ethanol;
+    for (const SoluteAmount& s : solids) mass += s.added * s.substance->density;
+    c_.mass = mass;
+    SetVolume(liquid + solids.Undissolved());
     SetLiquidVolume(liquid);  // computes the density
 }

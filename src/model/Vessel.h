@@ -10,13 +10,16 @@
 #include "Combination.h"
 #include "Container.h"
 #include "Matter.h"
+#include "Solutes.h"
 #include "VesselKinds.h"
 
 class VesselModel;
 
-// What a vessel holds, as plain values.
+// What a vessel holds, as plain values: the liquid (of which some may be ethanol, the rest
+// water) and each solid, with the figures that follow from them.
 struct VesselContents {
-    Real volume = 0, liquidVolume = 0, solidVolume = 0, solidAdded = 0, ethanolVolume = 0;
+    Real volume = 0, liquidVolume = 0, ethanolVolume = 0;
+    Solutes solutes;
     Real mass = EmptyVesselMass, density = 0, concentration = 0;
     TMatterial matterial;
     std::string hint;
@@ -25,6 +28,10 @@ struct VesselContents {
 
     bool operator==(const VesselContents&) const = default;
 };
+
+// The hint of contents no code names: each thing held, in the words the hints use, the liquids
+// first ("Νερό, Αλάτι, Ζάχαρη").
+std::string HintOfComposition(Real water, Real ethanol, const Solutes& solids);
 
 // The item at the other end of a transfer, as the model sees it.
 struct PourPartnerRef {
@@ -66,8 +73,9 @@ public:
     // steps, Fill and Load.
     Real Volume() const { return c_.volume; }
     Real LiquidVolume() const { return c_.liquidVolume; }
-    Real SolidVolume() const { return c_.solidVolume; }
-    Real SolidAdded() const { return c_.solidAdded; }
+    Real SolidVolume() const { return c_.solutes.Undissolved(); }  // every solid's, ml
+    Real SolidAdded() const { return c_.solutes.Added(); }
+    const Solutes& SoluteAmounts() const { return c_.solutes; }
     Real EthanolVolume() const { return c_.ethanolVolume; }
     Real Mass() const { return c_.mass; }
     Real Density() const { return c_.density; }
@@ -81,16 +89,20 @@ public:
     VesselContents Contents() const;
     void Load(const VesselContents& contents);
     // Contents standing in the vessel, consistent by its own rules: `liquid` ml of which
-    // `ethanol` is ethanol and the rest water, `solidAdded` ml of solid put in of which
-    // `solidVolume` stays undissolved. Mass, density and hint follow; nothing is told but the
-    // setters' own news.
+    // `ethanol` is ethanol and the rest water, `solidAdded` ml of the code's solid put in of
+    // which `solidVolume` stays undissolved. Mass, density and hint follow; nothing is told but
+    // the setters' own news.
     void Fill(ContentCode code, Real liquid, Real ethanol = 0, Real solidAdded = 0,
               Real solidVolume = 0);
+    // The same with the solids given one by one (two share a beaker). The code is the first
+    // solid's; the hint names everything held.
+    void Fill(ContentCode code, Real liquid, Real ethanol, const Solutes& solids);
 
     // Setters; the kinds differ in hint visibility and density rule.
     void SetVolume(Real x);
     void SetLiquidVolume(Real x);
-    void SetSolidVolume(Real x);
+    // How much of one solid stays undissolved; the solid must be in the vessel.
+    void SetUndissolved(const Substance& solid, Real x);
     void SetMass(Real x);
     void SetConcentration(Real x);
     // Sets the mode, then starts the sound that goes with it when a partner is set.
@@ -98,9 +110,9 @@ public:
     // The pour is over: no mode, nothing played.
     void ClearPourMode() { c_.pourMode = PourMode::None; }
 
-    // Concentration rules; each returns the value without storing it.
-    Real SaltRule() const;
-    Real SugarRule() const;
+    // Concentration rules; each returns the value without storing it. The solid rule is the
+    // grams of every solid dissolved per 100 ml of liquid, each at most its saturation.
+    Real SolidRule() const;
     Real EthanolRule() const;
     // Applies the rule by code through SetConcentration; an empty vessel and plain water keep
     // their value.
@@ -116,8 +128,8 @@ public:
     // One pour tick: the step chosen by mode and partner, dissolving while a beaker receives a
     // mixture, then UpdateBalance.
     void PourTick();
-    // Turns undissolved solid into dissolved solid, up to saturation (beaker, salt or sugar in
-    // water).
+    // Turns undissolved solid into dissolved solid, each solid up to its own saturation (in a
+    // beaker, in water).
     void Dissolve();
 
 private:
@@ -128,6 +140,15 @@ private:
 
     void UpdateHint();
     void UpdateDensity();
+    // What a change of a solid's undissolved amount sets off.
+    void SolidChanged();
+    // `ml` more of a solid put in. A second solid makes the hint name everything held, since no
+    // code names two.
+    void AddSolid(const Substance& solid, Real ml);
+    // Grams of undissolved solid, every solid's.
+    Real UndissolvedMass() const;
+    // One solid dissolving a tick's worth; true when it has come to rest.
+    bool DissolveStep(SoluteAmount& solid);
     // The code the tables are read with: an empty vessel counts as empty, whatever code a pour
     // that was stopped before its first step left behind.
     ContentCode CodeForCombination() const;

@@ -7,15 +7,16 @@
 
 void PourSteps::CarryShares(VesselModel& v, VesselModel& src, Real liquid) {
     const Real srcL = src.c_.liquidVolume;
-    if (src.c_.solidAdded > 0) {
-        const Real undissolved = src.c_.solidVolume > 0 ? src.c_.solidVolume : 0;
-        const Real d = (src.c_.solidAdded - undissolved) / srcL * liquid;
-        if (src.c_.solidAdded - undissolved - d > 0) {
-            v.c_.solidAdded += d;
-            src.c_.solidAdded -= d;
+    for (SoluteAmount& solid : src.c_.solutes) {
+        if (solid.added <= 0) continue;
+        const Real undissolved = solid.undissolved > 0 ? solid.undissolved : 0;
+        const Real d = (solid.added - undissolved) / srcL * liquid;
+        if (solid.added - undissolved - d > 0) {
+            v.AddSolid(*solid.substance, d);
+            solid.added -= d;
         } else {
-            v.c_.solidAdded += src.c_.solidAdded - undissolved;
-            src.c_.solidAdded = undissolved;
+            v.AddSolid(*solid.substance, solid.added - undissolved);
+            solid.added = undissolved;
         }
     }
     if (src.c_.ethanolVolume > 0) {
@@ -72,7 +73,7 @@ void PourSteps::LiquidFromVessel(VesselModel& v, VesselModel& src) {
     const bool receiverFirst = v.Info().fillFromVessel == RoomOrder::ReceiverFirst;
     const Real s = PerTick::Liquid, cap = v.Capacity();
     const Real V = v.c_.volume, L = v.c_.liquidVolume;
-    const Real srcV = src.c_.volume, srcL = src.c_.liquidVolume, srcS = src.c_.solidVolume;
+    const Real srcV = src.c_.volume, srcL = src.c_.liquidVolume, srcS = src.SolidVolume();
     const Real srcM = src.c_.mass, srcD = src.c_.density;
     const StepCase step = CaseOfStep(V, cap, s, srcL, true);
 
@@ -121,8 +122,9 @@ void PourSteps::LiquidFromVessel(VesselModel& v, VesselModel& src) {
 
     if (srcS <= 0) {
         src.SetVolume(0);
-        if (src.c_.solidAdded > 0) v.c_.solidAdded += src.c_.solidAdded;
-        src.c_.solidAdded = 0;
+        for (const SoluteAmount& solid : src.c_.solutes)
+            if (solid.added > 0) v.AddSolid(*solid.substance, solid.added);
+        src.c_.solutes.Clear();
         src.c_.matterial.Code = ContentCode::Empty;
         src.c_.matterial.Phase = MatterPhase::None;
         // Nothing is left to measure; water poured in next keeps whatever this reads.
@@ -130,9 +132,10 @@ void PourSteps::LiquidFromVessel(VesselModel& v, VesselModel& src) {
         EndOfPour(v);
     } else {
         // Undissolved solid stays: its dissolved part has gone with the liquid.
-        v.c_.solidAdded += src.c_.solidAdded - srcS;
+        for (const SoluteAmount& solid : src.c_.solutes)
+            v.AddSolid(*solid.substance, solid.added - solid.undissolved);
         src.SetVolume(srcS);
-        src.c_.solidAdded = srcS;
+        for (SoluteAmount& solid : src.c_.solutes) solid.added = solid.undissolved;
         TurnToSolid(src);
         if (!v.Info().holdsSolid) {
             // The solid cannot follow: the pour ends here.
@@ -147,21 +150,25 @@ void PourSteps::LiquidFromVessel(VesselModel& v, VesselModel& src) {
 }
 
 void PourSteps::SolidFromVessel(VesselModel& v, VesselModel& src) {
-    const Real rho = SolidDensityOfCode(src.c_.matterial.Code);
-    // The source holds solid only: its solid, total solid and mass follow its Volume.
+    // The source holds one solid only, once its liquid has gone: its solid, total solid and mass
+    // follow its Volume.
+    if (src.c_.solutes.Empty()) return;
+    const Substance& solid = *src.c_.solutes[0].substance;
+    const Real rho = solid.density;
     const auto leaveInSource = [&](Real volume) {
         src.SetVolume(volume);
-        src.SetSolidVolume(volume);
-        src.c_.solidAdded = src.c_.solidVolume;
+        src.SetUndissolved(solid, volume);
+        src.c_.solutes.Take(solid)->added = volume;
         src.SetMass(EmptyVesselMass + src.c_.volume * rho);
     };
     const auto emptySource = [&] {
         leaveInSource(0);
+        src.c_.solutes.Clear();
         src.c_.matterial.Code = ContentCode::Empty;
         src.c_.matterial.Phase = MatterPhase::None;
         src.SetConcentration(0);
     };
-    Move(v, PerTick::VesselSolid, src.c_.volume, true, leaveInSource, SolidInto(v, rho),
+    Move(v, PerTick::VesselSolid, src.c_.volume, true, leaveInSource, SolidInto(v, solid),
          emptySource);
     v.ApplyConcentrationRule();
 }

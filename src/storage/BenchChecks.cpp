@@ -163,6 +163,9 @@ const char* TextOf(Inconsistency rule) {
             return QT_TRANSLATE_NOOP("BenchFileText", "μάζα μικρότερη από του άδειου δοχείου");
         case Inconsistency::SolidInCylinder:
             return QT_TRANSLATE_NOOP("BenchFileText", "στερεό σε ογκομετρικό κύλινδρο");
+        case Inconsistency::SolidBesideCode:
+            return QT_TRANSLATE_NOOP("BenchFileText",
+                                     "στερεό που δεν ταιριάζει με το περιεχόμενο του δοχείου");
         case Inconsistency::SourceMode:
             return QT_TRANSLATE_NOOP("BenchFileText",
                                      "ο τρόπος αδειάσματος δεν ταιριάζει με το δοχείο που αδειάζει");

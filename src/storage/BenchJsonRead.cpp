@@ -167,6 +167,42 @@ T OneOf(const Fields& f, const char* key, const std::array<T, N>& allowed) {
     Fail(BenchProblem::UnknownValue, f.Path(key), QString::number(value));
 }
 
+// A version-1 file: the code names the one solid the contents may hold; amounts of a solid it
+// does not name would belong to nothing.
+Solutes ReadCodesSolid(const Fields& f, ContentCode code, Real capacity) {
+    const Real solidVolume = f.Quantity("solidVolume", capacity + PerTick::Liquid);
+    const Real solidAdded = f.Quantity("solidAdded", 4 * capacity);
+    const Substance* solid = SoluteOfCode(code);
+    if (!solid)
+        for (const auto& [field, value] :
+             {std::pair{"solidVolume", solidVolume}, std::pair{"solidAdded", solidAdded}})
+            if (value != 0) Fail(BenchProblem::OutOfRange, f.Path(field), Number(value) + " > 0");
+    return Solutes::One(solid, solidAdded, solidVolume);
+}
+
+// Each solid by its catalogue name, once, and no more of them than a vessel holds.
+Solutes ReadSolids(const Fields& f, Real capacity) {
+    const QJsonArray list = f.Array("solids");
+    if (list.size() > qsizetype(Solutes::Max))
+        Fail(BenchProblem::OutOfRange, f.Path("solids"),
+             QString::number(list.size()) + " > " + QString::number(Solutes::Max));
+    Solutes solids;
+    for (qsizetype i = 0; i < list.size(); ++i) {
+        const QString path = f.Path("solids") + QStringLiteral("[%1]").arg(i);
+        if (!list[i].isObject())
+            Fail(BenchProblem::WrongType, path, BenchFileText::tr("αντικείμενο JSON"));
+        const Fields s(list[i].toObject(), path);
+        const std::string name = s.Text("substance");
+        const Substance* solid = FindSubstance(name);
+        if (!solid || solid->phase != SubstancePhase::Solid)
+            Fail(BenchProblem::UnknownValue, s.Path("substance"), Quoted(name));
+        if (solids.Of(*solid)) Fail(BenchProblem::DuplicateId, s.Path("substance"), Quoted(name));
+        *solids.Take(*solid) = {solid, s.Quantity("added", 4 * capacity),
+                                s.Quantity("undissolved", capacity + PerTick::Liquid)};
+    }
+    return solids;
+}
+
 bool KnownHint(const std::string& hint) {
     static const char* const hints[] = {
         "",
@@ -186,7 +222,7 @@ bool KnownHint(const std::string& hint) {
     return false;
 }
 
-SavedVessel ReadContents(const Fields& item, Real capacity) {
+SavedVessel ReadContents(const Fields& item, Real capacity, int version) {
     const Fields f = item.Object("contents");
     // A pour that ends within a step of full may leave the liquid a step above the capacity;
     // what dissolved takes no room, so more solid than the capacity can have gone in.
@@ -194,8 +230,6 @@ SavedVessel ReadContents(const Fields& item, Real capacity) {
     SavedVessel v;
     v.volume = f.Quantity("volume", capacity);
     v.liquidVolume = f.Quantity("liquidVolume", parts);
-    v.solidVolume = f.Quantity("solidVolume", parts);
-    v.solidAdded = f.Quantity("solidAdded", 4 * capacity);
     v.ethanolVolume = f.Quantity("ethanolVolume", 2 * parts);
     v.mass = f.Quantity("mass", EmptyVesselMass + 4 * capacity * Densities::Salt);
     if (v.mass < EmptyVesselMass)
@@ -204,12 +238,14 @@ SavedVessel ReadContents(const Fields& item, Real capacity) {
     v.density = f.Quantity("density", 100);
     v.concentration = f.Quantity("concentration", 1000);
     v.code = OneOf(f, "code", AllContentCodes);
+    v.solids = version == 1 ? ReadCodesSolid(f, v.code, capacity) : ReadSolids(f, capacity);
     static constexpr std::array phases{MatterPhase::None, MatterPhase::Liquid, MatterPhase::Solid,
                                        MatterPhase::LiquidSolid};
     v.phase = OneOf(f, "phase", phases);
     v.color = std::uint32_t(f.Int("color", 0, 0xFFFFFF));
     v.hint = f.Text("hint");
-    if (!KnownHint(v.hint))
+    if (!KnownHint(v.hint) &&
+        v.hint != HintOfComposition(v.liquidVolume - v.ethanolVolume, v.ethanolVolume, v.solids))
         Fail(BenchProblem::UnknownValue, f.Path("hint"), Quoted(v.hint));
     v.showHint = f.Bool("showHint");
     static constexpr std::array modes{PourMode::None,      PourMode::InSolid,  PourMode::InLiquid,
@@ -225,7 +261,7 @@ SavedVessel ReadContents(const Fields& item, Real capacity) {
     return v;
 }
 
-void ReadRole(const Fields& f, SavedItem& item) {
+void ReadRole(const Fields& f, SavedItem& item, int version) {
     const ItemRole role = RoleOf(item.kind);
     const Real capacity = CapacityOf(item.kind);
     if (role == ItemRole::Vessel || role == ItemRole::Container) {
@@ -236,11 +272,10 @@ void ReadRole(const Fields& f, SavedItem& item) {
         case ItemRole::Bin:
             break;
         case ItemRole::Vessel:
-            item.vessel = ReadContents(f, capacity);
+            item.vessel = ReadContents(f, capacity, version);
             break;
         case ItemRole::Container:
-            item.container =
-                SavedContainer{f.Quantity("amount", capacity), f.Ref("pourPartner")};
+            item.container = SavedContainer{f.Quantity("amount", capacity), f.Ref("pourPartner")};
             break;
         case ItemRole::Balance:
             item.balance =
@@ -260,7 +295,7 @@ void ReadRole(const Fields& f, SavedItem& item) {
     }
 }
 
-SavedItem ReadItem(const QJsonValue& value, const QString& path) {
+SavedItem ReadItem(const QJsonValue& value, const QString& path, int version) {
     if (!value.isObject())
         Fail(BenchProblem::WrongType, path, BenchFileText::tr("αντικείμενο JSON"));
     const Fields f(value.toObject(), path);
@@ -273,7 +308,7 @@ SavedItem ReadItem(const QJsonValue& value, const QString& path) {
     item.number = f.Int("number", 1, MaxId);
     std::tie(item.left, item.top) = f.Pair("position", -MaxPosition, MaxPosition);
     std::tie(item.homeLeft, item.homeTop) = f.Pair("home", -MaxPosition, MaxPosition);
-    ReadRole(f, item);
+    ReadRole(f, item, version);
     return item;
 }
 
@@ -342,7 +377,7 @@ SavedBench ReadBench(const QJsonObject& root) {
              QString::number(items.size()) + " > " + QString::number(BenchFormat::MaxItems));
     }
     for (qsizetype i = 0; i < items.size(); ++i)
-        bench.items.push_back(ReadItem(items[i], QStringLiteral("items[%1]").arg(i)));
+        bench.items.push_back(ReadItem(items[i], QStringLiteral("items[%1]").arg(i), version));
     bench.notebook = ReadNotebook(root);
     return bench;
 }

@@ -20,12 +20,20 @@ QJsonArray Pair(int a, int b) {
     return QJsonArray{a, b};
 }
 
+QJsonArray Solids(const Solutes& solids) {
+    QJsonArray list;
+    for (const SoluteAmount& solid : solids)
+        list.append(QJsonObject{{"substance", solid.substance->id},
+                                {"added", Real_(solid.added)},
+                                {"undissolved", Real_(solid.undissolved)}});
+    return list;
+}
+
 QJsonObject Contents(const SavedVessel& v) {
     return QJsonObject{
         {"volume", Real_(v.volume)},
         {"liquidVolume", Real_(v.liquidVolume)},
-        {"solidVolume", Real_(v.solidVolume)},
-        {"solidAdded", Real_(v.solidAdded)},
+        {"solids", Solids(v.solids)},
         {"ethanolVolume", Real_(v.ethanolVolume)},
         {"mass", Real_(v.mass)},
         {"density", Real_(v.density)},

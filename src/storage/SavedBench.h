@@ -12,10 +12,12 @@
 
 #include "BenchTypes.h"  // the item kinds, with Real and the content codes
 #include "Notebook.h"
+#include "Solutes.h"
 
 // A beaker's or a cylinder's contents and engagements.
 struct SavedVessel {
-    Real volume = 0, liquidVolume = 0, solidVolume = 0, solidAdded = 0, ethanolVolume = 0;
+    Real volume = 0, liquidVolume = 0, ethanolVolume = 0;
+    Solutes solids;
     Real mass = EmptyVesselMass, density = 0, concentration = 0;
     ContentCode code = ContentCode::Empty;
     MatterPhase phase = MatterPhase::None;

@@ -28,8 +28,7 @@ template <class Contents, class Saved, class Pair>
 void PairContents(Contents& c, Saved& s, Pair pair) {
     pair(c.volume, s.volume);
     pair(c.liquidVolume, s.liquidVolume);
-    pair(c.solidVolume, s.solidVolume);
-    pair(c.solidAdded, s.solidAdded);
+    pair(c.solutes, s.solids);
     pair(c.ethanolVolume, s.ethanolVolume);
     pair(c.mass, s.mass);
     pair(c.density, s.density);

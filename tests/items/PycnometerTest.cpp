@@ -162,7 +162,7 @@ TEST_F(PycnometerTest, OnlyAVesselWithLiquidAndRoomTakesIt) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         beaker->Contents.SetLiquidVolume(c.liquid);
-        beaker->Contents.SetSolidVolume(c.solid);
+        beaker->Contents.SetUndissolved(SubstanceNamed("salt"), c.solid);
         beaker->Contents.SetVolume(c.liquid + c.solid);
         EXPECT_EQ(beaker->DragOver(meter, {40, 40}, DragState::Move), c.takes);
     }

@@ -58,7 +58,7 @@ TEST_F(RodTest, StirringChangesNothingInTheVessel) {
     TVessel* vessel = Make<TVessel>("CMGlass250ml", 100, 5);
     FillWithWater(vessel, 80);
     SetCode(vessel->Contents, ContentCode::WaterSalt);
-    vessel->Contents.SetSolidVolume(3);
+    vessel->Contents.SetUndissolved(SubstanceNamed("salt"), 3);
     vessel->Contents.SetVolume(83);
     vessel->Contents.SetMass(100 + 80 + 3 * 2.16L);
     vessel->Contents.SetConcentration(8.1L);
@@ -135,7 +135,7 @@ TEST_F(RodTest, AVesselTakesItWhenItHoldsAnything) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         beaker->Contents.SetLiquidVolume(c.liquid);
-        beaker->Contents.SetSolidVolume(c.solid);
+        beaker->Contents.SetUndissolved(SubstanceNamed("salt"), c.solid);
         beaker->Contents.SetVolume(c.liquid + c.solid);
         EXPECT_EQ(beaker->DragOver(rod, {40, 40}, DragState::Move), c.takes);
     }

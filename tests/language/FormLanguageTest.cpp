@@ -138,6 +138,10 @@ TEST_P(FormLanguageTest, EveryTextOfTheModelIsShownTranslated) {
         EXPECT_EQ(ModelText(text), expected);
     }
     EXPECT_EQ(ModelText(""), QString());
+    // Two solids together have no entry of their own: each word is translated.
+    EXPECT_EQ(ModelText("Νερό, Αλάτι, Ζάχαρη"),
+              IsGreek() ? QStringLiteral("Νερό, Αλάτι, Ζάχαρη")
+                        : QStringLiteral("Water, salt, sugar"));
 }
 
 // Every number on the bench is written the language's way: the balance, the meter and the

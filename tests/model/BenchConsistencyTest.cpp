@@ -56,13 +56,14 @@ TEST_F(BenchConsistencyTest, EachBrokenRuleIsFoundOnItsItem) {
         {"above the capacity",
          [&](BenchSnapshot& s) {
              VesselContents& c = In(s, salt).vessel;
-             c.volume = c.solidVolume = c.solidAdded = 251;
+             c.volume = 251;
+             c.solutes = Solutes::One(&SubstanceNamed("salt"), 251, 251);
              return salt;
          },
          Inconsistency::AboveCapacity},
         {"more solid than was added",
          [&](BenchSnapshot& s) {
-             In(s, salt).vessel.solidAdded = 4;
+             In(s, salt).vessel.solutes.begin()->added = 4;
              return salt;
          },
          Inconsistency::SolidAboveAdded},
@@ -83,7 +84,7 @@ TEST_F(BenchConsistencyTest, EachBrokenRuleIsFoundOnItsItem) {
         {"solid in a cylinder",
          [&](BenchSnapshot& s) {
              VesselContents& c = In(s, cylinder).vessel;
-             c.solidVolume = c.solidAdded = 1;
+             c.solutes = Solutes::One(&SubstanceNamed("salt"), 1, 1);
              c.volume += 1;
              return cylinder;
          },

@@ -63,7 +63,7 @@ TEST(VesselDensity, BeakerWithSolidKeepsItsDensityForCodesWithoutARule) {
     Alter(beaker.model, [](VesselContents& c) {
         c.matterial.Code = ContentCode::Salt;
     });  // no density rule for solid alone
-    beaker.model.SetSolidVolume(1);
+    beaker.model.SetUndissolved(SubstanceNamed("salt"), 1);
     EXPECT_EQ(beaker.model.Density(), 1.0L);
 }
 
@@ -118,7 +118,7 @@ TEST(VesselSetters, SetVolumeRedrawsOnlyOnAChange) {
     v.model.SetVolume(12.5);
     EXPECT_EQ(v.host.Count("draw"), 1);
     v.model.SetLiquidVolume(3);
-    v.model.SetSolidVolume(3);
+    v.model.SetUndissolved(SubstanceNamed("salt"), 3);
     v.model.SetMass(120);
     EXPECT_EQ(v.host.Count("draw"), 1);
 }
@@ -126,9 +126,9 @@ TEST(VesselSetters, SetVolumeRedrawsOnlyOnAChange) {
 TEST(VesselSetters, HintShowsWhileSomethingIsInside) {
     TestVessel beaker(VesselKind::Beaker);
     Alter(beaker.model, [](VesselContents& c) { c.hint = "Αλάτι"; });
-    beaker.model.SetSolidVolume(2);  // the beaker counts any of its volumes
+    beaker.model.SetUndissolved(SubstanceNamed("salt"), 2);  // the beaker counts any of its volumes
     EXPECT_TRUE(beaker.model.ShowHint());
-    beaker.model.SetSolidVolume(0);
+    beaker.model.SetUndissolved(SubstanceNamed("salt"), 0);
     EXPECT_FALSE(beaker.model.ShowHint());
     EXPECT_EQ(beaker.model.Hint(), "Αλάτι");
     EXPECT_EQ(beaker.host.Count("hint"), 2);

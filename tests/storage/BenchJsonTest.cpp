@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
 #include <QJsonArray>
+#include <array>
 #include <functional>
 #include <random>
 
@@ -48,7 +51,7 @@ TEST(BenchJson, QuantitiesAreTextThatAnyReaderKeepsWhole) {
     const QJsonObject contents = root["items"][1]["contents"].toObject();
     EXPECT_EQ(contents["volume"], QJsonValue("50.5"));
     EXPECT_EQ(root["format"], QJsonValue("kemra-bench"));
-    EXPECT_EQ(root["version"], QJsonValue(1));
+    EXPECT_EQ(root["version"], QJsonValue(2));
 }
 
 TEST(BenchJson, AHandWrittenNumberIsTakenAsAQuantity) {
@@ -66,6 +69,15 @@ TEST(BenchJson, AHandWrittenNumberIsTakenAsAQuantity) {
 // --- Bad files ---------------------------------------------------------------------------
 
 using Edit = std::function<void(QJsonObject&)>;
+
+// A vessel's solids as a file lists them: name, ml put in, ml undissolved.
+QJsonArray Solids(std::initializer_list<std::array<const char*, 3>> solids) {
+    QJsonArray list;
+    for (const auto& [name, added, undissolved] : solids)
+        list.append(
+            QJsonObject{{"substance", name}, {"added", added}, {"undissolved", undissolved}});
+    return list;
+}
 
 // Changes one field of one item, or removes it with an undefined value.
 Edit ItemField(int index, const char* key, QJsonValue value, const char* inner = nullptr) {
@@ -123,7 +135,7 @@ TEST(BenchJson, BadFilesAreRefusedNamingTheProblem) {
         {"another format", RootField("format", "kemra-exercise"), BenchProblem::NotBenchFile,
          "format"},
         {"no format", RootField("format", Gone), BenchProblem::NotBenchFile, "format"},
-        {"newer version", RootField("version", 2), BenchProblem::NewerVersion, "version"},
+        {"newer version", RootField("version", 3), BenchProblem::NewerVersion, "version"},
         {"version as text", RootField("version", "1"), BenchProblem::WrongType, "version"},
         {"no items", RootField("items", Gone), BenchProblem::MissingField, "items"},
         {"items not a list", RootField("items", QJsonObject()), BenchProblem::WrongType, "items"},
@@ -239,8 +251,24 @@ TEST(BenchJson, BadFilesAreRefusedNamingTheProblem) {
          BenchProblem::Inconsistent, "items[1]"},
         {"volume beside its parts", ItemField(1, "volume", "60", "contents"),
          BenchProblem::Inconsistent, "items[1]"},
-        {"solid above what was added", ItemField(6, "solidAdded", "10", "contents"),
+        {"solid above what was added", ItemField(6, "solids", Solids({{"sugar", "10", "30.2"}}), "contents"),
          BenchProblem::Inconsistent, "items[6]"},
+        {"a solid the code does not name", ItemField(6, "solids", Solids({{"salt", "30.2", "30.2"}}), "contents"),
+         BenchProblem::Inconsistent, "items[6]"},
+        {"a solid in water and ethanol", ItemField(1, "solids", Solids({{"salt", "1", "0"}}), "contents"),
+         BenchProblem::Inconsistent, "items[1]"},
+        {"an unknown solid", ItemField(6, "solids", Solids({{"mercury", "1", "1"}}), "contents"),
+         BenchProblem::UnknownValue, "items[6].contents.solids[0].substance"},
+        {"a liquid as a solid", ItemField(6, "solids", Solids({{"water", "1", "1"}}), "contents"),
+         BenchProblem::UnknownValue, "items[6].contents.solids[0].substance"},
+        {"one solid twice", ItemField(6, "solids", Solids({{"sugar", "1", "1"}, {"sugar", "1", "1"}}), "contents"),
+         BenchProblem::DuplicateId, "items[6].contents.solids[1].substance"},
+        {"three solids", ItemField(6, "solids", Solids({{"sugar", "1", "1"}, {"salt", "1", "1"}, {"sugar", "1", "1"}}), "contents"),
+         BenchProblem::OutOfRange, "items[6].contents.solids"},
+        {"a negative solid", ItemField(6, "solids", Solids({{"sugar", "30.2", "-1"}}), "contents"),
+         BenchProblem::Negative, "items[6].contents.solids[0].undissolved"},
+        {"a solid as a number", ItemField(6, "solids", QJsonArray{3}, "contents"),
+         BenchProblem::WrongType, "items[6].contents.solids[0]"},
         {"a salt box pouring into the cylinder",
          [](QJsonObject& root) {
              ItemField(8, "pourPartner", 11)(root);
@@ -263,6 +291,72 @@ TEST(BenchJson, BadFilesAreRefusedNamingTheProblem) {
     }
 }
 
+// The sample as the first version of the format wrote it: one solid, named by the code.
+QJsonObject FirstVersion(QJsonObject root) {
+    root["version"] = 1;
+    QJsonArray items = root["items"].toArray();
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        QJsonObject item = items[i].toObject();
+        if (!item.contains("contents")) continue;
+        QJsonObject contents = item["contents"].toObject();
+        const QJsonArray solids = contents.take("solids").toArray();
+        contents["solidAdded"] = solids.isEmpty() ? QJsonValue("0") : solids[0]["added"];
+        contents["solidVolume"] = solids.isEmpty() ? QJsonValue("0") : solids[0]["undissolved"];
+        item["contents"] = contents;
+        items[i] = item;
+    }
+    root["items"] = items;
+    return root;
+}
+
+TEST(BenchJson, AFirstVersionFileReadsToTheSameBench) {
+    const BenchOrError read = BenchFromJson(QJsonDocument(FirstVersion(SampleJson())).toJson());
+    ASSERT_TRUE(std::holds_alternative<SavedBench>(read))
+        << std::get<BenchFileError>(read).Message().toStdString();
+    EXPECT_EQ(std::get<SavedBench>(read), SampleBench());
+    // There a solid belongs to the code; under a code without one it belongs to nothing.
+    QJsonObject stray = FirstVersion(SampleJson());
+    ItemField(1, "solidAdded", "1", "contents")(stray);
+    const BenchOrError refused = BenchFromJson(QJsonDocument(stray).toJson());
+    ASSERT_TRUE(std::holds_alternative<BenchFileError>(refused));
+    EXPECT_EQ(std::get<BenchFileError>(refused).where.toStdString(),
+              "items[1].contents.solidAdded");
+}
+
+// The seed files of the fuzzer: benches of the first version, and two solids in the second.
+TEST(BenchJson, TheBenchFilesInTheTestsOpenAndWriteBackTheSame) {
+    const QDir seeds(QStringLiteral(KEMRA_SOURCE_DIR "/tests/fuzz/bench_file"));
+    const QStringList files = seeds.entryList({"*.kemra"}, QDir::Files);
+    ASSERT_FALSE(files.isEmpty());
+    for (const QString& name : files) {
+        QFile file(seeds.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
+        const QByteArray text = file.readAll();
+        const BenchOrError read = BenchFromJson(text);
+        ASSERT_TRUE(std::holds_alternative<SavedBench>(read))
+            << name.toStdString() << ": " << std::get<BenchFileError>(read).Message().toStdString();
+        // Written again in today's version, it reads back to the same bench.
+        const SavedBench& bench = std::get<SavedBench>(read);
+        const BenchOrError again = BenchFromJson(BenchToJson(bench));
+        ASSERT_TRUE(std::holds_alternative<SavedBench>(again)) << name.toStdString();
+        EXPECT_EQ(std::get<SavedBench>(again), bench) << name.toStdString();
+    }
+}
+
+TEST(BenchJson, TwoSolidsInOneBeakerReadBackWithTheirHint) {
+    SavedBench bench = SampleBench();
+    SavedVessel& weighed = *bench.items[6].vessel;
+    *weighed.solids.Take(SubstanceNamed("salt")) = {&SubstanceNamed("salt"), 2, 2};
+    weighed.volume += 2;
+    weighed.mass += 2 * 2.16L;
+    bench.items[5].balance->reading = weighed.mass;
+    weighed.hint = "Ζάχαρη, Αλάτι";  // no code names the two: the hint lists them
+    const BenchOrError read = BenchFromJson(BenchToJson(bench));
+    ASSERT_TRUE(std::holds_alternative<SavedBench>(read))
+        << std::get<BenchFileError>(read).Message().toStdString();
+    EXPECT_EQ(std::get<SavedBench>(read), bench);
+}
+
 TEST(BenchJson, MessagesQuoteAShortPieceOfABadValueAndIntegersAsIntegers) {
     const QString huge(5 * 1000 * 1000, QChar(0x03B1));
     struct Case {
@@ -283,8 +377,8 @@ TEST(BenchJson, MessagesQuoteAShortPieceOfABadValueAndIntegersAsIntegers) {
         const BenchOrError read = BenchFromJson(QJsonDocument(root).toJson());
         ASSERT_TRUE(std::holds_alternative<BenchFileError>(read)) << c.name;
         const QString message = std::get<BenchFileError>(read).Message();
-        EXPECT_TRUE(message.contains(QString::fromUtf8(c.shown))) << c.name << ": "
-                                                                   << message.toStdString();
+        EXPECT_TRUE(message.contains(QString::fromUtf8(c.shown)))
+            << c.name << ": " << message.toStdString();
         EXPECT_LT(message.size(), 200) << c.name;
         EXPECT_FALSE(message.contains("e+")) << c.name << ": " << message.toStdString();
     }

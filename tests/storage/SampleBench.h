@@ -77,7 +77,8 @@ inline SavedBench SampleBench() {
     rod.rod = SavedRod{true, 17, true, 2};
     SavedItem& balance = add(SampleItem(6, ItemKind::Balance, 1, 10, 300));
     SavedItem& weighed = add(SampleItem(7, ItemKind::Beaker, 2, 40, 220));
-    weighed.vessel->volume = weighed.vessel->solidVolume = weighed.vessel->solidAdded = 30.2L;
+    weighed.vessel->volume = 30.2L;
+    weighed.vessel->solids = Solutes::One(&SubstanceNamed("sugar"), 30.2L, 30.2L);
     weighed.vessel->mass = 100 + 30.2L * 1.58L;
     weighed.vessel->code = ContentCode::Sugar;
     weighed.vessel->phase = MatterPhase::Solid;
@@ -88,7 +89,8 @@ inline SavedBench SampleBench() {
     balance.balance = SavedBalance{true, weighed.vessel->mass, 7};
     SavedItem& poured = add(SampleItem(8, ItemKind::Beaker, 3, 45, 100));
     poured.tilted = true;
-    poured.vessel->volume = poured.vessel->solidVolume = poured.vessel->solidAdded = 9.8L;
+    poured.vessel->volume = 9.8L;
+    poured.vessel->solids = Solutes::One(&SubstanceNamed("sugar"), 9.8L, 9.8L);
     poured.vessel->code = ContentCode::Sugar;
     poured.vessel->pourMode = PourMode::OutSolid;
     poured.vessel->pourPartner = 7;
