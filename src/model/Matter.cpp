@@ -56,6 +56,12 @@ PourMode ReceivingModeOfCode(ContentCode code) {
     return EntryOf(code).ReceivingMode;
 }
 
+std::optional<ContentCode> SolidCodeOf(const Substance& solid) {
+    for (const CodeEntry& entry : kCodes)
+        if (entry.Phase == MatterPhase::Solid && entry.Solute == &solid) return entry.Code;
+    return std::nullopt;
+}
+
 const Substance* SoluteOfCode(ContentCode code) {
     return EntryOf(code).Solute;
 }

@@ -6,10 +6,10 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "Substance.h"
-
 
 // Rounds to the nearest integer, halves to the even one (the default rounding mode).
 inline long RoundHalfEven(Real x) {
@@ -72,6 +72,8 @@ const char* HintOfCode(ContentCode code);
 PourMode ReceivingModeOfCode(ContentCode code);
 // The solid a vessel holding `code` can contain (salt or sugar); null for none.
 const Substance* SoluteOfCode(ContentCode code);
+// The code of a vessel holding this solid alone; none for a solid no code names.
+std::optional<ContentCode> SolidCodeOf(const Substance& solid);
 
 // The hint texts of a vessel, by contents.
 namespace HintTexts {

@@ -37,6 +37,13 @@ SoluteAmount* Solutes::Take(const Substance& substance) {
     return &amounts_[count_++];
 }
 
+void Solutes::Prune() {
+    Solutes kept;
+    for (const SoluteAmount& amount : *this)
+        if (amount.added != 0 || amount.undissolved != 0) kept.amounts_[kept.count_++] = amount;
+    *this = kept;
+}
+
 void Solutes::Add(const Substance& substance, Real ml) {
     if (ml == 0) return;
     if (SoluteAmount* amount = Take(substance)) amount->added += ml;

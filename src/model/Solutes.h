@@ -48,6 +48,8 @@ public:
     // `ml` more of the substance put in; nothing happens for none.
     void Add(const Substance& substance, Real ml);
     void Clear() { *this = {}; }
+    // Forgets the solids of which nothing is left, keeping the others' order.
+    void Prune();
 
     bool operator==(const Solutes&) const = default;
 

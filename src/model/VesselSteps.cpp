@@ -32,29 +32,16 @@ void PourSteps::CarryShares(VesselModel& v, VesselModel& src, Real liquid) {
 }
 
 void PourSteps::TurnToSolid(VesselModel& src) {
-    const char* hint = nullptr;
-    switch (src.c_.matterial.Code) {
-        case ContentCode::WaterSalt:
-        case ContentCode::EthanolSalt:
-            src.c_.matterial.Code = ContentCode::Salt;
-            hint = HintTexts::Salt;
-            break;
-        case ContentCode::WaterSugar:
-        case ContentCode::EthanolSugar:
-            src.c_.matterial.Code = ContentCode::Sugar;
-            hint = HintTexts::Sugar;
-            break;
-        case ContentCode::Empty:
-        case ContentCode::Water:
-        case ContentCode::Ethanol:
-        case ContentCode::Salt:
-        case ContentCode::Sugar:
-        case ContentCode::WaterEthanol:
-            break;  // no solid held in a liquid
-    }
-    if (!hint) return;
+    // What lies undissolved names the contents now: the first solid left, by its solid code;
+    // with two left, the hint lists both.
+    src.c_.solutes.Prune();
+    const SoluteAmount* first = src.c_.solutes.Empty() ? nullptr : &src.c_.solutes[0];
+    const std::optional<ContentCode> code = first ? SolidCodeOf(*first->substance) : std::nullopt;
+    if (!code) return;
+    src.c_.matterial.Code = *code;
     src.c_.matterial.Phase = MatterPhase::Solid;
-    src.c_.hint = hint;
+    src.c_.hint = src.c_.solutes.Count() > 1 ? HintOfComposition(0, 0, src.c_.solutes)
+                                             : std::string(HintOfCode(*code));
     src.host_->HintChanged();
 }
 
@@ -136,6 +123,7 @@ void PourSteps::LiquidFromVessel(VesselModel& v, VesselModel& src) {
             v.AddSolid(*solid.substance, solid.added - solid.undissolved);
         src.SetVolume(srcS);
         for (SoluteAmount& solid : src.c_.solutes) solid.added = solid.undissolved;
+        src.c_.solutes.Prune();
         TurnToSolid(src);
         if (!v.Info().holdsSolid) {
             // The solid cannot follow: the pour ends here.
@@ -150,25 +138,35 @@ void PourSteps::LiquidFromVessel(VesselModel& v, VesselModel& src) {
 }
 
 void PourSteps::SolidFromVessel(VesselModel& v, VesselModel& src) {
-    // The source holds one solid only, once its liquid has gone: its solid, total solid and mass
-    // follow its Volume.
-    if (src.c_.solutes.Empty()) return;
-    const Substance& solid = *src.c_.solutes[0].substance;
+    // Once its liquid has gone the source holds solids only. They come out one after the other:
+    // this pour takes the first until it is gone, and the source's volume and mass follow what
+    // is left. With one solid, as every pour of the seed has, the others count exactly nothing.
+    SoluteAmount* first = nullptr;
+    for (SoluteAmount& held : src.c_.solutes)
+        if (held.undissolved > 0 && !first) first = &held;
+    if (!first) return;
+    const Substance& solid = *first->substance;
     const Real rho = solid.density;
+    const Real others = src.c_.volume - first->undissolved;
+    const Real othersMass = src.UndissolvedMass() - first->undissolved * rho;
     const auto leaveInSource = [&](Real volume) {
-        src.SetVolume(volume);
+        src.SetVolume(others + volume);
         src.SetUndissolved(solid, volume);
         src.c_.solutes.Take(solid)->added = volume;
-        src.SetMass(EmptyVesselMass + src.c_.volume * rho);
+        src.SetMass(EmptyVesselMass + othersMass + volume * rho);
     };
     const auto emptySource = [&] {
         leaveInSource(0);
-        src.c_.solutes.Clear();
-        src.c_.matterial.Code = ContentCode::Empty;
-        src.c_.matterial.Phase = MatterPhase::None;
+        src.c_.solutes.Prune();
+        if (src.c_.solutes.Empty()) {
+            src.c_.matterial.Code = ContentCode::Empty;
+            src.c_.matterial.Phase = MatterPhase::None;
+        } else {
+            TurnToSolid(src);  // the solid left behind names the contents now
+        }
         src.SetConcentration(0);
     };
-    Move(v, PerTick::VesselSolid, src.c_.volume, true, leaveInSource, SolidInto(v, solid),
+    Move(v, PerTick::VesselSolid, first->undissolved, true, leaveInSource, SolidInto(v, solid),
          emptySource);
     v.ApplyConcentrationRule();
 }

@@ -91,4 +91,35 @@ TEST(TwoSolids, PouredLiquidCarriesEachDissolvedShare) {
     EXPECT_NEAR(receiver.model.Concentration(), 10 * 2.16L + 20 * 1.58L, 1e-12);
 }
 
+TEST(TwoSolids, SolidsLeftBehindPourOutOneAfterTheOther) {
+    TestVessel source(VesselKind::Beaker), receiver(VesselKind::Beaker);
+    source.model.Fill(ContentCode::Salt, 0, 0, SaltAndSugar(2, 1));
+    ASSERT_EQ(source.model.Hint(), "Αλάτι, Ζάχαρη");
+    ASSERT_TRUE(StartPour(receiver, source));
+    ASSERT_GT(PourToEnd(receiver), 0);
+    // The salt has gone over; the sugar stays, and names the source now.
+    EXPECT_NEAR(receiver.model.SolidVolume(), 2, 1e-12);
+    EXPECT_EQ(receiver.model.SoluteAmounts().Count(), 1u);
+    EXPECT_NEAR(receiver.model.Mass(), 100 + 2 * 2.16L, 1e-12);
+    EXPECT_EQ(source.model.Matterial().Code, ContentCode::Sugar);
+    EXPECT_EQ(source.model.Hint(), "Ζάχαρη");
+    EXPECT_NEAR(source.model.Volume(), 1, 1e-12);
+    EXPECT_EQ(source.model.SolidVolume(), 1);
+    EXPECT_NEAR(source.model.Mass(), 100 + 1 * 1.58L, 1e-12);
+}
+
+TEST(TwoSolids, LiquidPouredOffLeavesTheSolidsWithTheirHint) {
+    TestVessel source(VesselKind::Beaker), receiver(VesselKind::Beaker);
+    // Both saturate: 100 ml of water hold 36 g of salt and 100 g of sugar.
+    source.model.Fill(ContentCode::WaterSalt, 100, 0, SaltAndSugar(20, 70));
+    DissolveToRest(source);
+    ASSERT_TRUE(StartPour(receiver, source));
+    Ticks(receiver, 200);  // all of the liquid
+    EXPECT_EQ(source.model.LiquidVolume(), 0);
+    EXPECT_NEAR(source.model.Volume(), source.model.SolidVolume(), 1e-12);
+    EXPECT_EQ(source.model.Matterial().Code, ContentCode::Salt);
+    EXPECT_EQ(source.model.Hint(), "Αλάτι, Ζάχαρη");
+    EXPECT_NEAR(receiver.model.SolidAdded(), 36 / 2.16L + 100 / 1.58L, 1e-9);
+}
+
 }  // namespace
