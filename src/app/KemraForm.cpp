@@ -96,9 +96,12 @@ TKemraForm::TKemraForm(QWidget* parent) : TChildForm(parent) {
 }
 
 TKemraForm::~TKemraForm() {
-    // The items report to the bench model as they go, so they go before it.
+    // The items and the notebook's table report to the bench model as they go, so they go
+    // before it (the window's children would otherwise go after its members).
     delete ScrollBox;
     ScrollBox = nullptr;
+    delete notebook_;
+    notebook_ = nullptr;
 }
 
 void TKemraForm::CreateBench() {
