@@ -43,7 +43,7 @@ BenchFileError WriteBenchFile(const QString& path, const SavedBench& bench) {
     QString why;
     if (!safe_file::BeginSave(file, path, text.size(), &why))
         return {BenchProblem::Unwritable, shown, why};
-    file.write(text);  // a failed write is the file's error, which FinishSave reports
-    if (!safe_file::FinishSave(file, &why)) return {BenchProblem::Unwritable, shown, why};
+    if (!safe_file::Write(file, text, &why) || !safe_file::FinishSave(file, &why))
+        return {BenchProblem::Unwritable, shown, why};
     return {};
 }

@@ -100,6 +100,15 @@ bool FinishSave(QSaveFile& file, QString* error) {
     return true;
 }
 
+bool Write(QSaveFile& file, const QByteArray& bytes, QString* error) {
+    if (file.write(bytes) == bytes.size()) return true;
+    *error = file.error() != QFileDevice::NoError
+                 ? file.errorString()
+                 : SafeFileText::tr("δεν υπάρχει αρκετός ελεύθερος χώρος στον δίσκο");
+    Abandon(file);
+    return false;
+}
+
 void Abandon(QSaveFile& file) {
     file.cancelWriting();
     file.commit();  // removes the temporary file, and only that

@@ -22,6 +22,9 @@ bool OpenForReading(QFile& file, const QString& path, QString* error);
 // Opens the temporary file that will replace `path` in its folder, once the disk is known to
 // have room for `bytes`; false with `error` saying why.
 bool BeginSave(QSaveFile& file, const QString& path, qint64 bytes, QString* error);
+// Writes `bytes` whole, or gives the save up and says why: a write larger than Qt's buffer goes
+// straight to the disk, and one the disk cuts short returns fewer bytes with no error set.
+bool Write(QSaveFile& file, const QByteArray& bytes, QString* error);
 // Writes what is left buffered and puts the file in place; false with `error` when any write,
 // the flush or the move failed, and then the previous file is untouched.
 bool FinishSave(QSaveFile& file, QString* error);

@@ -100,14 +100,20 @@ TEST_F(BenchFileTest, ASaveThatCannotFinishLeavesTheOldFileWhole) {
     struct Case {
         const char* name;
         rlim_t room;  // bytes any file may grow to
+        std::size_t rows;  // notebook rows
     };
-    // The whole bench is some kilobytes: the disk fills before the first byte, or half way.
-    const Case cases[] = {{"no room at all", 0}, {"room for a part", 1000}};
+    // The sample bench is some kilobytes: the disk fills before the first byte, or half way. A
+    // notebook makes a file larger than the buffer before the disk, which the disk cuts short.
+    const Case cases[] = {{"no room at all", 0, 0},
+                          {"room for a part", 1000, 0},
+                          {"room for a part of a long notebook", 1000, 500}};
     for (const Case& c : cases) {
+        SavedBench bench = SampleBench();
+        bench.notebook.resize(c.rows);
         BenchFileError error;
         {
             DiskFullAfter full(c.room);
-            error = WriteBenchFile(path, SampleBench());
+            error = WriteBenchFile(path, bench);
         }
         EXPECT_EQ(int(error.problem), int(BenchProblem::Unwritable)) << c.name;
         EXPECT_TRUE(error.Message().contains("bench.kemra")) << error.Message().toStdString();
