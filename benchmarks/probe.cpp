@@ -5,10 +5,13 @@
 //   kemra_probe idle SECONDS       1000 items with nothing moving; prints CPU use and timers
 //   kemra_probe crowded SECONDS    1000 items, 100 pours at once among them; prints CPU use and
 //                                  the slowest pour's tick rate
+//   kemra_probe notebook SECONDS   the same 1000 items with 5 pours, the notebook open beside
+//                                  them drawing the live graph of the pours
 // Tick rates are measured from the time stamps of the ticks themselves.
 #include <sys/resource.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QElapsedTimer>
 #include <QTimer>
 #include <algorithm>
@@ -20,6 +23,8 @@
 #include "Glass250ml.h"
 #include "Instruments.h"
 #include "KemraForm.h"
+#include "NotebookGraph.h"
+#include "NotebookWindow.h"
 #include "PictureIcon.h"
 #include "ReagentContainer.h"
 #include "Services.h"
@@ -213,17 +218,25 @@ int main(int argc, char* argv[]) {
             const Rate rate = RateOf(*pour.ticks);
             std::printf("%.3f ticks/s (%zu ticks, longest gap %.1f ms)\n", rate.perSecond,
                         rate.ticks, rate.longestGapMs);
-        } else if (mode == "idle" || mode == "crowded") {
+        } else if (mode == "idle" || mode == "crowded" || mode == "notebook") {
             // Large enough to show every item, so that every step is really painted.
             form.resize(kBenchWidth + 40, kBenchHeight);
             QApplication::processEvents();
-            const bool crowded = mode == "crowded";
+            const int pourCount = mode == "crowded" ? kPours : mode == "notebook" ? 5 : 0;
             // Idle items of every kind lying about, under the pours as under items just moved.
-            LayIdleItems(form, kItems - (crowded ? 2 * kPours : 0));
+            LayIdleItems(form, kItems - 2 * pourCount);
+            if (mode == "notebook") {
+                // The notebook beside the bench, drawing every pouring beaker's volume live.
+                SetModuleFolders({QStringLiteral(KEMRA_MODULE_DIR)});
+                form.NotebookSBClick();
+                NotebookGraph* graph = form.Notebook()->Graph;
+                graph->YAxis->setCurrentIndex(graph->YAxis->findData(int(NotebookColumn::Volume)));
+                graph->SetLive(true);
+            }
             // The first paint of the whole bench is not part of the steady state measured.
             QApplication::processEvents();
             std::vector<Pour> pours;
-            for (int i = 0; crowded && i < kPours; ++i)
+            for (int i = 0; i < pourCount; ++i)
                 pours.push_back(StartPour(form, (i % 20) * 92, (i / 20) * 230));
             const Run run = RunFor(seconds);
             std::printf("%d items, %zu pours: cpu %.2f %% of one core",
@@ -243,7 +256,8 @@ int main(int argc, char* argv[]) {
             }
             std::printf(", active timers %d\n", ActiveTimers(form));
         } else {
-            std::fprintf(stderr, "usage: kemra_probe startup|tickrate|idle|crowded [seconds]\n");
+            std::fprintf(stderr,
+                         "usage: kemra_probe startup|tickrate|idle|crowded|notebook [seconds]\n");
             result = 2;
         }
     }

@@ -656,6 +656,14 @@
         <source>η σελίδα δεν ολοκληρώθηκε</source>
         <translation>the page could not be finished</translation>
     </message>
+    <message>
+        <source>Γράφημα του τετραδίου</source>
+        <translation>The notebook&apos;s graph</translation>
+    </message>
+    <message>
+        <source>Τετράδιο εργαστηρίου</source>
+        <translation>Lab notebook</translation>
+    </message>
 </context>
 <context>
     <name>ExercisesWindow</name>
@@ -942,6 +950,65 @@
     <message>
         <source>Δεν γράφεται το αρχείο %1.</source>
         <translation>The file %1 cannot be written.</translation>
+    </message>
+</context>
+<context>
+    <name>NotebookGraph</name>
+    <message>
+        <source>Κάθετος άξονας του γραφήματος</source>
+        <translation>Vertical axis of the graph</translation>
+    </message>
+    <message>
+        <source>Οριζόντιος άξονας του γραφήματος</source>
+        <translation>Horizontal axis of the graph</translation>
+    </message>
+    <message>
+        <source>Σχεδιάζει την ένδειξη κάθε δοχείου ως προς τον χρόνο, όσο γίνονται οι μεταγγίσεις</source>
+        <translation>Plots every vessel&apos;s reading against time while the pours run</translation>
+    </message>
+    <message>
+        <source>ως προς</source>
+        <translation>against</translation>
+    </message>
+    <message>
+        <source>Γράφημα:</source>
+        <translation>Graph:</translation>
+    </message>
+    <message>
+        <source>Γράφημα</source>
+        <translation>Graph</translation>
+    </message>
+    <message>
+        <source>Τα γραφήματα δεν είναι διαθέσιμα σε αυτή την εγκατάσταση.</source>
+        <translation>Graphs are not available in this installation.</translation>
+    </message>
+    <message>
+        <source>Δεν σχεδιάζεται το γράφημα για το αρχείο %1.</source>
+        <translation>The graph cannot be drawn for the file %1.</translation>
+    </message>
+    <message>
+        <source>Εικόνα PNG (*.png)</source>
+        <translation>PNG image (*.png)</translation>
+    </message>
+    <message>
+        <source>Σχέδιο SVG (*.svg)</source>
+        <translation>SVG drawing (*.svg)</translation>
+    </message>
+    <message>
+        <source>Αποθήκευση γραφήματος</source>
+        <translation>Save graph</translation>
+    </message>
+    <message>
+        <source>γράφημα</source>
+        <translation>graph</translation>
+    </message>
+    <message>
+        <source>Ζωντανά (Ctrl+T)</source>
+        <translation>Live (Ctrl+T)</translation>
+    </message>
+    <message>
+        <source>Αποθήκευση… (Ctrl+G)</source>
+        <translation>Save… (Ctrl+G)</translation>
     </message>
 </context>
 <context>

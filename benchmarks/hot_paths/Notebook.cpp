@@ -1,13 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The notebook at its fullest, 100 000 rows: a row recorded, the window's table repainted at its
-// end, and the whole notebook written as CSV.
+// end, the graph of the rows drawn again, and the whole notebook written as CSV.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QTableView>
+#include <cmath>
 
 #include "BenchModel.h"
+#include "GraphCanvas.h"
 #include "NotebookExport.h"
+#include "NotebookGraph.h"
 #include "NotebookWindow.h"
 
 namespace {
@@ -49,6 +52,48 @@ void BM_NotebookTableRepaintAt100000Rows(benchmark::State& state) {
     state.counters["rows"] = double(notebook.bench.Notes().Rows().size());
 }
 BENCHMARK(BM_NotebookTableRepaintAt100000Rows)->Unit(benchmark::kMillisecond);
+
+// Five beakers filled and emptied over and over, a row each a tenth of a second apart.
+std::vector<NotebookRow> BusyRows(std::size_t count) {
+    std::vector<NotebookRow> rows(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        NotebookRow& row = rows[i];
+        row.number = int(i % 5) + 1;
+        row.seconds = Real(i) / 10;
+        row.volume = 125 + 120 * std::sin(Real(i) / 700 + row.number);
+        row.liquidVolume = row.volume;
+        row.balance = 100 + row.volume * Real(0.9);
+        row.density = Real(0.9);
+    }
+    return rows;
+}
+
+// The graph of 100 000 rows drawn anew, as when the pupil picks another column: the figure read
+// off the rows, handed to the chart, and the chart painted.
+void BM_NotebookGraphRedrawAt100000Rows(benchmark::State& state) {
+    BenchModel bench;
+    BenchSnapshot full = bench.Snapshot();
+    full.notebook = BusyRows(Notebook::MaxRows);
+    bench.Restore(full);
+    NotebookWindow window(bench);
+    window.show();
+    QApplication::processEvents();
+    GraphCanvas* canvas = window.Graph->Canvas();
+    if (!canvas) {
+        state.SkipWithError("no graph module");
+        return;
+    }
+    bool volume = false;
+    for (auto _ : state) {
+        volume = !volume;
+        window.Graph->SetAxes(NotebookColumn::Time,
+                              volume ? NotebookColumn::Volume : NotebookColumn::Balance);
+        canvas->Widget()->repaint();
+    }
+    state.counters["rows"] = double(bench.Notes().Rows().size());
+    state.counters["width"] = canvas->Widget()->width();
+}
+BENCHMARK(BM_NotebookGraphRedrawAt100000Rows)->Unit(benchmark::kMillisecond);
 
 void BM_NotebookCsvOf100000Rows(benchmark::State& state) {
     FullNotebook notebook(Notebook::MaxRows);

@@ -17,6 +17,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     SetSoundChannel(std::make_unique<Silence>());
     SetMessageSink([](const QString&) {});
+    SetModuleFolders({QStringLiteral(KEMRA_MODULE_DIR)});
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -12,6 +12,8 @@
 #include <QTextDocument>
 
 #include "ExerciseText.h"
+#include "GraphCanvas.h"
+#include "NotebookTable.h"
 #include "SafeFile.h"
 
 namespace {
@@ -45,6 +47,44 @@ QString GoalsHtml(const ExerciseCheck& check) {
                      Escaped(ExerciseText::In(goal.text)), Escaped(value));
     }
     return QStringLiteral("<table width='100%' cellpadding='4'>%1</table>").arg(rows);
+}
+
+// The notebook's pages, in landscape so that its twelve columns fit: the graph on a page of its
+// own, then the table, as many pages as it takes. False when a page could not be begun.
+bool DrawNotebook(QPdfWriter& writer, QPainter& painter, const ReportNotebook& notebook) {
+    const bool rows = notebook.rows && !notebook.rows->Rows().empty();
+    if (!rows && !notebook.graph) return true;
+    writer.setPageOrientation(QPageLayout::Landscape);
+    const QRectF page = writer.pageLayout().paintRect(QPageLayout::Point);
+    const qreal toDevice = writer.resolution() / 72.0;
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPointSizeF(8);
+    if (notebook.graph) {
+        if (!writer.newPage()) return false;
+        painter.resetTransform();
+        painter.scale(toDevice, toDevice);
+        QTextDocument title;
+        title.setDefaultFont(font);
+        title.setHtml(QStringLiteral("<h3>%1</h3>").arg(Escaped(ExerciseTexts::tr("Γράφημα του τετραδίου"))));
+        title.setTextWidth(page.width());
+        title.drawContents(&painter);
+        const qreal top = title.size().height();
+        notebook.graph->Render(painter, QRectF(0, top, page.width(), page.height() - top));
+    }
+    if (!rows) return true;
+    QTextDocument table;
+    table.setDefaultFont(font);
+    table.setHtml(QStringLiteral("<h3>%1</h3>").arg(Escaped(ExerciseTexts::tr("Τετράδιο εργαστηρίου"))) +
+                  NotebookReportHtml(*notebook.rows));
+    table.setPageSize(page.size());
+    for (int at = 0; at < table.pageCount(); ++at) {
+        if (!writer.newPage()) return false;
+        painter.resetTransform();
+        painter.scale(toDevice, toDevice);
+        painter.translate(0, -at * page.height());
+        table.drawContents(&painter, QRectF(0, at * page.height(), page.width(), page.height()));
+    }
+    return true;
 }
 
 bool Failed(const QString& path, const QString& why, QString* error) {
@@ -96,8 +136,26 @@ QString ExerciseReportHtml(const ExerciseCheck& check, const QString& pupil) {
     return html + QStringLiteral("</ul>");
 }
 
+QString NotebookReportHtml(const Notebook& notebook) {
+    QString html = QStringLiteral("<table width='100%' cellpadding='2' cellspacing='0' border='1'><tr>");
+    for (int c = 0; c < NotebookColumnCount; ++c)
+        html += QStringLiteral("<th>%1</th>").arg(Escaped(NotebookHeading(NotebookColumn(c))));
+    html += QStringLiteral("</tr>");
+    for (const NotebookRow& row : notebook.Rows()) {
+        html += QStringLiteral("<tr>");
+        for (int c = 0; c < NotebookColumnCount; ++c) {
+            const auto column = NotebookColumn(c);
+            html += QString::fromLatin1(FigureOf(row, column) ? "<td align='right'>%1</td>"
+                                                               : "<td>%1</td>")
+                        .arg(Escaped(NotebookCell(row, column, NumberStyle::Language)));
+        }
+        html += QStringLiteral("</tr>");
+    }
+    return html + QStringLiteral("</table>");
+}
+
 bool WriteExerciseReport(const QString& path, const ExerciseCheck& check, const QString& pupil,
-                         QString* error) {
+                         QString* error, const ReportNotebook& notebook) {
     // The report goes to a temporary file that replaces an earlier one only once it is whole.
     QSaveFile file;
     QString why;
@@ -127,7 +185,8 @@ bool WriteExerciseReport(const QString& path, const ExerciseCheck& check, const 
     const qreal fit = std::min<qreal>(1.0, page.height() / document.size().height());
     painter.scale(toDevice * fit, toDevice * fit);
     document.drawContents(&painter);
-    if (!painter.end()) {
+    const bool drawn = DrawNotebook(writer, painter, notebook);
+    if (!painter.end() || !drawn) {
         safe_file::Abandon(file);
         return Failed(path, ExerciseTexts::tr("η σελίδα δεν ολοκληρώθηκε"), error);
     }

@@ -286,7 +286,8 @@ bool ExercisesWindow::SaveReport(const QString& path, QString* error) {
         if (error) *error = tr("Η άσκηση δεν έχει λυθεί ακόμα.");
         return false;
     }
-    return WriteExerciseReport(path, *check_, PupilName->text().trimmed(), error);
+    return WriteExerciseReport(path, *check_, PupilName->text().trimmed(), error,
+                               readNotebook_ ? readNotebook_() : ReportNotebook{});
 }
 
 std::optional<QString> ExercisesWindow::ReportFileName(QString* error) const {

@@ -14,6 +14,7 @@
 
 #include "ExerciseCheck.h"
 #include "ExerciseFile.h"
+#include "ExerciseReport.h"
 
 enum class ExerciseProgress : std::uint8_t;
 
@@ -35,7 +36,7 @@ public:
     bool Choose(const QString& id);
     // Reads the bench and updates the checklist; the window's timer calls it while shown.
     void Refresh();
-    // Writes the one-page report of the solved exercise; false (with `error`) when it cannot.
+    // Writes the report of the solved exercise; false (with `error`) when it cannot.
     bool SaveReport(const QString& path, QString* error = nullptr);
     // The file name the report is offered under ("05-salt-water-10-Ελένη.pdf"); nullopt, with
     // `error` saying why, when the pupil's name makes it too long for a file name.
@@ -43,6 +44,8 @@ public:
     // Clears the bench for an exercise to start on, keeping the bench it had for undo; called
     // when an exercise is chosen and when it is started again.
     void SetBenchCleaner(std::function<void()> clean) { cleanBench_ = std::move(clean); }
+    // Where the report finds the notebook and the graph shown.
+    void SetNotebookReader(std::function<ReportNotebook()> read) { readNotebook_ = std::move(read); }
     // Milliseconds since some fixed moment; tests set their own.
     void SetClock(std::function<qint64()> clock) { clock_ = std::move(clock); }
 
@@ -86,6 +89,7 @@ private:
     ExerciseCatalogue catalogue_;
     BenchReader readBench_;
     std::function<void()> cleanBench_;
+    std::function<ReportNotebook()> readNotebook_;
     std::unique_ptr<ExerciseCheck> check_;
     std::vector<ExerciseProgress> progress_;  // one per exercise of the list
     int chosenRow_ = -1;

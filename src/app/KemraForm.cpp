@@ -22,6 +22,7 @@
 #include "BenchCue.h"
 #include "BenchKeeper.h"
 #include "ExercisesWindow.h"
+#include "NotebookGraph.h"
 #include "NotebookWindow.h"
 #include "HelpWindow.h"
 #include "ItemViews.h"
@@ -425,6 +426,11 @@ ExercisesWindow* TKemraForm::Exercises() {
             LoadExercises(folders), [this] { return ReadBench(Bench()); }, this);
         // An exercise starts on a bench of its own; the bench it replaces is a step to undo.
         exercises_->SetBenchCleaner([this] { CleanSBClick(); });
+        // The report prints the notebook, and the graph when the notebook window shows one.
+        exercises_->SetNotebookReader([this] {
+            const bool shown = notebook_ && notebook_->isVisible();
+            return ReportNotebook{&bench_->Notes(), shown ? notebook_->Graph->Canvas() : nullptr};
+        });
     }
     return exercises_;
 }

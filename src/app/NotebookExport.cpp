@@ -55,13 +55,14 @@ QString NotebookTabs(const Notebook& notebook) {
 }
 
 bool SaveNotebookCsv(const QString& path, const Notebook& notebook, QString* error) {
-    const QByteArray text = NotebookCsv(notebook);
+    return SaveNotebookFile(path, NotebookCsv(notebook), error);
+}
+
+bool SaveNotebookFile(const QString& path, const QByteArray& text, QString* error) {
     QSaveFile file;
     QString why;
     if (safe_file::BeginSave(file, path, text.size(), &why)) {
-        // A short write leaves an error on the file, and FinishSave then gives the save up.
-        file.write(text);
-        if (safe_file::FinishSave(file, &why)) return true;
+        if (safe_file::Write(file, text, &why) && safe_file::FinishSave(file, &why)) return true;
     }
     if (error) {
         *error = QCoreApplication::translate("NotebookExport", "Δεν γράφεται το αρχείο %1.").arg(path) +

@@ -14,3 +14,5 @@ QString NotebookTabs(const Notebook& notebook);
 // Writes the CSV to `path`; false with `error` saying why when it cannot, and then a file that
 // was there stays as it was.
 bool SaveNotebookCsv(const QString& path, const Notebook& notebook, QString* error);
+// Writes `bytes` to `path` the same checked way.
+bool SaveNotebookFile(const QString& path, const QByteArray& bytes, QString* error);

@@ -9,12 +9,14 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPushButton>
+#include <QSplitter>
 #include <QStandardPaths>
 #include <QTableView>
 #include <QVBoxLayout>
 
 #include "BenchModel.h"
 #include "NotebookExport.h"
+#include "NotebookGraph.h"
 #include "NotebookTable.h"
 #include "Services.h"
 
@@ -62,8 +64,16 @@ NotebookWindow::NotebookWindow(BenchModel& bench, QWidget* parent)
     buttons->addStretch(1);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(buttons);
-    layout->addWidget(Table, 1);
-    resize(760, 320);
+    // The graph module is loaded here, the first time the notebook opens.
+    Graph = new NotebookGraph(bench_, this);
+    auto* split = new QSplitter(Qt::Vertical, this);
+    split->addWidget(Table);
+    split->addWidget(Graph);
+    split->setStretchFactor(0, 2);
+    split->setStretchFactor(1, 3);
+    split->setChildrenCollapsible(false);
+    layout->addWidget(split, 1);
+    resize(760, 640);
 }
 
 void NotebookWindow::Record() {

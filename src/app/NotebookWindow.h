@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The notebook window beside the bench: the rows as a table a screen reader reads as one, with
-// the pupil's note editable, and the buttons to record now, copy for a spreadsheet and save a
-// CSV file.
+// the pupil's note editable, the buttons to record now, copy for a spreadsheet and save a CSV
+// file, and under the table the graph of the rows or the live graph of the pours.
 #pragma once
 
 #include <QWidget>
 
 class BenchModel;
+class NotebookGraph;
 class NotebookTable;
 class QPushButton;
 class QTableView;
@@ -28,6 +29,7 @@ public:
     QPushButton* RecordButton = nullptr;
     QPushButton* CopyButton = nullptr;
     QPushButton* ExportButton = nullptr;
+    NotebookGraph* Graph = nullptr;
 
 private:
     void AskForCsv();

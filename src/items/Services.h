@@ -67,6 +67,10 @@ QString SoundDataFolder();
 SoundChannel& Sound();
 // Replaces the channel (tests install a recording fake); returns the previous one.
 std::unique_ptr<SoundChannel> SetSoundChannel(std::unique_ptr<SoundChannel> channel);
-// Where the program's own channel looks for its sound module, in place of the folders beside the
-// program (tests, whose programs lie elsewhere in the build folder).
-void SetSoundModuleFolders(const QStringList& folders);
+
+// --- Modules -------------------------------------------------------------------------------
+// Where the program's own modules (sound, graphs) are: beside the program (the build folder),
+// then in the program's folder of the installed library tree.
+QStringList ModuleFolders();
+// Looks in these folders instead (tests, whose programs lie elsewhere in the build folder).
+void SetModuleFolders(const QStringList& folders);

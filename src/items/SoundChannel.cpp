@@ -25,22 +25,28 @@ QString LocateSound(const QString& fileName, const QString& dataFolder) {
 
 namespace {
 
-QStringList& ModuleFolders() {
+QStringList& FoldersSet() {
     static QStringList folders;
     return folders;
 }
 
-// Where the sound module is: beside the program (the build folder), then in the program's own
-// folder of the installed library tree.
-QStringList ModuleSearchPath() {
-    if (!ModuleFolders().isEmpty()) return ModuleFolders();
+}  // namespace
+
+QStringList ModuleFolders() {
+    if (!FoldersSet().isEmpty()) return FoldersSet();
     const QString bin = QCoreApplication::applicationDirPath();
-    return {bin, QDir(bin).filePath(QStringLiteral(KEMRA_SOUND_MODULE_FROM_BIN))};
+    return {bin, QDir(bin).filePath(QStringLiteral(KEMRA_MODULE_FROM_BIN))};
 }
+
+void SetModuleFolders(const QStringList& folders) {
+    FoldersSet() = folders;
+}
+
+namespace {
 
 std::unique_ptr<SoundBackend> LoadBackend() {
     QStringList errors;
-    for (const QString& folder : ModuleSearchPath()) {
+    for (const QString& folder : ModuleFolders()) {
         const QString file = QDir(folder).filePath(QStringLiteral("libkemra_sound.so"));
         if (!QFileInfo(file).isFile()) continue;
         // Never unloaded: the effects it makes live as long as the channel.
@@ -119,8 +125,4 @@ std::unique_ptr<SoundChannel> SetSoundChannel(std::unique_ptr<SoundChannel> chan
     std::unique_ptr<SoundChannel> previous = std::move(Channel());
     Channel() = std::move(channel);
     return previous;
-}
-
-void SetSoundModuleFolders(const QStringList& folders) {
-    ModuleFolders() = folders;
 }

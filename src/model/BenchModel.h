@@ -150,6 +150,9 @@ public:
     bool Record();
     // A row for one vessel; false for an item that is no vessel or a full notebook.
     bool Record(ItemId vessel);
+    // The row Record would write for the vessel now, written nowhere (the live graph's reading);
+    // nullopt for an item that is no vessel.
+    std::optional<NotebookRow> RowNow(ItemId vessel) const;
     bool SetNote(std::size_t row, std::string note);
 
     // --- Saving and undo -----------------------------------------------------------------

@@ -37,15 +37,21 @@ bool BenchModel::Record() {
 }
 
 bool BenchModel::Record(ItemId id) {
-    if (!Vessel(id)) return false;
-    const BenchReadings bench = ReadBench(*this);
-    for (const VesselReading& vessel : bench.vessels) {
-        if (vessel.id != id) continue;
-        if (!notebook_.Add(ReadRow(bench, vessel, Clock()))) return false;
-        Tell(&BenchObserver::NotebookChanged);
-        return true;
-    }
-    return false;
+    std::optional<NotebookRow> row = RowNow(id);
+    if (!row || !notebook_.Add(std::move(*row))) return false;
+    Tell(&BenchObserver::NotebookChanged);
+    return true;
+}
+
+std::optional<NotebookRow> BenchModel::RowNow(ItemId id) const {
+    if (!Vessel(id)) return std::nullopt;
+    // The vessel alone and the balance under it: all a row reads, without the whole bench.
+    BenchReadings bench;
+    bench.vessels.push_back(ReadVessel(id));
+    const ItemId under = bench.vessels.front().standsOn;
+    if (const BenchItemState* balance = Item(under); balance && balance->kind == ItemKind::Balance)
+        bench.balances.push_back({under, balance->power == Switch::On, balance->reading});
+    return ReadRow(bench, bench.vessels.front(), Clock());
 }
 
 bool BenchModel::SetNote(std::size_t row, std::string note) {

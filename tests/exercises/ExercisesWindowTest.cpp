@@ -21,9 +21,15 @@
 #include "ExerciseBench.h"
 #include "ExerciseProgress.h"
 #include "ExerciseReport.h"
+#include "NotebookWindow.h"
 #include "WindowPlacement.h"
 
 namespace {
+
+// The pages of a PDF file, as its page objects count them.
+qsizetype Pages(const QByteArray& pdf) {
+    return pdf.count("/Type /Page\n") + pdf.count("/Type /Page\r") + pdf.count("/Type /Page ");
+}
 
 using T = Thing;
 
@@ -308,11 +314,38 @@ TEST_F(ExerciseBench, TheReportIsAOnePagePdfWithThePupilAndTheReadings) {
     ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
     const QByteArray bytes = pdf.readAll();
     EXPECT_TRUE(bytes.startsWith("%PDF"));
-    EXPECT_EQ(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r") +
-                  bytes.count("/Type /Page "),
-              1);
+    // The exercise on its one page, the notebook's row (the pour's end) on the next.
+    EXPECT_EQ(Pages(bytes), 2);
     EXPECT_FALSE(window->SaveReport(dir.filePath("no-such-folder/report.pdf"), &error));
     EXPECT_TRUE(error.contains("no-such-folder"));
+}
+
+TEST_F(ExerciseBench, TheReportPrintsTheNotebookAndTheGraphTheNotebookShows) {
+    ASSERT_TRUE(Open("02-cylinder-30ml"));
+    Run({Pour(T::Water, T::Cylinder, 60)});
+    QTest::keyClick(form.get(), Qt::Key_R, Qt::ControlModifier);
+    ASSERT_EQ(form->Bench().Notes().Rows().size(), 2u);
+    QTextDocument table;
+    table.setHtml(NotebookReportHtml(form->Bench().Notes()));
+    const QString text = table.toPlainText();
+    for (const QString& cell : {QString("Όγκος (ml)"), QString("κύλινδρος 1"),
+                                QLocale().toString(30.0, 'f', 1)})
+        EXPECT_TRUE(text.contains(cell)) << cell.toStdString() << " in " << text.toStdString();
+
+    struct Case {
+        bool notebookShown;
+        int pages;
+    };
+    for (const Case& c : {Case{false, 2}, Case{true, 3}}) {
+        SCOPED_TRACE(c.notebookShown);
+        form->Notebook()->setVisible(c.notebookShown);
+        QTemporaryDir dir;
+        QString error;
+        ASSERT_TRUE(window->SaveReport(dir.filePath("report.pdf"), &error)) << error.toStdString();
+        QFile pdf(dir.filePath("report.pdf"));
+        ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+        EXPECT_EQ(Pages(pdf.readAll()), c.pages) << "the exercise, the graph shown, the table";
+    }
 }
 
 TEST_F(BenchTest, ATeachersFolderLoadsBesideTheShippedOnesWithItsBadFilesListed) {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The audio stack stays out of the program until its window is up, and is then loaded with the
-// sounds decoded ahead of the first pour. A program of its own: nothing else may have loaded the
-// sound module before it looks.
+// sounds decoded ahead of the first pour; the chart library stays out until the notebook first
+// opens. A program of its own: nothing else may have loaded either module before it looks.
 #include <link.h>
 
 #include <QDir>
@@ -12,6 +12,8 @@
 #include "Bench.h"
 #include "Glass250ml.h"
 #include "KemraForm.h"
+#include "NotebookGraph.h"
+#include "NotebookWindow.h"
 #include "ReagentContainer.h"
 #include "TestSupport.h"
 #include "Vessel.h"
@@ -79,7 +81,7 @@ TEST_F(SoundModuleTest, TheAudioStackLoadsOnlyOnceTheWindowIsUpWithTheSoundsRead
 
 TEST_F(SoundModuleTest, WithoutTheModulePoursAreSilent) {
     QTemporaryDir empty;
-    SetSoundModuleFolders({empty.path()});
+    SetModuleFolders({empty.path()});
     TKemraForm form;
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
@@ -90,6 +92,21 @@ TEST_F(SoundModuleTest, WithoutTheModulePoursAreSilent) {
     for (int i = 0; i < 3; ++i) beaker->PourTick();
     EXPECT_GT(beaker->Contents.LiquidVolume(), 0);
     beaker->MouseDown(Qt::LeftButton, {5, 5});
+}
+
+TEST_F(SoundModuleTest, TheChartLibraryLoadsOnlyWhenTheNotebookFirstOpens) {
+    ASSERT_FALSE(Loaded("libQt6Charts"));
+    TKemraForm form;
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    form.FinishStartUp();
+    EXPECT_FALSE(Loaded("libkemra_graph"));
+    EXPECT_FALSE(Loaded("libQt6Charts"));
+
+    form.NotebookSBClick();
+    EXPECT_TRUE(Loaded("libkemra_graph"));
+    EXPECT_TRUE(Loaded("libQt6Charts"));
+    EXPECT_NE(form.Notebook()->Graph->Canvas(), nullptr);
 }
 
 }  // namespace

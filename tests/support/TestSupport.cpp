@@ -35,7 +35,7 @@ void ResetFakes() {
     auto fake = std::make_unique<FakeSound>();
     fakeSound = fake.get();
     SetSoundChannel(std::move(fake));
-    SetSoundModuleFolders({QStringLiteral(KEMRA_SOUND_MODULE_DIR)});
+    SetModuleFolders({QStringLiteral(KEMRA_MODULE_DIR)});
     SetMessageSink([](const QString& text) { Messages() << text; });
     SetButtonSink({});
     // A file dialog would wait for a user: a press on open or save is cancelled at once.

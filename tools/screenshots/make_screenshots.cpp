@@ -32,6 +32,7 @@
 #include "Glass250ml.h"
 #include "Instruments.h"
 #include "KemraForm.h"
+#include "NotebookGraph.h"
 #include "NotebookWindow.h"
 #include "Language.h"
 #include "ReagentContainer.h"
@@ -395,13 +396,44 @@ bool NotebookBeside(Scene& scene, const QString& path) {
     Scene::Ticks(beaker, 60);
     Scene::Click(beaker, {40, 80});
     NotebookWindow* window = form.Notebook();
-    window->resize(860, form.height() + 40);
+    window->resize(860, form.height() + 260);
     window->Record();
     QAbstractItemModel* table = window->Table->model();
     // The pupil's own words, in the pupil's language.
     const bool greek = QLocale().language() == QLocale::Greek;
     table->setData(table->index(2, NotebookColumnCount - 1),
                    greek ? QStringLiteral("30 ml οινόπνευμα") : QStringLiteral("30 ml of ethanol"));
+    window->Table->resizeColumnsToContents();
+    return scene.SaveBeside(path, window);
+}
+
+// Density as a slope: water and ethanol poured step by step into two beakers on two balances,
+// and the notebook's graph of mass against volume, a line per beaker.
+bool NotebookGraphed(Scene& scene, const QString& path) {
+    scene.Clean();
+    TKemraForm& form = scene.Form();
+    form.move(0, 0);
+    auto* waterBalance = scene.Place<TBalance>("CMBalance", {20, 236});
+    auto* ethanolBalance = scene.Place<TBalance>("CMBalance", {260, 236});
+    Scene::Click(waterBalance, TBalance::SwitchArea.center());
+    Scene::Click(ethanolBalance, TBalance::SwitchArea.center());
+    auto* waterBeaker = scene.Place<TGlass250ml>("CMGlass250ml", {300, 40});
+    auto* ethanolBeaker = scene.Place<TGlass250ml>("CMGlass250ml", {420, 40});
+    auto* water = scene.Place<TWaterBottle>("CMWater", {20, 20});
+    auto* ethanol = scene.Place<TEthanolBottle>("CMAlcohol", {160, 20});
+    scene.Drop(waterBeaker, waterBalance);
+    scene.Drop(ethanolBeaker, ethanolBalance);
+    for (int step = 1; step <= 6; ++step) {
+        for (auto [bottle, beaker] : {std::pair<TBenchItem*, TGlass250ml*>{water, waterBeaker},
+                                      std::pair<TBenchItem*, TGlass250ml*>{ethanol, ethanolBeaker}}) {
+            scene.Drop(bottle, beaker);
+            Scene::Ticks(beaker, 20 + 6 * step);
+            Scene::Click(beaker, {40, 80});
+        }
+    }
+    NotebookWindow* window = form.Notebook();
+    window->resize(760, form.height() + 260);
+    window->Graph->SetAxes(NotebookColumn::Volume, NotebookColumn::Balance);
     window->Table->resizeColumnsToContents();
     return scene.SaveBeside(path, window);
 }
@@ -420,6 +452,7 @@ int main(int argc, char* argv[]) {
     // Only the exercises that come with the program, whatever the user's folder holds.
     QStandardPaths::setTestModeEnabled(true);
     SetSoundChannel(std::make_unique<Silence>());
+    SetModuleFolders({QStringLiteral(KEMRA_MODULE_DIR)});
     // No timers: every tick is taken here, so a scene stands still while it is photographed.
     SetTimersAvailable(false);
     SetMessageSink([](const QString& text) {
@@ -447,6 +480,7 @@ int main(int argc, char* argv[]) {
         ok = ExerciseBeingSolved(scene, out.filePath("exercise-solving.png")) && ok;
         ok = AnswerChecked(scene, out.filePath("exercise-feedback.png")) && ok;
         ok = NotebookBeside(scene, out.filePath("notebook.png")) && ok;
+        ok = NotebookGraphed(scene, out.filePath("notebook-graph.png")) && ok;
     }
     SetSoundChannel(nullptr);
     return ok ? 0 : 1;
