@@ -23,6 +23,9 @@ namespace {
 
 // A line shows its points as dots only while they stand apart.
 constexpr qsizetype kMostDots = 300;
+// The room left beyond the figures, as a share of their span: a little around a finished graph,
+// as much again for a live line to grow into.
+constexpr double kRoom = 0.05, kLiveRoom = 1.0;
 
 struct Range {
     double low = 0, high = 0;
@@ -61,8 +64,12 @@ public:
         }
         c->addAxis(x_, Qt::AlignBottom);
         c->addAxis(y_, Qt::AlignLeft);
-        connect(c, &QChart::plotAreaChanged, this, [this] { DrawAll(); });
-        Fit();
+        Fit(kRoom);
+        // The plot's width sets how many points are worth drawing; while the axes are being
+        // fitted it changes on the way, and the lines are drawn once the fit is done.
+        connect(c, &QChart::plotAreaChanged, this, [this] {
+            if (!fitting_) DrawAll();
+        });
     }
 
     QWidget* Widget() override { return this; }
@@ -77,7 +84,7 @@ public:
         x_->setTitleText(figure.xTitle);
         y_->setTitleText(figure.yTitle);
         for (const GraphLine& line : figure.lines) figure_.lines.append(MakeLine(line.name, line.points));
-        Fit();
+        Fit(kRoom);
         DrawAll();
     }
 
@@ -90,7 +97,8 @@ public:
         if (line < 0 || line >= figure_.lines.size()) return;
         figure_.lines[line].points.append(point);
         if (!xRange_.Holds(point.x()) || !yRange_.Holds(point.y())) {
-            Fit();
+            // A growing line gets room to grow into: the axes move seldom, each move a pause.
+            Fit(kLiveRoom);
             DrawAll();
             return;
         }
@@ -145,41 +153,57 @@ private:
         DrawAll();
     }
 
-    int Columns() const { return std::max(1, int(std::lround(chart()->plotArea().width()))); }
+    // A column of the line's own width: the chart's pen is two pixels wide.
+    int Columns() const { return std::max(1, int(std::lround(chart()->plotArea().width() / 2))); }
 
-    // The axes over every figure with a little room, at round numbers.
-    void Fit() {
+    // The axes over every figure with `room` (a share of their span) to spare, at round numbers.
+    void Fit(double room) {
+        fitting_ = true;
         xRange_ = yRange_ = Range();
         for (const GraphLine& line : figure_.lines)
             for (const QPointF& p : line.points) {
                 xRange_.Take(p.x());
                 yRange_.Take(p.y());
             }
-        SetAxis(x_, xRange_);
-        SetAxis(y_, yRange_);
+        SetAxis(x_, xRange_, room);
+        SetAxis(y_, yRange_, room);
         // What the axes now span, so that a live point inside them needs no new fit.
         xRange_ = {x_->min(), x_->max(), false};
         yRange_ = {y_->min(), y_->max(), false};
+        fitting_ = false;
     }
 
-    static void SetAxis(QValueAxis* axis, const Range& range) {
-        double low = range.empty ? 0 : range.low, high = range.empty ? 1 : range.high;
-        const double room = high > low ? (high - low) * 0.05 : std::max(1.0, std::abs(low) * 0.1);
+    static void SetAxis(QValueAxis* axis, const Range& range, double share) {
+        const double low = range.empty ? 0 : range.low, high = range.empty ? 1 : range.high;
+        const double span = high > low ? high - low : std::max(1.0, std::abs(low) * 0.1);
         // A figure that cannot be below zero keeps its axis from going there.
-        low = (low >= 0 && low - room < 0) ? 0 : low - room;
-        axis->setRange(low, high + room);
-        axis->applyNiceNumbers();
+        const double bottom = low >= 0 ? std::max(0.0, low - span * kRoom) : low - span * kRoom;
+        const double top = high + span * share;
+        // Rounded on an axis of no chart: each change to a chart's axis lays the chart out anew.
+        QValueAxis nice;
+        nice.setRange(bottom, top);
+        nice.applyNiceNumbers();
+        if (axis->tickCount() != nice.tickCount()) axis->setTickCount(nice.tickCount());
+        axis->setRange(nice.min(), nice.max());
     }
 
     void Draw(int line) {
         const QList<QPointF> shown =
             Decimated(figure_.lines[line].points, x_->min(), x_->max(), Columns());
-        series_[line]->setPointsVisible(shown.size() <= kMostDots);
-        series_[line]->replace(shown);
+        QLineSeries* series = series_[line];
+        // Handing the chart a line costs it the outline it keeps for the pointer: never twice.
+        if (series->points() == shown) return;
+        series->setPointsVisible(shown.size() <= kMostDots);
+        series->replace(shown);
     }
 
     void DrawAll() {
         for (int line = 0; line < series_.size(); ++line) Draw(line);
+        // Smoothing the edges of lines of thousands of points costs many times the drawing and
+        // shows nothing a dense line does not already hide.
+        bool dense = false;
+        for (const QLineSeries* series : series_) dense = dense || series->count() > kMostDots;
+        setRenderHint(QPainter::Antialiasing, !dense);
     }
 
     GraphFigure figure_;
@@ -187,6 +211,7 @@ private:
     QValueAxis* x_ = nullptr;
     QValueAxis* y_ = nullptr;
     Range xRange_, yRange_;
+    bool fitting_ = false;
 };
 
 }  // namespace
