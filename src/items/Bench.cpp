@@ -139,13 +139,35 @@ void TBench::StirringChanged(ItemId id) {
 void TBench::PlacedOnRim(ItemId source, ItemId receiver) {
     TBenchItem* view = ViewOf(source);
     TBenchItem* under = ViewOf(receiver);
-    if (view && under) view->PutOnRimOf(*under);
+    if (view && under) {
+        view->PutOnRimOf(*under);
+        KeepPourInView(*view, *under);
+    }
     pours_.insert(source, receiver);
     if (view && under) BenchNews::PourStarted(under, view);
     // A meter dipped in the receiver keeps its display in front of the source.
     if (auto* vessel = qobject_cast<TVessel*>(under)) {
         if (TPycnometer* meter = vessel->Pycnometer()) meter->BringToFront();
     }
+}
+
+void TBench::KeepPourInView(TBenchItem& source, TBenchItem& receiver) {
+    // The visible area's top, not the bench's: scrolling to the pour would leave every home
+    // behind, as homes are kept where the items showed.
+    const int over = -source.Top();
+    if (over <= 0) return;
+    auto* vessel = qobject_cast<TVessel*>(&receiver);
+    TBalance* balance = vessel ? vessel->Balance() : nullptr;
+    QList<TBenchItem*> group{balance, &source};
+    if (vessel) group << vessel->Pycnometer() << vessel->Rod();
+    // The vessel last: its move fits the dipped meter and rod to its glass where they stand.
+    group << &receiver;
+    for (TBenchItem* item : group) {
+        if (item) item->SetTop(item->Top() + over);
+    }
+    // What the group stands on belongs where it now is; a vessel on the pan keeps the home it
+    // goes back to when it leaves the balance.
+    (balance ? static_cast<TBenchItem&>(*balance) : receiver).SetHomeHere();
 }
 
 void TBench::StoodOnPan(ItemId vessel, ItemId balance) {

@@ -104,6 +104,10 @@ private:
     // range, and the items that watch what lies behind them.
     void ItemEvent(QWidget* item, QEvent* event);
     void TellWatchersBehind(const QWidget* changed);
+    // A source put on the rim of a receiver that stands high would reach above the visible
+    // area's top edge, out of sight: the receiver comes down with what it stands on and
+    // holds, just far enough for the source to show.
+    void KeepPourInView(TBenchItem& source, TBenchItem& receiver);
 };
 
 // The bench an item lies on, or null once it has left it.

@@ -76,6 +76,8 @@ public:
     virtual void ShowBehindChanged() {}
     // Back to where the last move ended, and to its place among the items if it poured.
     virtual void GoHome();
+    // Where the next return home goes: here.
+    void SetHomeHere();
     // On the rim of the receiver, its spout over the middle, in front of the other items while
     // it pours.
     void PutOnRimOf(const TBenchItem& receiver);
@@ -125,8 +127,6 @@ protected:
     void StartDrag(QPoint pos);    // non-immediate drag from the press at pos
     // The model learns where the item now shows.
     void NotePlace();
-    // Where the next return home goes: here.
-    void SetHomeHere();
     void ToggleFocusRect();
     // Under the nearest item that was in front of it before it poured, if any is still there.
     void BackInPlace();

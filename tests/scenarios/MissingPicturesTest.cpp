@@ -42,7 +42,8 @@ const PictureCase kCases[] = {
     {nullptr, {"WASTEBOX7"}, "WasteBox image not loaded", Role::Bin},
 };
 
-const QPoint kHome(200, 40);
+// Low enough for a bottle pouring into the item to fit above it: the item stays where it is.
+const QPoint kHome(200, 140);
 
 class MissingPictures : public VesselScenario {
 protected:

@@ -63,6 +63,8 @@ TEST_F(TimerlessPour, StandsStillUntilEndedThenLeavesTheBenchQuiet) {
             ASSERT_EQ(receiver->Balance(), balance);
         }
         const Real before = receiver->Contents.Volume();
+        // A source filled first came down under the bottle poured into it.
+        const QPoint home = source->pos();
         SetTimersAvailable(false);
         Messages().clear();
 
@@ -80,7 +82,7 @@ TEST_F(TimerlessPour, StandsStillUntilEndedThenLeavesTheBenchQuiet) {
         else
             LeftClick(receiver, {30, 60});
         EXPECT_FALSE(TiltOf(source));
-        EXPECT_EQ(source->pos(), QPoint(20, 20));
+        EXPECT_EQ(source->pos(), home);
         EXPECT_EQ(PartnerOf(source), nullptr);
         EXPECT_EQ(receiver->PourPartner(), nullptr);
         EXPECT_EQ(receiver->Contents.Volume(), before);
