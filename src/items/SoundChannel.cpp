@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QLibrary>
 
+#include "ModuleEntry.h"
 #include "Services.h"
 #include "SoundBackend.h"
 #include "SoundFileCheck.h"
@@ -42,23 +43,28 @@ void SetModuleFolders(const QStringList& folders) {
     FoldersSet() = folders;
 }
 
+QFunctionPointer ModuleEntry(const QString& fileName, const char* entry, QString* why) {
+    QStringList errors;
+    for (const QString& folder : ModuleFolders()) {
+        const QString file = QDir(folder).filePath(fileName);
+        if (!QFileInfo(file).isFile()) continue;
+        QLibrary module(file);
+        if (const QFunctionPointer found = module.resolve(entry)) return found;
+        errors << module.errorString();
+    }
+    *why = errors.isEmpty() ? QStringLiteral("not found") : errors.join(QStringLiteral("; "));
+    return nullptr;
+}
+
 namespace {
 
 std::unique_ptr<SoundBackend> LoadBackend() {
-    QStringList errors;
-    for (const QString& folder : ModuleFolders()) {
-        const QString file = QDir(folder).filePath(QStringLiteral("libkemra_sound.so"));
-        if (!QFileInfo(file).isFile()) continue;
-        // Never unloaded: the effects it makes live as long as the channel.
-        QLibrary module(file);
-        const auto entry =
-            reinterpret_cast<KemraSoundBackendEntry>(module.resolve(KEMRA_SOUND_BACKEND_ENTRY));
-        if (entry) return std::unique_ptr<SoundBackend>(entry());
-        errors << module.errorString();
-    }
+    QString why;
+    const auto entry = reinterpret_cast<KemraSoundBackendEntry>(
+        ModuleEntry(QStringLiteral("libkemra_sound.so"), KEMRA_SOUND_BACKEND_ENTRY, &why));
+    if (entry) return std::unique_ptr<SoundBackend>(entry());
     // Without the module the bench works as ever, in silence.
-    qWarning("kemra: no sound module, pours are silent (%s)",
-             qPrintable(errors.isEmpty() ? QStringLiteral("not found") : errors.join("; ")));
+    qWarning("kemra: no sound module, pours are silent (%s)", qPrintable(why));
     return nullptr;
 }
 
