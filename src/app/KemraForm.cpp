@@ -398,9 +398,7 @@ void TKemraForm::HelpSBClick() {
         help_ = new THelpWindow(this);
         connect(help_, &THelpWindow::HintsWanted, this, [this] { ScrollBox->Cue().Show(); });
     }
-    help_->show();
-    help_->raise();
-    help_->activateWindow();
+    ShowBeside(help_);
 }
 
 TBenchItem* TKemraForm::PlaceKind(ItemKind kind) {
@@ -449,15 +447,18 @@ void TKemraForm::NotebookSBClick() {
 }
 
 void TKemraForm::ShowBeside(QWidget* window) {
+    ShowBeside(window, screen() ? screen()->availableGeometry() : QRect());
+}
+
+void TKemraForm::ShowBeside(QWidget* window, const QRect& screen) {
     if (!window->isVisible()) {
-        const QRect screen = this->screen() ? this->screen()->availableGeometry() : QRect();
         // Its frame is not known before it is first shown; the bench's frame is a fair guess.
         const QSize margins = frameGeometry().size() - size();
         const int least = window->minimumSizeHint().width() + margins.width();
         const SideBySide place =
             PlaceBeside(frameGeometry(), window->size() + margins, least, screen);
         move(place.bench);
-        window->resize(place.width - margins.width(), window->height());
+        window->resize(place.width - margins.width(), place.height - margins.height());
         window->move(place.window);
     }
     window->show();

@@ -99,6 +99,10 @@ public:
     void CleanByKeys();
     // F11: the whole screen, and back.
     void ToggleFullScreen();
+    // Shows a window that works beside the bench (exercises, notebook, help) there, where the
+    // screen (its available area; the window's own screen without one) has room.
+    void ShowBeside(QWidget* window);
+    void ShowBeside(QWidget* window, const QRect& screen);
 
 signals:
     // The window has been painted for the first time: what waits until the user sees the bench
@@ -129,8 +133,6 @@ private:
     // Maximised or full screen.
     bool Filling() const;
     void LayoutChildren();
-    // Shows a window that works beside the bench there, where the screen has room.
-    void ShowBeside(QWidget* window);
 
     // The bench keeps a pointer to its clock, so the clock goes after it.
     ProgramClock clock_;

@@ -9,8 +9,12 @@ constexpr int Gap = 8;
 
 SideBySide PlaceBeside(const QRect& bench, const QSize& window, int leastWidth,
                        const QRect& screen) {
-    SideBySide place{bench.topLeft(), {bench.right() + 1 + Gap, bench.top()}, window.width()};
+    SideBySide place{bench.topLeft(), {bench.right() + 1 + Gap, bench.top()}, window.width(),
+                     window.height()};
     if (screen.isEmpty()) return place;
+    place.height = std::min(window.height(), screen.height());
+    place.window.setY(
+        std::max(screen.top(), std::min(bench.top(), screen.bottom() + 1 - place.height)));
     const int overflow = place.window.x() + window.width() - 1 - screen.right();
     if (overflow <= 0) return place;
     // The bench keeps its size; it only moves as far left as it needs and the screen allows.

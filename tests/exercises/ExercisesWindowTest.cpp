@@ -21,6 +21,7 @@
 #include "ExerciseBench.h"
 #include "ExerciseProgress.h"
 #include "ExerciseReport.h"
+#include "HelpWindow.h"
 #include "NotebookWindow.h"
 #include "WindowPlacement.h"
 
@@ -75,6 +76,60 @@ TEST(ExercisesWindowPlacementTest, BesideTheBenchSlidingItLeftAndNarrowingOnlyAs
         EXPECT_EQ(place.bench, c.bench) << c.name;
         EXPECT_EQ(place.window, c.window) << c.name;
         EXPECT_EQ(place.width, c.width) << c.name;
+        EXPECT_EQ(place.height, window.height()) << c.name;
+    }
+}
+
+TEST(ExercisesWindowPlacementTest, ATallWindowRisesAsFarAsItMustAndNoHigherThanTheScreen) {
+    const QRect bench(191, 107, 580, 373);
+    struct Case {
+        const char* name;
+        int height;
+        QRect screen;
+        int top, shownHeight;
+    };
+    const Case cases[] = {
+        {"level with the bench", 600, QRect(0, 0, 1920, 1080), 107, 600},
+        {"raised just enough", 700, QRect(0, 0, 1024, 768), 68, 700},
+        {"as high as the screen", 900, QRect(0, 30, 1024, 738), 30, 738},
+    };
+    for (const Case& c : cases) {
+        const SideBySide place = PlaceBeside(bench, QSize(400, c.height), 300, c.screen);
+        EXPECT_EQ(place.window.y(), c.top) << c.name;
+        EXPECT_EQ(place.height, c.shownHeight) << c.name;
+    }
+}
+
+// A classroom projector's 1024 x 768: every window that works beside the bench shows every one
+// of its buttons on the screen.
+TEST_F(ExerciseBench, EachWindowBesideTheBenchHasItsButtonsOnA1024By768Screen) {
+    ASSERT_TRUE(Open("02-cylinder-30ml"));  // the exercise's own buttons show too
+    window->hide();
+    form->HelpSBClick();
+    form->Help()->hide();
+    const QRect screen(0, 0, 1024, 768);
+    struct Case {
+        const char* name;
+        QWidget* window;
+    };
+    const Case cases[] = {
+        {"exercises", window}, {"notebook", form->Notebook()}, {"help", form->Help()}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        form->setGeometry(191, 107, 572, 358);
+        form->ShowBeside(c.window, screen);
+        QCoreApplication::processEvents();
+        const QList<QAbstractButton*> buttons = c.window->findChildren<QAbstractButton*>();
+        ASSERT_FALSE(buttons.isEmpty());
+        for (QAbstractButton* button : buttons) {
+            if (!button->isVisibleTo(c.window) || button->objectName().startsWith("qt_")) continue;
+            const QRect onScreen(button->mapTo(c.window, QPoint(0, 0)) + c.window->pos(),
+                                 button->size());
+            EXPECT_TRUE(screen.contains(onScreen))
+                << button->text().toStdString() << " at " << testing::PrintToString(onScreen);
+        }
+        EXPECT_TRUE(screen.contains(form->frameGeometry()));
+        c.window->hide();
     }
 }
 
