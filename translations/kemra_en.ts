@@ -810,18 +810,6 @@
         <translation>rod %1</translation>
     </message>
     <message>
-        <source>νερό %1</source>
-        <translation>water %1</translation>
-    </message>
-    <message>
-        <source>αλάτι %1</source>
-        <translation>salt %1</translation>
-    </message>
-    <message>
-        <source>ζάχαρη %1</source>
-        <translation>sugar %1</translation>
-    </message>
-    <message>
         <source>κάδος απορριμμάτων</source>
         <translation>waste bin</translation>
     </message>
@@ -856,10 +844,6 @@
     <message>
         <source>Στα απορρίμματα</source>
         <translation>Into the bin</translation>
-    </message>
-    <message>
-        <source>αιθανόλη %1</source>
-        <translation>ethanol %1</translation>
     </message>
 </context>
 <context>

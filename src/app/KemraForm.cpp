@@ -27,6 +27,7 @@
 #include "HelpWindow.h"
 #include "ItemViews.h"
 #include "KeyboardUse.h"
+#include "ModelText.h"
 #include "PictureIcon.h"
 #include "Services.h"
 #include "Vessel.h"
@@ -234,15 +235,21 @@ QMenu* TKemraForm::CreateMenu() {
     auto* menu = new QMenu(this);
     menu->setObjectName("Substancespopup");
     menu->setAccessibleName(tr("Υλικά εργαστηρίου"));
-    // Apparatus first, then what the bottles and boxes hold, a line between the two.
-    bool substances = false;
+    // Apparatus first, then what the bottles and boxes hold, a line between the two; the
+    // catalogue's further substances make a group of their own after them.
+    bool substances = false, catalogue = false;
     for (const ItemKindView& view : ItemKindViews()) {
         if (!view.menuName) continue;
         if (!substances && IsContainer(view.kind)) {
             substances = true;
             menu->addSeparator()->setObjectName("N1");
         }
-        QAction* action = menu->addAction(LazyIconOf(view.menuPicture), tr(view.caption));
+        if (!catalogue && view.fromCatalogue) {
+            catalogue = true;
+            menu->addSeparator()->setObjectName("N2");
+        }
+        const QString caption = view.fromCatalogue ? ModelText(view.caption) : tr(view.caption);
+        QAction* action = menu->addAction(LazyIconOf(view.menuPicture), caption);
         action->setObjectName(view.menuName);
         action->setIconVisibleInMenu(true);
         connect(action, &QAction::triggered, this, [this, kind = view.kind] { PlaceKind(kind); });

@@ -37,28 +37,10 @@ QString VesselContentsText(const TVessel& vessel) {
     return text;
 }
 
-// The content code of what a bottle or box holds.
-ContentCode CodeOf(SourceKind kind) {
-    switch (kind) {
-        case SourceKind::WaterBottle:
-            return ContentCode::Water;
-        case SourceKind::EthanolBottle:
-            return ContentCode::Ethanol;
-        case SourceKind::SaltBox:
-            return ContentCode::Salt;
-        case SourceKind::SugarBox:
-            return ContentCode::Sugar;
-        case SourceKind::Beaker:
-        case SourceKind::Cylinder:
-            break;  // a vessel says what it holds itself
-    }
-    return ContentCode::Empty;
-}
-
 QString ContainerContentsText(const TReagentContainer& container) {
     if (container.Amount() <= 0) return QCoreApplication::translate("ItemDescriptions", "άδειο");
     return QCoreApplication::translate("ItemDescriptions", "%1: %2")
-        .arg(ModelText(HintOfCode(CodeOf(container.Kind()))), Ml(container.Amount()));
+        .arg(ModelText(SubstanceOf(container.Kind())->hint), Ml(container.Amount()));
 }
 
 QStringList VesselState(const TVessel& vessel) {

@@ -5,32 +5,24 @@
 #include <array>
 
 #include "BenchItem.h"
+#include "ModelText.h"
 
 namespace {
 
-// One line per kind of thing on the bench: how it is named.
+// How the bench's own kinds are named; a bottle or box goes by its substance's noun.
 struct KindLine {
     ItemKind kind;
     const char* name;  // %1 is the number
 };
 
-// In the order of ItemKind, which indexes it.
-constexpr std::array<KindLine, 10> Kinds{{
+constexpr std::array<KindLine, 6> Kinds{{
     {ItemKind::Beaker, QT_TRANSLATE_NOOP("ItemNames", "ποτήρι %1")},
     {ItemKind::Cylinder, QT_TRANSLATE_NOOP("ItemNames", "κύλινδρος %1")},
     {ItemKind::Balance, QT_TRANSLATE_NOOP("ItemNames", "ζυγός %1")},
     {ItemKind::Meter, QT_TRANSLATE_NOOP("ItemNames", "πυκνόμετρο %1")},
     {ItemKind::Rod, QT_TRANSLATE_NOOP("ItemNames", "ράβδος %1")},
-    {ItemKind::WaterBottle, QT_TRANSLATE_NOOP("ItemNames", "νερό %1")},
-    {ItemKind::EthanolBottle, QT_TRANSLATE_NOOP("ItemNames", "αιθανόλη %1")},
-    {ItemKind::SaltBox, QT_TRANSLATE_NOOP("ItemNames", "αλάτι %1")},
-    {ItemKind::SugarBox, QT_TRANSLATE_NOOP("ItemNames", "ζάχαρη %1")},
     {ItemKind::WasteBin, QT_TRANSLATE_NOOP("ItemNames", "κάδος απορριμμάτων")},
 }};
-
-const KindLine& LineOf(ItemKind kind) {
-    return Kinds[static_cast<std::size_t>(kind)];
-}
 
 // The action menu's wording for each kind of drop, by the kind of item dropped on.
 struct ActionLine {
@@ -66,8 +58,14 @@ ItemKind KindOf(const TBenchItem* item) {
 }
 
 QString NameOf(ItemKind kind, int number) {
-    const QString name = Translated(LineOf(kind).name);
-    return name.contains(QLatin1String("%1")) ? name.arg(number) : name;
+    if (IsContainer(kind))
+        return QStringLiteral("%1 %2").arg(ModelText(NounOf(kind))).arg(number);
+    for (const KindLine& line : Kinds) {
+        if (line.kind != kind) continue;
+        const QString name = Translated(line.name);
+        return name.contains(QLatin1String("%1")) ? name.arg(number) : name;
+    }
+    return QString();  // not reached: every kind that is no container has a line
 }
 
 QString NameOf(const TBenchItem* item) {

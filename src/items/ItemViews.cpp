@@ -2,7 +2,12 @@
 #include "ItemViews.h"
 
 #include <QtGlobal>
+#include <algorithm>
 #include <array>
+#include <cctype>
+#include <deque>
+#include <string>
+#include <vector>
 
 #include "Cylinder100ml.h"
 #include "Glass250ml.h"
@@ -13,19 +18,26 @@
 namespace {
 
 template <class Item>
-TBenchItem* Make(QWidget* surface) {
+TBenchItem* Make(QWidget* surface, ItemKind) {
     return new Item(surface);
 }
 
 template <class Container>
-TBenchItem* Filled(QWidget* surface) {
+TBenchItem* Filled(QWidget* surface, ItemKind) {
     auto* container = new Container(surface);
     container->Fill();
     return container;
 }
 
-// The materials menu's entries in order, then the bin, which the menu does not offer.
-constexpr std::array<ItemKindView, ItemKindCount> kViews{{
+TBenchItem* FilledFromCatalogue(QWidget* surface, ItemKind kind) {
+    auto* container = new TReagentContainer(surface, kind);
+    container->Fill();
+    return container;
+}
+
+// The materials menu's entries in order, then the bin, which the menu does not offer. The
+// catalogue's other substances come between the two (MakeViews).
+constexpr std::array<ItemKindView, 10> kViews{{
     {ItemKind::Beaker, Make<TGlass250ml>, "CMGlass250ml", QT_TRANSLATE_NOOP("TKemraForm", "Ποτήρι 250 ml"),
      "CMGLASS250ML"},
     {ItemKind::Cylinder, Make<TCylinder100ml>, "CMCylinder",
@@ -44,28 +56,40 @@ constexpr std::array<ItemKindView, ItemKindCount> kViews{{
     {ItemKind::WasteBin, Make<TWastesBox>, nullptr, nullptr, nullptr},
 }};
 
-constexpr bool EachKindOnce() {
-    for (int kind = 0; kind < ItemKindCount; ++kind) {
-        int found = 0;
-        for (const ItemKindView& view : kViews) found += static_cast<int>(view.kind) == kind;
-        if (found != 1) return false;
+// The table above with a row for each further substance of the catalogue, named after its kind:
+// "CMPotassiumNitrateBox" with the picture "CMPOTASSIUMNITRATEBOX".
+std::vector<ItemKindView> MakeViews() {
+    static std::deque<std::string> names;  // the rows point into it; a deque never moves them
+    std::vector<ItemKindView> views(kViews.begin(), kViews.end() - 1);
+    for (const Substance& substance : kSubstances) {
+        const ItemKind kind = ContainerKindOf(substance);
+        if (std::ranges::any_of(kViews, [kind](const ItemKindView& v) { return v.kind == kind; }))
+            continue;
+        const char* menuName = names.emplace_back(std::string("CM") + substance.containerKind).c_str();
+        std::string picture = menuName;
+        std::ranges::transform(picture, picture.begin(),
+                               [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+        views.push_back({kind, FilledFromCatalogue, menuName, substance.nameEl,
+                         names.emplace_back(picture).c_str(), true});
     }
-    return true;
+    views.push_back(kViews.back());
+    return views;
 }
-static_assert(EachKindOnce(), "every item kind has one view");
 
 }  // namespace
 
 std::span<const ItemKindView> ItemKindViews() {
-    return kViews;
+    static const std::vector<ItemKindView> views = MakeViews();
+    return views;
 }
 
 const ItemKindView& KindViewOf(ItemKind kind) {
-    for (const ItemKindView& view : kViews)
+    const std::span<const ItemKindView> views = ItemKindViews();
+    for (const ItemKindView& view : views)
         if (view.kind == kind) return view;
-    return kViews.back();  // not reached: every kind has a view
+    return views.back();  // not reached: every kind has a view
 }
 
 TBenchItem* CreateItemView(QWidget* surface, ItemKind kind) {
-    return KindViewOf(kind).create(surface);
+    return KindViewOf(kind).create(surface, kind);
 }

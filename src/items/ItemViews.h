@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the screen knows of each kind of bench item: the widget class that shows it and its entry
 // in the materials menu. The model's side of a kind (its role, its noun, its name in files) is in
-// BenchTypes; together they are the one place a new kind is described.
+// ItemKinds; together they are the one place a new kind is described.
 #pragma once
 
 #include <span>
@@ -13,10 +13,14 @@ class TBenchItem;
 
 struct ItemKindView {
     ItemKind kind;
-    TBenchItem* (*create)(QWidget* surface);  // a new widget, filled if it is a container
-    const char* menuName;                      // the menu entry's object name; null: not in it
-    const char* caption;                       // the entry's Greek source text (context TKemraForm)
-    const char* menuPicture;                   // the entry's picture
+    // A new widget, filled if it is a container.
+    TBenchItem* (*create)(QWidget* surface, ItemKind kind);
+    const char* menuName;     // the menu entry's object name; null: not in it
+    const char* caption;      // the entry's Greek source text (context TKemraForm)
+    const char* menuPicture;  // the entry's picture
+    // A substance the bench gained from the catalogue: its caption is the record's name, and
+    // the menu lists it in a group after the bench's first four.
+    bool fromCatalogue = false;
 };
 
 // Every kind, in the materials menu's order; the kinds the menu does not offer come last.

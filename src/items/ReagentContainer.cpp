@@ -6,7 +6,11 @@
 #include "BufferedPaint.h"
 #include "ContainerDrawing.h"
 #include "ContainerLevel.h"
+#include "ModelText.h"
 #include "PixelCanvas.h"
+
+#include <deque>
+#include <string>
 
 struct ContainerLook {
     ItemKind kind;
@@ -15,6 +19,7 @@ struct ContainerLook {
     const char* tilted;
     const char* message;  // when a picture is missing
     const char* hint;     // Greek source text, translated when shown
+    bool catalogueWords = false;  // the hint is the catalogue's, translated from its record
 };
 
 namespace {
@@ -52,7 +57,33 @@ constexpr ContainerLook kSugarBox{
     .hint = QT_TRANSLATE_NOOP("TReagentContainer", "Ζάχαρη"),
 };
 
+// The look of a bottle or box no class of its own describes, made from its catalogue record:
+// pictures named after the kind ("PotassiumNitrateBox_Up7"), the record's name as its hint.
+struct CatalogueLook {
+    std::string upright, tilted, message;
+    ContainerLook look;
+};
+
+const ContainerLook& CatalogueLookOf(ItemKind kind) {
+    static std::deque<CatalogueLook> looks;  // a deque keeps every look where it was made
+    for (const CatalogueLook& made : looks)
+        if (made.look.kind == kind) return made.look;
+    const Substance& held = *SubstanceOf(kind);
+    const bool box = held.container == ContainerShape::Box;
+    const std::string name = held.containerKind;
+    CatalogueLook& made = looks.emplace_back(
+        CatalogueLook{name + "_Up7", name + "_Down7",
+                      std::string(held.nameEn) + (box ? " box" : " bottle") + " image not loaded",
+                      {}});
+    made.look = {kind, held.container, made.upright.c_str(), made.tilted.c_str(),
+                 made.message.c_str(), held.nameEl, true};
+    return made.look;
+}
+
 }  // namespace
+
+TReagentContainer::TReagentContainer(QWidget* bench, ItemKind kind)
+    : TReagentContainer(bench, CatalogueLookOf(kind)) {}
 
 TReagentContainer::TReagentContainer(QWidget* bench, const ContainerLook& look)
     : TBenchItem(bench, look.kind), Contents(*Model().Container(Id())), look_(look) {
@@ -60,7 +91,7 @@ TReagentContainer::TReagentContainer(QWidget* bench, const ContainerLook& look)
         Buffer = QImage(Image->size(), QImage::Format_RGB32);
     }
     PaintOpaquelyWhileBuffered(*this, Buffer);
-    SetHint(tr(look_.hint));
+    SetHint(look_.catalogueWords ? ModelText(look_.hint) : tr(look_.hint));
     // The buffer always holds a finished drawing; the menu command draws again once it has
     // filled in the material.
     DrawContents();

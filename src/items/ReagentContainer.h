@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The reagent containers: water and ethanol bottles, salt and sugar boxes. The four classes share
-// one implementation and differ only by their data (pictures, hint, message, drawing tables).
+// The reagent containers: water and ethanol bottles, salt and sugar boxes with a class each, and a
+// bottle or box for every other substance of the catalogue. All share one implementation and
+// differ only by their data (pictures, hint, message, drawing tables).
 #pragma once
 
 #include <utility>
@@ -15,6 +16,10 @@ struct ContainerLook;  // pictures, texts and drawing shape of one kind (Reagent
 class TReagentContainer : public TBenchItem {
     Q_OBJECT
 public:
+    // A bottle or box of a catalogue substance that has no class of its own, drawn from its
+    // record (its pictures are named after the kind).
+    TReagentContainer(QWidget* bench, ItemKind kind);
+
     bool Tilted = false;
     // The colour of the contents' rows: white, once the menu has filled the container.
     std::uint32_t Color = 0;
@@ -27,7 +32,7 @@ public:
     ContainerModel& Contents;
     Real Amount() const { return Contents.Amount(); }
     void SetAmount(Real value) { Contents.SetAmount(value); }
-    SourceKind Kind() const { return Contents.Kind(); }
+    ItemKind Kind() const { return Contents.Kind(); }
 
     void SetTilted(bool value);
     // Shows it filled, white, as it comes from the menu.

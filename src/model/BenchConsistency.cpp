@@ -56,9 +56,9 @@ Inconsistency ReceiverAgainst(const BenchModel& bench, const VesselModel& v,
             return Inconsistency::RefusedSource;
         return Inconsistency::None;
     }
-    const std::optional<SourceKind> kind = SourceKindOf(source.kind);
-    if (!kind) return Inconsistency::RefusedSource;  // nothing else can be poured from
-    const bool box = *kind == SourceKind::SaltBox || *kind == SourceKind::SugarBox;
+    const Substance* held = SubstanceOf(source.kind);
+    if (!held) return Inconsistency::RefusedSource;  // nothing else can be poured from
+    const bool box = held->container == ContainerShape::Box;
     if (box && !v.Info().holdsSolid) return Inconsistency::RefusedSource;
     // A box brings solid, a bottle liquid; either may make a mixture.
     const PourMode alone = box ? PourMode::InSolid : PourMode::InLiquid;

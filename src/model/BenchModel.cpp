@@ -29,7 +29,7 @@ BenchModel::Entry& BenchModel::Create(ItemId id, ItemKind kind) {
     } else if (IsContainer(kind)) {
         entry->containerLink = std::make_unique<ContainerLink>(*this, id);
         entry->container =
-            std::make_unique<ContainerModel>(SourceKindOf(kind).value(), entry->containerLink.get());
+            std::make_unique<ContainerModel>(kind, entry->containerLink.get());
     }
     Entry& made = *entry;
     items_[id] = std::move(entry);

@@ -9,8 +9,8 @@ void BenchModel::StartPour(Entry& source, Entry& receiver) {
     receiver.state.pourPartner = sourceId;
     const bool combined =
         source.container
-            ? receiver.vessel->ApplyPourStart(SourceKindOf(source.state.kind).value())
-            : receiver.vessel->ApplyPourStart(SourceKindOf(source.state.kind).value(), source.vessel.get());
+            ? receiver.vessel->ApplyPourStart(source.state.kind)
+            : receiver.vessel->ApplyPourStart(source.state.kind, source.vessel.get());
     if (!combined) {
         receiver.state.pourPartner = NoItem;
         return;

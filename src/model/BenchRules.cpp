@@ -7,11 +7,11 @@ bool BenchModel::MayPourFrom(const Entry& source, const Entry& target) const {
     const VesselModel& receiver = *target.vessel;
     if (source.container) {
         return !s.pourPartner && source.container->Amount() > 0 &&
-               receiver.AcceptsPourFrom(SourceKindOf(s.kind).value());
+               receiver.AcceptsPourFrom(s.kind);
     }
     // A vessel with a meter in it cannot be poured from.
     return !s.pourPartner && source.vessel->Volume() > 0 && !s.meter &&
-           receiver.AcceptsPourFrom(SourceKindOf(s.kind).value(), source.vessel->Matterial().Code);
+           receiver.AcceptsPourFrom(s.kind, source.vessel->Matterial().Code);
 }
 
 DropAction BenchModel::DecideForVessel(const Entry& source, const Entry& target) const {

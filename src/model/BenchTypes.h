@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The vocabulary of the bench model: which things lie on the bench, how they are known, and the
-// answers the bench gives to a drop and to a click.
+// The vocabulary of the bench model: how items are known, where they lie, and the answers the
+// bench gives to a drop and to a click. The kinds of item are in ItemKinds.h.
 #pragma once
 
 #include <cstdint>
@@ -12,31 +12,6 @@
 // An item's number on its bench: given once, never given again, 0 for none.
 using ItemId = std::uint32_t;
 inline constexpr ItemId NoItem = 0;
-
-enum class ItemKind : std::uint8_t {
-    Beaker,
-    Cylinder,
-    Balance,
-    Meter,  // the concentration meter (pycnometer)
-    Rod,
-    WaterBottle,
-    EthanolBottle,
-    SaltBox,
-    SugarBox,
-    WasteBin,
-};
-inline constexpr int ItemKindCount = 10;
-
-// What an item does on the bench. The rules ask an item's role, never which of the bottles or
-// boxes it is, so a new bottle or box is a new kind with an existing role.
-enum class ItemRole : std::uint8_t {
-    Vessel,     // receives pours and pours out: the beaker, the cylinder
-    Container,  // a bottle or a box that pours what it holds
-    Balance,    // a vessel stands on its pan
-    Meter,      // dipped into a vessel, reads its concentration
-    Rod,        // stands in a vessel and stirs
-    Bin,        // takes what is thrown away
-};
 
 // What a drop of one item on another does.
 enum class DropAction : std::uint8_t {
@@ -69,18 +44,5 @@ struct Place {
     bool operator==(const Place&) const = default;
 };
 
-ItemRole RoleOf(ItemKind kind);
-bool IsVessel(ItemKind kind);
-bool IsContainer(ItemKind kind);
-bool IsProbe(ItemKind kind);  // the meter or the rod
-// The kind of pour source the item is; none for items that cannot be poured from.
-std::optional<SourceKind> SourceKindOf(ItemKind kind);
 // The unit the meter reads a vessel holding `code` in; None for contents it has no unit for.
 ConcentrationUnit UnitOfCode(ContentCode code);
-// The Greek noun an item is called by, numbered after it ("ποτήρι 1").
-const char* NounOf(ItemKind kind);
-// The kind's name in bench files ("beaker"), and the kind of such a name.
-const char* FileNameOf(ItemKind kind);
-std::optional<ItemKind> KindOfFileName(std::string_view name);
-// The most a vessel holds or the amount a container comes with, ml; 0 for the other items.
-Real CapacityOf(ItemKind kind);

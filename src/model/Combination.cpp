@@ -15,7 +15,7 @@ constexpr ContentCode Em = ContentCode::Empty, Wa = ContentCode::Water, Et = Con
                       WSu = ContentCode::WaterSugar, ESu = ContentCode::EthanolSugar;
 using MP = MatterPhase;
 using PM = PourMode;
-using SK = SourceKind;
+using SK = ItemKind;
 
 // A grid cell: the receiving vessel's new code, or nothing for a refused pair.
 using Cell = std::optional<ContentCode>;
@@ -85,28 +85,23 @@ constexpr Cell kFromCylinder[kRows][5] = {
 
 // clang-format on
 
-int ContainerColumn(SourceKind source) {
-    switch (source) {
-        case SourceKind::WaterBottle:
-            return 0;
-        case SourceKind::EthanolBottle:
-            return 1;
-        case SourceKind::SaltBox:
-            return 2;
-        case SourceKind::SugarBox:
-            return 3;
-        case SourceKind::Beaker:
-        case SourceKind::Cylinder:
-            return -1;  // vessels have grids of their own
-    }
+// A container's column in the grid above, by what it holds: the seed's four substances have
+// columns; any other is refused here.
+int ContainerColumn(ItemKind source) {
+    const Substance* held = SubstanceOf(source);
+    if (!held) return -1;  // vessels have grids of their own
+    constexpr const Substance* kColumns[] = {&SubstanceNamed("water"), &SubstanceNamed("ethanol"),
+                                             &SubstanceNamed("salt"), &SubstanceNamed("sugar")};
+    for (int column = 0; column < 4; ++column)
+        if (kColumns[column] == held) return column;
     return -1;
 }
 
 // The beaker's phase, mode and hint follow from the new code alone, but for the ethanol bottle's
 // own wording of ethanol with salt.
-std::optional<Combination> BeakerResult(Cell code, PourMode sourceMode, SourceKind source) {
+std::optional<Combination> BeakerResult(Cell code, PourMode sourceMode, ItemKind source) {
     if (!code) return std::nullopt;
-    const char* hint = *code == ESa && source == SourceKind::EthanolBottle ? EthanolSaltBottleHint
+    const char* hint = *code == ESa && source == ItemKind::EthanolBottle ? EthanolSaltBottleHint
                                                                            : HintOfCode(*code);
     return Combination{*code, PhaseOfCode(*code), ReceivingModeOfCode(*code), sourceMode, hint};
 }
@@ -127,7 +122,7 @@ constexpr CodeSet Codes(std::initializer_list<ContentCode> codes) {
 }
 
 struct CylinderRow {
-    SourceKind Source;
+    ItemKind Source;
     ContentCode SourceCode;  // empty for a bottle
     CodeSet Currents;
     Combination Result;
@@ -196,56 +191,32 @@ constexpr CylinderRow kCylinderRows[] = {
 
 }  // namespace
 
-std::optional<Combination> BeakerCombination(ContentCode current, SourceKind source,
+std::optional<Combination> BeakerCombination(ContentCode current, ItemKind source,
                                              ContentCode sourceCode) {
     const int row = IndexOf(AllContentCodes, current);
     if (row < 0) return std::nullopt;
-    switch (source) {
-        case SourceKind::Beaker: {
-            const int column = IndexOf(kBeakerSourceColumns, sourceCode);
-            if (column < 0) return std::nullopt;
-            const CodeAndMode cell = kFromBeaker[row][column];
-            return BeakerResult(cell.Code, cell.SourceMode, source);
-        }
-        case SourceKind::Cylinder: {
-            const int column = IndexOf(kCylinderSourceColumns, sourceCode);
-            if (column < 0) return std::nullopt;
-            return BeakerResult(kFromCylinder[row][column], PourMode::OutLiquid, source);
-        }
-        case SourceKind::WaterBottle:
-        case SourceKind::EthanolBottle:
-        case SourceKind::SaltBox:
-        case SourceKind::SugarBox:
-            break;
+    if (source == ItemKind::Beaker) {
+        const int column = IndexOf(kBeakerSourceColumns, sourceCode);
+        if (column < 0) return std::nullopt;
+        const CodeAndMode cell = kFromBeaker[row][column];
+        return BeakerResult(cell.Code, cell.SourceMode, source);
+    }
+    if (source == ItemKind::Cylinder) {
+        const int column = IndexOf(kCylinderSourceColumns, sourceCode);
+        if (column < 0) return std::nullopt;
+        return BeakerResult(kFromCylinder[row][column], PourMode::OutLiquid, source);
     }
     const int column = ContainerColumn(source);
     if (column < 0) return std::nullopt;
     return BeakerResult(kFromContainer[row][column], PourMode::None, source);
 }
 
-std::optional<Combination> CylinderCombination(ContentCode current, SourceKind source,
+std::optional<Combination> CylinderCombination(ContentCode current, ItemKind source,
                                                ContentCode sourceCode) {
-    const bool vessel = source == SourceKind::Beaker || source == SourceKind::Cylinder;
+    const bool vessel = source == ItemKind::Beaker || source == ItemKind::Cylinder;
     for (const CylinderRow& row : kCylinderRows) {
         if (row.Source != source || (vessel && row.SourceCode != sourceCode)) continue;
         if (row.Currents & Bit(current)) return row.Result;
     }
     return std::nullopt;
-}
-
-const Substance* SubstanceOf(SourceKind kind) {
-    switch (kind) {
-        case SourceKind::WaterBottle:
-            return &SubstanceNamed("water");
-        case SourceKind::EthanolBottle:
-            return &SubstanceNamed("ethanol");
-        case SourceKind::SaltBox:
-            return &SubstanceNamed("salt");
-        case SourceKind::SugarBox:
-            return &SubstanceNamed("sugar");
-        case SourceKind::Beaker:
-        case SourceKind::Cylinder:
-            break;  // a vessel holds what was poured into it
-    }
-    return nullptr;
 }

@@ -6,20 +6,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "ItemKinds.h"
 #include "Matter.h"
-
-// What is dragged onto a vessel, by kind.
-enum class SourceKind : std::uint8_t {
-    WaterBottle,
-    EthanolBottle,
-    SaltBox,
-    SugarBox,
-    Beaker,
-    Cylinder,
-};
-
-// What a bottle or a box of this kind holds; null for a vessel.
-const Substance* SubstanceOf(SourceKind kind);
 
 struct Combination {
     ContentCode Code;         // new content code of the receiving vessel
@@ -30,8 +18,8 @@ struct Combination {
 };
 
 // The beaker's tables. `sourceCode` is read only for a vessel source.
-std::optional<Combination> BeakerCombination(ContentCode current, SourceKind source,
+std::optional<Combination> BeakerCombination(ContentCode current, ItemKind source,
                                              ContentCode sourceCode = ContentCode::Empty);
 // The graduated cylinder's own tables.
-std::optional<Combination> CylinderCombination(ContentCode current, SourceKind source,
+std::optional<Combination> CylinderCombination(ContentCode current, ItemKind source,
                                                ContentCode sourceCode = ContentCode::Empty);

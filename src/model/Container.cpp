@@ -10,10 +10,8 @@ public:
 
 }  // namespace
 
-ContainerModel::ContainerModel(SourceKind kind, ContainerHost* host)
-    : amount_(SubstanceOf(kind) && SubstanceOf(kind)->container == ContainerShape::Box
-                  ? BoxInitialAmount
-                  : BottleInitialAmount),
+ContainerModel::ContainerModel(ItemKind kind, ContainerHost* host)
+    : amount_(CapacityOf(kind)),
       kind_(kind),
       host_(host) {
     static NoContainerHost noHost;

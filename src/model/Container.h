@@ -14,9 +14,9 @@ public:
 
 class ContainerModel {
 public:
-    ContainerModel(SourceKind kind, ContainerHost* host);
+    ContainerModel(ItemKind kind, ContainerHost* host);
 
-    SourceKind Kind() const { return kind_; }
+    ItemKind Kind() const { return kind_; }
     bool IsSolid() const {
         const ::Substance* held = Substance();
         return held && held->phase == SubstancePhase::Solid;
@@ -34,6 +34,6 @@ public:
 
 private:
     Real amount_;
-    SourceKind kind_;
+    ItemKind kind_;
     ContainerHost* host_;
 };

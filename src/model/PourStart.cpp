@@ -5,16 +5,16 @@ ContentCode VesselModel::CodeForCombination() const {
     return c_.volume <= 0 ? ContentCode::Empty : c_.matterial.Code;
 }
 
-std::optional<Combination> VesselModel::Lookup(SourceKind source, ContentCode sourceCode) const {
+std::optional<Combination> VesselModel::Lookup(ItemKind source, ContentCode sourceCode) const {
     return info_.combination(CodeForCombination(), source, sourceCode);
 }
 
-bool VesselModel::AcceptsPourFrom(SourceKind source, ContentCode sourceCode) const {
+bool VesselModel::AcceptsPourFrom(ItemKind source, ContentCode sourceCode) const {
     if (c_.volume >= Capacity()) return false;
     return Lookup(source, sourceCode).has_value();
 }
 
-bool VesselModel::ApplyPourStart(SourceKind source, VesselModel* sourceVessel) {
+bool VesselModel::ApplyPourStart(ItemKind source, VesselModel* sourceVessel) {
     const ContentCode sourceCode =
         sourceVessel ? sourceVessel->c_.matterial.Code : ContentCode::Empty;
     const std::optional<Combination> result = Lookup(source, sourceCode);

@@ -2,21 +2,11 @@
 #include "PourSteps.h"
 
 void PourSteps::StepFromContainer(VesselModel& v, ContainerModel& container) {
-    switch (container.Kind()) {
-        case SourceKind::WaterBottle:
-            FromBottle(v, container, false);
-            break;
-        case SourceKind::EthanolBottle:
-            FromBottle(v, container, true);
-            break;
-        case SourceKind::SaltBox:
-        case SourceKind::SugarBox:
-            FromBox(v, container, *container.Substance());
-            break;
-        case SourceKind::Beaker:
-        case SourceKind::Cylinder:
-            break;  // vessels are no containers
-    }
+    const Substance& held = *container.Substance();
+    if (held.phase == SubstancePhase::Liquid)
+        FromBottle(v, container, &held == &SubstanceNamed("ethanol"));
+    else
+        FromBox(v, container, held);
 }
 
 StepCase CaseOfStep(Real volume, Real capacity, Real step, Real rest, bool strict) {

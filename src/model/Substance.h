@@ -69,6 +69,11 @@ struct Substance {
     ContainerShape container;
     const char* hint;   // the word a vessel's hint names it by: "Αλάτι"
     const char* sound;  // what a pour of it sounds like
+    // The bottle or box it comes in, as an item on the bench.
+    const char* containerKind;  // its kind's name in code and pictures: "SaltBox"
+    const char* containerFile;  // its name in bench files: "saltBox"
+    const char* nounEl;         // what the item is called, numbered after it: "αλάτι 1"
+    const char* nounEn;
 };
 
 #include "SubstanceTable.h"  // made at build time from the catalogue: kSubstances

@@ -120,10 +120,10 @@ public:
 
     // Whether this vessel accepts a pour from a source of this kind (the per-kind conditions on
     // the source item, such as its partner or its meter, are the item's to check).
-    bool AcceptsPourFrom(SourceKind source, ContentCode sourceCode = ContentCode::Empty) const;
+    bool AcceptsPourFrom(ItemKind source, ContentCode sourceCode = ContentCode::Empty) const;
     // The drop set-up from the combination tables: code, phase, colour, mode, hint, and for a
     // vessel source the source's mode. Returns false (and changes nothing) when there is no entry.
-    bool ApplyPourStart(SourceKind source, VesselModel* sourceVessel = nullptr);
+    bool ApplyPourStart(ItemKind source, VesselModel* sourceVessel = nullptr);
 
     // One pour tick: the step chosen by mode and partner, dissolving while a beaker receives a
     // mixture, then UpdateBalance.
@@ -152,5 +152,5 @@ private:
     // The code the tables are read with: an empty vessel counts as empty, whatever code a pour
     // that was stopped before its first step left behind.
     ContentCode CodeForCombination() const;
-    std::optional<Combination> Lookup(SourceKind source, ContentCode sourceCode) const;
+    std::optional<Combination> Lookup(ItemKind source, ContentCode sourceCode) const;
 };

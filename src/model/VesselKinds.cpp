@@ -32,7 +32,6 @@ constexpr VesselKindInfo Kinds[] = {
     {
         .kind = VesselKind::Beaker,
         .item = ItemKind::Beaker,
-        .source = SourceKind::Beaker,
         .capacity = BeakerCapacity,
         .holdsSolid = true,
         .hint = HintRule::AnyQuantity,
@@ -45,7 +44,6 @@ constexpr VesselKindInfo Kinds[] = {
     {
         .kind = VesselKind::Cylinder,
         .item = ItemKind::Cylinder,
-        .source = SourceKind::Cylinder,
         .capacity = CylinderCapacity,
         .holdsSolid = false,
         .hint = HintRule::VolumeOnly,

@@ -39,7 +39,7 @@ enum class MassOrder : std::uint8_t { BeforeLiquid, AfterLiquid };
 // the source's volume and liquid, or after them.
 enum class RoomOrder : std::uint8_t { ReceiverFirst, SourceFirst };
 
-using CombinationTable = std::optional<Combination> (*)(ContentCode current, SourceKind source,
+using CombinationTable = std::optional<Combination> (*)(ContentCode current, ItemKind source,
                                                         ContentCode sourceCode);
 // The sound a receiving vessel starts for a mode, or null for silence.
 using PourSound = const char* (*)(PourMode mode, const PourPartnerRef& partner);
@@ -47,7 +47,6 @@ using PourSound = const char* (*)(PourMode mode, const PourPartnerRef& partner);
 struct VesselKindInfo {
     VesselKind kind;
     ItemKind item;      // its kind on the bench
-    SourceKind source;  // what it is when poured from
     Real capacity;      // ml
     // Takes solid, counts it in its hint and density, dissolves it, and pours what stays
     // undissolved after its liquid. A vessel without it takes liquid alone.

@@ -28,7 +28,7 @@ struct Steps {
     VesselModel vessel{VesselKind::Beaker, &host};
 
     // `ticks` steps from a fresh container, which starts the pour as a drop would.
-    void From(SourceKind kind, int ticks) {
+    void From(ItemKind kind, int ticks) {
         ContainerModel container(kind, nullptr);
         vessel.ApplyPourStart(kind);
         host.partner = {PourPartnerRef::Kind::Container, &container, nullptr};
@@ -38,7 +38,7 @@ struct Steps {
     // `ticks` steps of its liquid into an empty beaker.
     void Out(int ticks) {
         Steps into;
-        into.vessel.ApplyPourStart(SourceKind::Beaker, &vessel);
+        into.vessel.ApplyPourStart(ItemKind::Beaker, &vessel);
         into.host.partner = {PourPartnerRef::Kind::Vessel, nullptr, &vessel};
         for (int i = 0; i < ticks; ++i) into.vessel.PourTick();
     }
@@ -49,7 +49,7 @@ struct Steps {
 // rounded half away from zero.
 TEST(FormatFixedTest, TiesLeftByRealPourSumsRoundUp) {
     struct Pour {
-        SourceKind from;
+        ItemKind from;
         int ticks;
     };
     // How the beaker came to hold what it does.
@@ -68,7 +68,7 @@ TEST(FormatFixedTest, TiesLeftByRealPourSumsRoundUp) {
         Made made;
         Shown shown;
     };
-    using K = SourceKind;
+    using K = ItemKind;
     const Case cases[] = {
         {"one ethanol step into an empty beaker",
          {{{K::EthanolBottle, 1}}, 0},

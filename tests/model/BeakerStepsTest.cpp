@@ -12,7 +12,7 @@ namespace {
 TEST(BeakerSteps, EthanolOntoWaterUntilTheBeakerIsFull) {
     TestVessel beaker(VesselKind::Beaker);
     Fill(beaker, ContentCode::Water, 50);
-    TestContainer ethanol(SourceKind::EthanolBottle);
+    TestContainer ethanol(ItemKind::EthanolBottle);
     ASSERT_TRUE(StartPour(beaker, ethanol));
     EXPECT_EQ(beaker.model.Hint(), "Νερό, Αιθανόλη");
     EXPECT_EQ(beaker.model.Mode(), PourMode::InLiquid);
@@ -42,7 +42,7 @@ TEST(BeakerSteps, EthanolOntoWaterUntilTheBeakerIsFull) {
 
 TEST(BeakerSteps, WaterFillsAnEmptyBeakerIn500Steps) {
     TestVessel beaker(VesselKind::Beaker);
-    TestContainer water(SourceKind::WaterBottle, 260);
+    TestContainer water(ItemKind::WaterBottle, 260);
     ASSERT_TRUE(StartPour(beaker, water));
     Ticks(beaker, 500);
     EXPECT_EQ(beaker.model.Volume(), 250);
@@ -57,7 +57,7 @@ TEST(BeakerSteps, WaterFillsAnEmptyBeakerIn500Steps) {
 
 struct StepCase {
     const char* name;
-    SourceKind source;
+    ItemKind source;
     ContentCode code;   // the beaker holds water, ethanol or salt: nothing dissolves in the tick
     Real before;        // ml of it
     Real amount;        // left in the container
@@ -71,29 +71,29 @@ struct StepCase {
 // less than came in.
 TEST(BeakerSteps, ContainerStepCases) {
     const StepCase cases[] = {
-        {"water A", SourceKind::WaterBottle, ContentCode::Water, 100, 10, 100.5L, 0.5L, 9.5L,
+        {"water A", ItemKind::WaterBottle, ContentCode::Water, 100, 10, 100.5L, 0.5L, 9.5L,
          false},
-        {"water B", SourceKind::WaterBottle, ContentCode::Water, 100, 0.3L, 100.3L, 0.3L, 0, true},
-        {"water C", SourceKind::WaterBottle, ContentCode::Water, 249.75L, 10, 250, 0.25L, 9.75L,
+        {"water B", ItemKind::WaterBottle, ContentCode::Water, 100, 0.3L, 100.3L, 0.3L, 0, true},
+        {"water C", ItemKind::WaterBottle, ContentCode::Water, 249.75L, 10, 250, 0.25L, 9.75L,
          true},
-        {"water, rest below the room", SourceKind::WaterBottle, ContentCode::Water, 249.75L, 0.125L,
+        {"water, rest below the room", ItemKind::WaterBottle, ContentCode::Water, 249.75L, 0.125L,
          249.875L, 0.125L, 0, true},
-        {"water, rest above the room", SourceKind::WaterBottle, ContentCode::Water, 249.75L, 0.375L,
+        {"water, rest above the room", ItemKind::WaterBottle, ContentCode::Water, 249.75L, 0.375L,
          250, 0.25L, 0.125L, true},
-        {"water, empty bottle", SourceKind::WaterBottle, ContentCode::Water, 100, 0, 100, 0, 0,
+        {"water, empty bottle", ItemKind::WaterBottle, ContentCode::Water, 100, 0, 100, 0, 0,
          true},
-        {"ethanol B", SourceKind::EthanolBottle, ContentCode::Water, 100, 0.25L, 100.25L, 0.25L, 0,
+        {"ethanol B", ItemKind::EthanolBottle, ContentCode::Water, 100, 0.25L, 100.25L, 0.25L, 0,
          true},
-        {"ethanol, rest as the room", SourceKind::EthanolBottle, ContentCode::Water, 249.75L, 0.25L,
+        {"ethanol, rest as the room", ItemKind::EthanolBottle, ContentCode::Water, 249.75L, 0.25L,
          250, 0.25L, 0, true},
-        {"salt A", SourceKind::SaltBox, ContentCode::Salt, 10, 1, 10.01L, 0.01L, 0.99L, false},
-        {"salt B", SourceKind::SaltBox, ContentCode::Salt, 10, 0.005L, 10.005L, 0.005L, 0, true},
+        {"salt A", ItemKind::SaltBox, ContentCode::Salt, 10, 1, 10.01L, 0.01L, 0.99L, false},
+        {"salt B", ItemKind::SaltBox, ContentCode::Salt, 10, 0.005L, 10.005L, 0.005L, 0, true},
         // 1/128 ml of room, exact in binary.
-        {"salt C", SourceKind::SaltBox, ContentCode::Salt, 249.9921875L, 1, 250, 0.0078125L,
+        {"salt C", ItemKind::SaltBox, ContentCode::Salt, 249.9921875L, 1, 250, 0.0078125L,
          0.9921875L, true},
-        {"salt, rest above the room", SourceKind::SaltBox, ContentCode::Salt, 249.9921875L,
+        {"salt, rest above the room", ItemKind::SaltBox, ContentCode::Salt, 249.9921875L,
          0.009765625L, 250, 0.0078125L, 0.001953125L, true},
-        {"sugar, rest below the room", SourceKind::SugarBox, ContentCode::Ethanol, 249.9921875L,
+        {"sugar, rest below the room", ItemKind::SugarBox, ContentCode::Ethanol, 249.9921875L,
          0.00390625L, 249.99609375L, 0.00390625L, 0, true},
     };
     for (const StepCase& c : cases) {
@@ -108,9 +108,9 @@ TEST(BeakerSteps, ContainerStepCases) {
         beaker.model.PourTick();
         const VesselModel& after = beaker.model;
         const bool liquid = !container.model.IsSolid();
-        const Real density = c.source == SourceKind::WaterBottle     ? Densities::Water
-                             : c.source == SourceKind::EthanolBottle ? Densities::Ethanol
-                             : c.source == SourceKind::SaltBox       ? Densities::Salt
+        const Real density = c.source == ItemKind::WaterBottle     ? Densities::Water
+                             : c.source == ItemKind::EthanolBottle ? Densities::Ethanol
+                             : c.source == ItemKind::SaltBox       ? Densities::Salt
                                                                      : Densities::Sugar;
         EXPECT_NEAR(after.Volume(), c.volume, 1e-13) << c.name;
         EXPECT_NEAR(after.Volume(), after.LiquidVolume() + after.SolidVolume(), 1e-13) << c.name;
@@ -119,7 +119,7 @@ TEST(BeakerSteps, ContainerStepCases) {
             << c.name;
         EXPECT_NEAR(after.SolidAdded() - before.SolidAdded(), liquid ? 0 : c.added, 1e-15) << c.name;
         EXPECT_NEAR(after.Mass() - before.Mass(), c.added * density, 1e-13) << c.name;
-        const Real ethanol = c.source == SourceKind::EthanolBottle ? c.added : 0;
+        const Real ethanol = c.source == ItemKind::EthanolBottle ? c.added : 0;
         EXPECT_NEAR(after.EthanolVolume() - before.EthanolVolume(), ethanol, 1e-13) << c.name;
         EXPECT_EQ(beaker.host.partner.IsSet(), !c.ends) << c.name;
     }
@@ -128,7 +128,7 @@ TEST(BeakerSteps, ContainerStepCases) {
 // The last drop from either bottle into a nearly full beaker: the mass comes in before the
 // liquid is set, so the density the beaker shows counts it.
 TEST(BeakerSteps, TheLastStepOfABottleLeavesTheDensityCurrent) {
-    for (SourceKind source : {SourceKind::WaterBottle, SourceKind::EthanolBottle}) {
+    for (ItemKind source : {ItemKind::WaterBottle, ItemKind::EthanolBottle}) {
         TestVessel beaker(VesselKind::Beaker);
         Fill(beaker, ContentCode::Water, 249.75L);
         TestContainer bottle(source, 0.125L);
@@ -143,7 +143,7 @@ TEST(BeakerSteps, TheLastStepOfABottleLeavesTheDensityCurrent) {
 TEST(BeakerSteps, SaltInEthanolReadsZeroUntilTheNextEthanolStep) {
     TestVessel beaker(VesselKind::Beaker);
     Fill(beaker, ContentCode::Ethanol, 20, 20);
-    TestContainer salt(SourceKind::SaltBox), ethanol(SourceKind::EthanolBottle);
+    TestContainer salt(ItemKind::SaltBox), ethanol(ItemKind::EthanolBottle);
     ASSERT_TRUE(StartPour(beaker, salt));
     beaker.model.PourTick();
     EXPECT_EQ(beaker.model.Concentration(), 0);
@@ -158,13 +158,13 @@ TEST(BeakerSteps, SaltInEthanolReadsZeroUntilTheNextEthanolStep) {
 TEST(BeakerSteps, AModeThatDoesNotFitThePartnerMovesNothing) {
     struct Case {
         PourMode mode;
-        SourceKind source;
+        ItemKind source;
     };
     const Case cases[] = {
-        {PourMode::InSolid, SourceKind::WaterBottle},
-        {PourMode::InLiquid, SourceKind::SaltBox},
-        {PourMode::OutLiquid, SourceKind::WaterBottle},
-        {PourMode::None, SourceKind::SugarBox},
+        {PourMode::InSolid, ItemKind::WaterBottle},
+        {PourMode::InLiquid, ItemKind::SaltBox},
+        {PourMode::OutLiquid, ItemKind::WaterBottle},
+        {PourMode::None, ItemKind::SugarBox},
     };
     for (const Case& c : cases) {
         TestVessel beaker(VesselKind::Beaker);

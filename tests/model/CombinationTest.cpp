@@ -13,15 +13,15 @@ namespace {
 
 using enum ContentCode;
 
-constexpr SourceKind kContainers[] = {SourceKind::WaterBottle, SourceKind::EthanolBottle,
-                                      SourceKind::SaltBox, SourceKind::SugarBox};
+constexpr ItemKind kContainers[] = {ItemKind::WaterBottle, ItemKind::EthanolBottle,
+                                      ItemKind::SaltBox, ItemKind::SugarBox};
 
 // Codes in the order of AllContentCodes.
 using Codes = std::vector<ContentCode>;
 
 // The source codes a vessel holding `current` takes from a vessel of this kind.
 template <typename Lookup>
-Codes AcceptedSourceCodes(Lookup lookup, ContentCode current, SourceKind kind) {
+Codes AcceptedSourceCodes(Lookup lookup, ContentCode current, ItemKind kind) {
     Codes accepted;
     for (ContentCode code : AllContentCodes)
         if (lookup(current, kind, code)) accepted.push_back(code);
@@ -71,24 +71,24 @@ TEST(BeakerCombination, EntriesMatchTheAcceptanceTable) {
                EthanolSugar},
          Codes{Water, Ethanol, WaterSalt, WaterEthanol, WaterSugar}},
     };
-    auto lookup = [](ContentCode c, SourceKind k, ContentCode s) {
+    auto lookup = [](ContentCode c, ItemKind k, ContentCode s) {
         return BeakerCombination(c, k, s).has_value();
     };
     for (const BeakerAcceptance& row : rows) {
         SCOPED_TRACE("beaker holding " + testing::PrintToString(row.code));
-        EXPECT_EQ(BeakerCombination(row.code, SourceKind::WaterBottle).has_value(), row.water);
-        EXPECT_EQ(BeakerCombination(row.code, SourceKind::EthanolBottle).has_value(), row.ethanol);
-        EXPECT_EQ(BeakerCombination(row.code, SourceKind::SaltBox).has_value(), row.salt);
-        EXPECT_EQ(BeakerCombination(row.code, SourceKind::SugarBox).has_value(), row.sugar);
-        EXPECT_EQ(AcceptedSourceCodes(lookup, row.code, SourceKind::Beaker), row.beakers);
-        EXPECT_EQ(AcceptedSourceCodes(lookup, row.code, SourceKind::Cylinder), row.cylinders);
+        EXPECT_EQ(BeakerCombination(row.code, ItemKind::WaterBottle).has_value(), row.water);
+        EXPECT_EQ(BeakerCombination(row.code, ItemKind::EthanolBottle).has_value(), row.ethanol);
+        EXPECT_EQ(BeakerCombination(row.code, ItemKind::SaltBox).has_value(), row.salt);
+        EXPECT_EQ(BeakerCombination(row.code, ItemKind::SugarBox).has_value(), row.sugar);
+        EXPECT_EQ(AcceptedSourceCodes(lookup, row.code, ItemKind::Beaker), row.beakers);
+        EXPECT_EQ(AcceptedSourceCodes(lookup, row.code, ItemKind::Cylinder), row.cylinders);
     }
 }
 
 // A beaker's phase, mode and hint follow from the new code; the ethanol bottle alone names
 // ethanol with salt its own way. Colour is not in the entry: ApplyPourStart sets it.
 TEST(BeakerCombination, PhaseModeAndHintFollowTheNewCode) {
-    auto check = [](ContentCode current, SourceKind kind, ContentCode src) {
+    auto check = [](ContentCode current, ItemKind kind, ContentCode src) {
         const auto entry = BeakerCombination(current, kind, src);
         if (!entry) return;
         SCOPED_TRACE(testing::PrintToString(current) + " <- " + testing::PrintToString(src));
@@ -97,14 +97,14 @@ TEST(BeakerCombination, PhaseModeAndHintFollowTheNewCode) {
                               : entry->Phase == MatterPhase::Solid ? PourMode::InSolid
                                                                    : PourMode::InMixture;
         EXPECT_EQ(entry->Mode, mode);
-        const bool bottleWording = kind == SourceKind::EthanolBottle && entry->Code == EthanolSalt;
+        const bool bottleWording = kind == ItemKind::EthanolBottle && entry->Code == EthanolSalt;
         EXPECT_STREQ(entry->Hint, bottleWording ? EthanolSaltBottleHint : HintOfCode(entry->Code));
     };
     for (ContentCode current : AllContentCodes) {
-        for (SourceKind kind : kContainers) check(current, kind, Empty);
+        for (ItemKind kind : kContainers) check(current, kind, Empty);
         for (ContentCode src : AllContentCodes) {
-            check(current, SourceKind::Beaker, src);
-            check(current, SourceKind::Cylinder, src);
+            check(current, ItemKind::Beaker, src);
+            check(current, ItemKind::Cylinder, src);
         }
     }
 }
@@ -112,17 +112,17 @@ TEST(BeakerCombination, PhaseModeAndHintFollowTheNewCode) {
 TEST(BeakerCombination, EthanolWithSaltIsNamedByHowItWasReached) {
     struct Case {
         ContentCode current;
-        SourceKind source;
+        ItemKind source;
         ContentCode sourceCode;
         const char* hint;
     };
     const Case cases[] = {
-        {Salt, SourceKind::EthanolBottle, Empty, "Αιθανόλη, Χλωριούχο νάτριο"},
-        {EthanolSalt, SourceKind::EthanolBottle, Empty, "Αιθανόλη, Χλωριούχο νάτριο"},
-        {Ethanol, SourceKind::SaltBox, Empty, "Αιθανόλη, Αλάτι"},
-        {EthanolSalt, SourceKind::SaltBox, Empty, "Αιθανόλη, Αλάτι"},
-        {Salt, SourceKind::Beaker, Ethanol, "Αιθανόλη, Αλάτι"},
-        {Salt, SourceKind::Cylinder, Ethanol, "Αιθανόλη, Αλάτι"},
+        {Salt, ItemKind::EthanolBottle, Empty, "Αιθανόλη, Χλωριούχο νάτριο"},
+        {EthanolSalt, ItemKind::EthanolBottle, Empty, "Αιθανόλη, Χλωριούχο νάτριο"},
+        {Ethanol, ItemKind::SaltBox, Empty, "Αιθανόλη, Αλάτι"},
+        {EthanolSalt, ItemKind::SaltBox, Empty, "Αιθανόλη, Αλάτι"},
+        {Salt, ItemKind::Beaker, Ethanol, "Αιθανόλη, Αλάτι"},
+        {Salt, ItemKind::Cylinder, Ethanol, "Αιθανόλη, Αλάτι"},
     };
     for (const Case& c : cases) {
         const auto entry = BeakerCombination(c.current, c.source, c.sourceCode);
@@ -158,7 +158,7 @@ TEST(BeakerCombination, SourceBeakerModes) {
         {EthanolSugar, EthanolSugar, PourMode::OutLiquid},
     };
     for (const Case& c : cases) {
-        const auto entry = BeakerCombination(c.current, SourceKind::Beaker, c.source);
+        const auto entry = BeakerCombination(c.current, ItemKind::Beaker, c.source);
         const std::string pair =
             testing::PrintToString(c.source) + " into " + testing::PrintToString(c.current);
         ASSERT_TRUE(entry) << pair;
@@ -166,22 +166,22 @@ TEST(BeakerCombination, SourceBeakerModes) {
     }
     for (ContentCode current : AllContentCodes) {
         for (ContentCode src : AllContentCodes) {
-            if (const auto entry = BeakerCombination(current, SourceKind::Cylinder, src)) {
+            if (const auto entry = BeakerCombination(current, ItemKind::Cylinder, src)) {
                 EXPECT_EQ(entry->SourceMode, PourMode::OutLiquid);
             }
         }
     }
-    for (SourceKind kind : kContainers)
+    for (ItemKind kind : kContainers)
         EXPECT_EQ(BeakerCombination(Empty, kind)->SourceMode, PourMode::None);
 }
 
 TEST(BeakerCombination, AnEmptyBeakerTakesTheSourcesOwnMaterial) {
     for (ContentCode src : AllContentCodes) {
         if (src == Empty) continue;
-        EXPECT_EQ(BeakerCombination(Empty, SourceKind::Beaker, src)->Code, src);
+        EXPECT_EQ(BeakerCombination(Empty, ItemKind::Beaker, src)->Code, src);
     }
-    EXPECT_EQ(BeakerCombination(Empty, SourceKind::Beaker, WaterSalt)->Mode, PourMode::InMixture);
-    EXPECT_EQ(BeakerCombination(Empty, SourceKind::SugarBox)->Code, Sugar);
+    EXPECT_EQ(BeakerCombination(Empty, ItemKind::Beaker, WaterSalt)->Mode, PourMode::InMixture);
+    EXPECT_EQ(BeakerCombination(Empty, ItemKind::SugarBox)->Code, Sugar);
 }
 
 struct CylinderAcceptance {
@@ -204,18 +204,18 @@ TEST(CylinderCombination, EntriesMatchTheAcceptanceTable) {
         {WaterSalt, true, false, Codes{Water, WaterSalt}, Codes{Water, WaterSalt}},
         {WaterSugar, true, false, Codes{Water, WaterSugar}, Codes{Water, WaterSugar}},
     };
-    auto lookup = [](ContentCode c, SourceKind k, ContentCode s) {
+    auto lookup = [](ContentCode c, ItemKind k, ContentCode s) {
         return CylinderCombination(c, k, s).has_value();
     };
     for (const CylinderAcceptance& row : rows) {
         SCOPED_TRACE("cylinder holding " + testing::PrintToString(row.code));
-        EXPECT_EQ(CylinderCombination(row.code, SourceKind::WaterBottle).has_value(), row.water);
-        EXPECT_EQ(CylinderCombination(row.code, SourceKind::EthanolBottle).has_value(),
+        EXPECT_EQ(CylinderCombination(row.code, ItemKind::WaterBottle).has_value(), row.water);
+        EXPECT_EQ(CylinderCombination(row.code, ItemKind::EthanolBottle).has_value(),
                   row.ethanol);
-        EXPECT_FALSE(CylinderCombination(row.code, SourceKind::SaltBox));
-        EXPECT_FALSE(CylinderCombination(row.code, SourceKind::SugarBox));
-        EXPECT_EQ(AcceptedSourceCodes(lookup, row.code, SourceKind::Beaker), row.beakers);
-        EXPECT_EQ(AcceptedSourceCodes(lookup, row.code, SourceKind::Cylinder), row.cylinders);
+        EXPECT_FALSE(CylinderCombination(row.code, ItemKind::SaltBox));
+        EXPECT_FALSE(CylinderCombination(row.code, ItemKind::SugarBox));
+        EXPECT_EQ(AcceptedSourceCodes(lookup, row.code, ItemKind::Beaker), row.beakers);
+        EXPECT_EQ(AcceptedSourceCodes(lookup, row.code, ItemKind::Cylinder), row.cylinders);
     }
 }
 
@@ -225,8 +225,8 @@ TEST(CylinderCombination, EntriesMatchTheAcceptanceTable) {
 TEST(CylinderCombination, RowsCarryTheirOwnPhaseAndModes) {
     const Codes cylinderCodes{Water, Ethanol, WaterSalt, WaterEthanol, WaterSugar};
     for (ContentCode current : AllContentCodes) {
-        for (SourceKind kind : {SourceKind::WaterBottle, SourceKind::EthanolBottle,
-                                SourceKind::Beaker, SourceKind::Cylinder}) {
+        for (ItemKind kind : {ItemKind::WaterBottle, ItemKind::EthanolBottle,
+                                ItemKind::Beaker, ItemKind::Cylinder}) {
             for (ContentCode src : AllContentCodes) {
                 const auto entry = CylinderCombination(current, kind, src);
                 if (!entry) continue;
@@ -236,11 +236,11 @@ TEST(CylinderCombination, RowsCarryTheirOwnPhaseAndModes) {
                 EXPECT_STREQ(entry->Hint, HintOfCode(entry->Code));
                 const bool mixture = entry->Code == WaterSalt || entry->Code == WaterSugar;
                 EXPECT_EQ(entry->Mode, mixture ? PourMode::InMixture : PourMode::InLiquid);
-                const bool vessel = kind == SourceKind::Beaker || kind == SourceKind::Cylinder;
+                const bool vessel = kind == ItemKind::Beaker || kind == ItemKind::Cylinder;
                 EXPECT_EQ(entry->Phase,
                           vessel && mixture ? MatterPhase::LiquidSolid : MatterPhase::Liquid);
                 const bool keepsSolidBack =
-                    kind == SourceKind::Beaker && (src == WaterSalt || src == EthanolSalt ||
+                    kind == ItemKind::Beaker && (src == WaterSalt || src == EthanolSalt ||
                                                    src == WaterSugar || src == EthanolSugar);
                 EXPECT_EQ(entry->SourceMode, !vessel          ? PourMode::None
                                              : keepsSolidBack ? PourMode::OutMixture
@@ -248,11 +248,11 @@ TEST(CylinderCombination, RowsCarryTheirOwnPhaseAndModes) {
             }
         }
     }
-    const auto fromEthanolWithSalt = CylinderCombination(Empty, SourceKind::Beaker, EthanolSalt);
+    const auto fromEthanolWithSalt = CylinderCombination(Empty, ItemKind::Beaker, EthanolSalt);
     ASSERT_TRUE(fromEthanolWithSalt);
     EXPECT_EQ(fromEthanolWithSalt->Code, Ethanol);
     EXPECT_STREQ(fromEthanolWithSalt->Hint, "Αιθανόλη");
-    EXPECT_STREQ(CylinderCombination(Empty, SourceKind::Cylinder, WaterSugar)->Hint,
+    EXPECT_STREQ(CylinderCombination(Empty, ItemKind::Cylinder, WaterSugar)->Hint,
                  "Νερό, Ζάχαρη");
 }
 

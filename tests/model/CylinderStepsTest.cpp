@@ -8,15 +8,15 @@
 namespace {
 
 struct FullBottleCase {
-    SourceKind bottle;
+    ItemKind bottle;
     Real mass, ethanol, concentration, density;
 };
 
 // 200 full steps fill the cylinder; the 201st finds no room, moves nothing and ends the pour.
 TEST(CylinderSteps, AFullBottleFillsAnEmptyCylinder) {
     const FullBottleCase cases[] = {
-        {SourceKind::WaterBottle, 200, 0, 0, 1.0L},
-        {SourceKind::EthanolBottle, 179, 100, 100, 0.79L},
+        {ItemKind::WaterBottle, 200, 0, 0, 1.0L},
+        {ItemKind::EthanolBottle, 179, 100, 100, 0.79L},
     };
     for (const FullBottleCase& c : cases) {
         TestVessel cylinder(VesselKind::Cylinder);
@@ -41,7 +41,7 @@ TEST(CylinderSteps, AFullBottleFillsAnEmptyCylinder) {
 TEST(CylinderSteps, EthanolOntoSixtyMillilitresOfWaterStopsAtHundred) {
     TestVessel cylinder(VesselKind::Cylinder);
     Fill(cylinder, ContentCode::Water, 60);
-    TestContainer ethanol(SourceKind::EthanolBottle);
+    TestContainer ethanol(ItemKind::EthanolBottle);
     ASSERT_TRUE(StartPour(cylinder, ethanol));
     EXPECT_EQ(cylinder.model.Matterial().Code, ContentCode::WaterEthanol);
     Ticks(cylinder, 80);
@@ -71,7 +71,7 @@ TEST(CylinderSteps, BottleStepCases) {
     for (const BottleCase& c : cases) {
         TestVessel cylinder(VesselKind::Cylinder);
         Fill(cylinder, ContentCode::WaterEthanol, c.before, 10);
-        TestContainer water(SourceKind::WaterBottle, c.amount);
+        TestContainer water(ItemKind::WaterBottle, c.amount);
         ASSERT_TRUE(StartPour(cylinder, water));
         const Real mass = cylinder.model.Mass();
         cylinder.model.PourTick();
@@ -177,7 +177,7 @@ TEST(CylinderSteps, ACylinderPouredIntoAnotherEndsEmpty) {
 TEST(CylinderSteps, OnlyReceivingModesMove) {
     for (PourMode mode : {PourMode::None, PourMode::InSolid, PourMode::OutLiquid}) {
         TestVessel cylinder(VesselKind::Cylinder);
-        TestContainer water(SourceKind::WaterBottle);
+        TestContainer water(ItemKind::WaterBottle);
         cylinder.host.partner = {PourPartnerRef::Kind::Container, &water.model, nullptr};
         SetMode(cylinder.model, mode);
         cylinder.model.PourTick();

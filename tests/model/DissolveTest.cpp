@@ -8,7 +8,7 @@ namespace {
 TEST(Dissolve, SaltIntoWaterDissolvesUntilSaturationThenPilesUp) {
     TestVessel beaker(VesselKind::Beaker);
     Fill(beaker, ContentCode::Water, 100);
-    TestContainer salt(SourceKind::SaltBox);
+    TestContainer salt(ItemKind::SaltBox);
     ASSERT_TRUE(StartPour(beaker, salt));
     const int saturated = 1666;  // 16.66 ml of salt is just under 36 g
     for (int tick = 1; tick <= saturated; ++tick) {
@@ -33,7 +33,7 @@ TEST(Dissolve, SaltIntoWaterDissolvesUntilSaturationThenPilesUp) {
 
 TEST(Dissolve, WaterOntoSaltDissolvesItAllAtSixtyMillilitres) {
     TestVessel beaker(VesselKind::Beaker);
-    TestContainer salt(SourceKind::SaltBox, 10), water(SourceKind::WaterBottle);
+    TestContainer salt(ItemKind::SaltBox, 10), water(ItemKind::WaterBottle);
     ASSERT_TRUE(StartPour(beaker, salt));
     ASSERT_GT(PourToEnd(beaker), 0);
     ASSERT_NEAR(beaker.model.SolidAdded(), 10, 1e-12);
@@ -72,7 +72,7 @@ TEST(Dissolve, TheRestOfTheSolid) {
     };
     for (const ExactCase& c : cases) {
         TestVessel beaker(VesselKind::Beaker);
-        TestContainer water(SourceKind::WaterBottle);
+        TestContainer water(ItemKind::WaterBottle);
         Fill(beaker, ContentCode::WaterSalt, 50, 0, 1, c.solidVolume);
         if (c.partner)
             beaker.host.partner = {PourPartnerRef::Kind::Container, &water.model, nullptr};
@@ -114,7 +114,7 @@ TEST(Dissolve, HundredMillilitresOfWaterHoldHundredGramsOfSugar) {
     TestVessel beaker(VesselKind::Beaker);
     const Real sugar = 70;
     Fill(beaker, ContentCode::WaterSugar, 100, 0, sugar, sugar);
-    TestContainer water(SourceKind::WaterBottle);
+    TestContainer water(ItemKind::WaterBottle);
     beaker.host.partner = {PourPartnerRef::Kind::Container, &water.model, nullptr};
     for (int i = 0; i < 200; ++i) beaker.model.Dissolve();
     EXPECT_NEAR(beaker.model.SolidVolume(), sugar - 100 / 1.58L, 1e-12);

@@ -22,20 +22,20 @@ TEST(AcceptsPourFrom, AFullVesselRefusesEverything) {
     for (const Case& c : cases) {
         TestVessel v(c.kind);
         Fill(v, ContentCode::Water, c.volume);
-        EXPECT_EQ(v.model.AcceptsPourFrom(SourceKind::WaterBottle), c.accepts);
-        EXPECT_EQ(v.model.AcceptsPourFrom(SourceKind::Beaker, ContentCode::Water), c.accepts);
+        EXPECT_EQ(v.model.AcceptsPourFrom(ItemKind::WaterBottle), c.accepts);
+        EXPECT_EQ(v.model.AcceptsPourFrom(ItemKind::Beaker, ContentCode::Water), c.accepts);
     }
 }
 
 TEST(AcceptsPourFrom, AnEmptyCylinderTakesLiquidOnly) {
     TestVessel cylinder(VesselKind::Cylinder);
-    EXPECT_TRUE(cylinder.model.AcceptsPourFrom(SourceKind::WaterBottle));
-    EXPECT_TRUE(cylinder.model.AcceptsPourFrom(SourceKind::Beaker, ContentCode::EthanolSalt));
-    EXPECT_FALSE(cylinder.model.AcceptsPourFrom(SourceKind::SaltBox));
-    EXPECT_FALSE(cylinder.model.AcceptsPourFrom(SourceKind::SugarBox));
-    EXPECT_FALSE(cylinder.model.AcceptsPourFrom(SourceKind::Beaker, ContentCode::Salt));
-    EXPECT_FALSE(cylinder.model.AcceptsPourFrom(SourceKind::Beaker, ContentCode::Sugar));
-    EXPECT_FALSE(cylinder.model.AcceptsPourFrom(SourceKind::Beaker, ContentCode::Empty));
+    EXPECT_TRUE(cylinder.model.AcceptsPourFrom(ItemKind::WaterBottle));
+    EXPECT_TRUE(cylinder.model.AcceptsPourFrom(ItemKind::Beaker, ContentCode::EthanolSalt));
+    EXPECT_FALSE(cylinder.model.AcceptsPourFrom(ItemKind::SaltBox));
+    EXPECT_FALSE(cylinder.model.AcceptsPourFrom(ItemKind::SugarBox));
+    EXPECT_FALSE(cylinder.model.AcceptsPourFrom(ItemKind::Beaker, ContentCode::Salt));
+    EXPECT_FALSE(cylinder.model.AcceptsPourFrom(ItemKind::Beaker, ContentCode::Sugar));
+    EXPECT_FALSE(cylinder.model.AcceptsPourFrom(ItemKind::Beaker, ContentCode::Empty));
 }
 
 // A pour stopped before its first step leaves the new code on an empty vessel. The next drop
@@ -43,14 +43,14 @@ TEST(AcceptsPourFrom, AnEmptyCylinderTakesLiquidOnly) {
 TEST(AcceptsPourFrom, AnEmptyVesselIgnoresACodeLeftByAStoppedPour) {
     struct Case {
         VesselKind kind;
-        SourceKind first, second;
+        ItemKind first, second;
         ContentCode code;
     };
     const Case cases[] = {
-        {VesselKind::Beaker, SourceKind::SaltBox, SourceKind::SugarBox, ContentCode::Sugar},
-        {VesselKind::Beaker, SourceKind::WaterBottle, SourceKind::SaltBox, ContentCode::Salt},
-        {VesselKind::Beaker, SourceKind::SugarBox, SourceKind::EthanolBottle, ContentCode::Ethanol},
-        {VesselKind::Cylinder, SourceKind::WaterBottle, SourceKind::EthanolBottle,
+        {VesselKind::Beaker, ItemKind::SaltBox, ItemKind::SugarBox, ContentCode::Sugar},
+        {VesselKind::Beaker, ItemKind::WaterBottle, ItemKind::SaltBox, ContentCode::Salt},
+        {VesselKind::Beaker, ItemKind::SugarBox, ItemKind::EthanolBottle, ContentCode::Ethanol},
+        {VesselKind::Cylinder, ItemKind::WaterBottle, ItemKind::EthanolBottle,
          ContentCode::Ethanol},
     };
     for (const Case& c : cases) {
@@ -69,7 +69,7 @@ TEST(ApplyPourStart, SetsRecordModeAndHintAndPlaysTheModesSound) {
     TestVessel beaker(VesselKind::Beaker);
     Fill(beaker, ContentCode::Water, 100);
     Alter(beaker.model, [](VesselContents& c) { c.matterial.Color = 0; });
-    TestContainer salt(SourceKind::SaltBox);
+    TestContainer salt(ItemKind::SaltBox);
     ASSERT_TRUE(StartPour(beaker, salt));
     EXPECT_EQ(beaker.model.Matterial().Code, ContentCode::WaterSalt);
     EXPECT_EQ(beaker.model.Matterial().Phase, MatterPhase::LiquidSolid);
@@ -95,11 +95,11 @@ TEST(ApplyPourStart, ARefusedPairChangesNothing) {
     TestVessel beaker(VesselKind::Beaker);
     Fill(beaker, ContentCode::WaterEthanol, 30, 10);
     SetMode(beaker.model, PourMode::InLiquid);
-    EXPECT_FALSE(beaker.model.ApplyPourStart(SourceKind::SaltBox));
+    EXPECT_FALSE(beaker.model.ApplyPourStart(ItemKind::SaltBox));
     TestVessel source(VesselKind::Beaker);
     Fill(source, ContentCode::WaterSalt, 10, 0, 1);
     SetMode(source.model, PourMode::None);
-    EXPECT_FALSE(beaker.model.ApplyPourStart(SourceKind::Beaker, &source.model));
+    EXPECT_FALSE(beaker.model.ApplyPourStart(ItemKind::Beaker, &source.model));
     EXPECT_EQ(beaker.model.Matterial().Code, ContentCode::WaterEthanol);
     EXPECT_EQ(beaker.model.Hint(), "Νερό, Αιθανόλη");
     EXPECT_EQ(beaker.model.Mode(), PourMode::InLiquid);

@@ -39,7 +39,7 @@ Pour VesselPour(VesselKind kind, VesselKind sourceKind) {
     return p;
 }
 
-Pour ContainerPour(VesselKind kind, SourceKind container, Real amount) {
+Pour ContainerPour(VesselKind kind, ItemKind container, Real amount) {
     Pour p;
     p.vessel = std::make_unique<TestVessel>(kind);
     p.container = std::make_unique<TestContainer>(container, amount);
@@ -104,7 +104,7 @@ const SenseCase kCases[] = {
      }},
     {"the ethanol bottle's last drop onto ethanol and salt, more than the room",
      [] {
-         Pour p = ContainerPour(VesselKind::Beaker, SourceKind::EthanolBottle, 0.25L);
+         Pour p = ContainerPour(VesselKind::Beaker, ItemKind::EthanolBottle, 0.25L);
          Fill(*p.vessel, ContentCode::EthanolSalt, 10, 10, 239.875L, 239.875L);
          return p;
      },
@@ -115,7 +115,7 @@ const SenseCase kCases[] = {
      }},
     {"the water bottle's last drop onto water and sugar, less than the room",
      [] {
-         Pour p = ContainerPour(VesselKind::Beaker, SourceKind::WaterBottle, 0.125L);
+         Pour p = ContainerPour(VesselKind::Beaker, ItemKind::WaterBottle, 0.125L);
          Fill(*p.vessel, ContentCode::WaterSugar, 100, 0, 149.75L, 149.75L);
          return p;
      },
@@ -125,7 +125,7 @@ const SenseCase kCases[] = {
      }},
     {"sugar from a box onto ethanol, the last speck more than the room",
      [] {
-         Pour p = ContainerPour(VesselKind::Beaker, SourceKind::SugarBox, 0.009765625L);
+         Pour p = ContainerPour(VesselKind::Beaker, ItemKind::SugarBox, 0.009765625L);
          Fill(*p.vessel, ContentCode::Ethanol, 249.9921875L, 249.9921875L);
          return p;
      },
@@ -215,7 +215,7 @@ TEST(QuantitiesKeepTheirSense, ACylinderPouringEthanolOutNeverWeighsLessThanEmpt
         }
         if (into.host.partner.IsSet()) into.host.EndOfPour();  // a click on the receiver
     };
-    TestContainer bottle(SourceKind::EthanolBottle);
+    TestContainer bottle(ItemKind::EthanolBottle);
     pour(beaker, bottle, 97);
     pour(first, beaker, 1000);
     pour(beaker, bottle, 25);

@@ -150,38 +150,38 @@ TEST(VesselSetters, ConcentrationReachesTheHost) {
 struct SoundCase {
     VesselKind kind;
     int mode;
-    SourceKind partner;
+    ItemKind partner;
     const char* sound;  // nullptr: none
 };
 
 TEST(SetPourMode, PlaysTheSoundOfTheModeOnlyWithAPartner) {
     const SoundCase cases[] = {
-        {VesselKind::Beaker, 1, SourceKind::SaltBox, SolidSound},
-        {VesselKind::Beaker, 2, SourceKind::WaterBottle, LiquidSound},
-        {VesselKind::Beaker, 7, SourceKind::WaterBottle, LiquidSound},
-        {VesselKind::Beaker, 7, SourceKind::EthanolBottle, LiquidSound},
-        {VesselKind::Beaker, 7, SourceKind::SaltBox, SolidSound},
-        {VesselKind::Beaker, 7, SourceKind::SugarBox, SolidSound},
-        {VesselKind::Beaker, 7, SourceKind::Beaker, LiquidSound},
-        {VesselKind::Beaker, 7, SourceKind::Cylinder, LiquidSound},
-        {VesselKind::Beaker, 4, SourceKind::Beaker, nullptr},
-        {VesselKind::Beaker, 5, SourceKind::Beaker, nullptr},
-        {VesselKind::Beaker, 8, SourceKind::Beaker, nullptr},
-        {VesselKind::Beaker, 0, SourceKind::WaterBottle, nullptr},
-        {VesselKind::Cylinder, 2, SourceKind::WaterBottle, LiquidSound},
-        {VesselKind::Cylinder, 7, SourceKind::WaterBottle, nullptr},
-        {VesselKind::Cylinder, 5, SourceKind::Beaker, nullptr},
+        {VesselKind::Beaker, 1, ItemKind::SaltBox, SolidSound},
+        {VesselKind::Beaker, 2, ItemKind::WaterBottle, LiquidSound},
+        {VesselKind::Beaker, 7, ItemKind::WaterBottle, LiquidSound},
+        {VesselKind::Beaker, 7, ItemKind::EthanolBottle, LiquidSound},
+        {VesselKind::Beaker, 7, ItemKind::SaltBox, SolidSound},
+        {VesselKind::Beaker, 7, ItemKind::SugarBox, SolidSound},
+        {VesselKind::Beaker, 7, ItemKind::Beaker, LiquidSound},
+        {VesselKind::Beaker, 7, ItemKind::Cylinder, LiquidSound},
+        {VesselKind::Beaker, 4, ItemKind::Beaker, nullptr},
+        {VesselKind::Beaker, 5, ItemKind::Beaker, nullptr},
+        {VesselKind::Beaker, 8, ItemKind::Beaker, nullptr},
+        {VesselKind::Beaker, 0, ItemKind::WaterBottle, nullptr},
+        {VesselKind::Cylinder, 2, ItemKind::WaterBottle, LiquidSound},
+        {VesselKind::Cylinder, 7, ItemKind::WaterBottle, nullptr},
+        {VesselKind::Cylinder, 5, ItemKind::Beaker, nullptr},
     };
     for (const SoundCase& c : cases) {
         TestVessel v(c.kind);
-        TestContainer container(c.partner == SourceKind::Beaker || c.partner == SourceKind::Cylinder
-                                    ? SourceKind::WaterBottle
+        TestContainer container(c.partner == ItemKind::Beaker || c.partner == ItemKind::Cylinder
+                                    ? ItemKind::WaterBottle
                                     : c.partner);
-        TestVessel other(c.partner == SourceKind::Cylinder ? VesselKind::Cylinder
+        TestVessel other(c.partner == ItemKind::Cylinder ? VesselKind::Cylinder
                                                            : VesselKind::Beaker);
         v.model.SetPourMode(PourMode(c.mode));
         EXPECT_TRUE(v.host.log.empty()) << "no partner, no sound";
-        if (c.partner == SourceKind::Beaker || c.partner == SourceKind::Cylinder)
+        if (c.partner == ItemKind::Beaker || c.partner == ItemKind::Cylinder)
             v.host.partner = {PourPartnerRef::Kind::Vessel, nullptr, &other.model};
         else
             v.host.partner = {PourPartnerRef::Kind::Container, &container.model, nullptr};
@@ -195,9 +195,9 @@ TEST(SetPourMode, PlaysTheSoundOfTheModeOnlyWithAPartner) {
 }
 
 TEST(ContainerAmount, RedrawsOnChangeAndHidesTheHintWhenEmpty) {
-    TestContainer box(SourceKind::SaltBox);
+    TestContainer box(ItemKind::SaltBox);
     EXPECT_EQ(box.model.Amount(), BoxInitialAmount);
-    EXPECT_EQ(TestContainer(SourceKind::EthanolBottle).model.Amount(), BottleInitialAmount);
+    EXPECT_EQ(TestContainer(ItemKind::EthanolBottle).model.Amount(), BottleInitialAmount);
     box.model.SetAmount(60);
     EXPECT_EQ(box.host.draws, 0);
     box.model.SetAmount(0);

@@ -49,7 +49,7 @@ struct TestVessel {
 struct TestContainer {
     FakeContainerHost host;
     ContainerModel model;
-    explicit TestContainer(SourceKind kind, Real amount = -1) : model(kind, &host) {
+    explicit TestContainer(ItemKind kind, Real amount = -1) : model(kind, &host) {
         if (amount >= 0) model.Load(amount);
     }
 };
@@ -69,7 +69,7 @@ inline bool StartPour(TestVessel& v, TestContainer& source) {
 }
 
 inline bool StartPour(TestVessel& v, TestVessel& source) {
-    const SourceKind kind = source.model.Info().source;
+    const ItemKind kind = source.model.Info().item;
     if (!v.model.AcceptsPourFrom(kind, source.model.Matterial().Code)) return false;
     v.host.partner = {PourPartnerRef::Kind::Vessel, nullptr, &source.model};
     if (!v.model.ApplyPourStart(kind, &source.model)) return false;

@@ -21,17 +21,8 @@ namespace {
 
 constexpr Real Rounding = 1e-9L;
 
-Real SubstanceDensity(SourceKind kind) {
-    switch (kind) {
-        case SourceKind::WaterBottle:
-            return Densities::Water;
-        case SourceKind::EthanolBottle:
-            return Densities::Ethanol;
-        case SourceKind::SaltBox:
-            return Densities::Salt;
-        default:
-            return Densities::Sugar;
-    }
+Real SubstanceDensity(ItemKind kind) {
+    return SubstanceOf(kind)->density;
 }
 
 int& NextId() {
