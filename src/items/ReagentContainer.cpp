@@ -103,7 +103,8 @@ TNaClBox::TNaClBox(QWidget* bench) : TReagentContainer(bench, kNaClBox) {}
 TSugarBox::TSugarBox(QWidget* bench) : TReagentContainer(bench, kSugarBox) {}
 
 void TReagentContainer::Fill() {
-    Color = White;
+    // What it holds, in its own colour: white for the water, the ethanol and the white solids.
+    Color = SubstanceOf(Kind())->look.solid;
     DrawContents();
 }
 

@@ -35,7 +35,7 @@ public:
     ItemKind Kind() const { return Contents.Kind(); }
 
     void SetTilted(bool value);
-    // Shows it filled, white, as it comes from the menu.
+    // Shows it filled, in the colour of what it holds, as it comes from the menu.
     void Fill();
     void DrawContents();
     void ShowContents() override { DrawContents(); }

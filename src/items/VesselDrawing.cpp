@@ -153,20 +153,30 @@ void BeakerLiquid(Contents& c, const VesselLook& look) {
     c.Row(a - 1, Black);
 }
 
+// A heap of solid alone: in the solid's colour if it has one.
+std::uint32_t SolidColour(const VesselLook& look) {
+    return look.solidTint != White ? look.solidTint : look.color;
+}
+
+// A heap under liquid: grey, or the solid's colour.
+std::uint32_t HeapColour(const VesselLook& look) {
+    return look.solidTint != White ? look.solidTint : HeapGrey;
+}
+
 void BeakerSolid(Contents& c, const VesselLook& look) {
     const int a = RowCount(look.volume, look.kind);
-    c.SolidRows(a, look.color);
+    c.SolidRows(a, SolidColour(look));
     if (a >= 1) c.Row(a - 1, Black);
 }
 
 void BeakerMixture(Contents& c, const VesselLook& look) {
     const int s = RowCount(look.solidVolume, look.kind);
     const int l = RowCount(look.liquidVolume, look.kind);
-    c.SolidRows(s, HeapGrey);
+    c.SolidRows(s, HeapColour(look));
     if (s >= 1) c.Row(s - 1, Black);
-    // The liquid is white whatever the colour: the heap under it is what is tinted.
+    // The liquid is white whatever the colour, unless what is dissolved in it tints it.
     for (int i = s + 1; i <= s + l - 1; ++i) {
-        c.Row(i - 1, White);
+        c.Row(i - 1, look.tint);
         c.Marks(i - s, s);
     }
     if (s + l >= 1) c.Row(s + l - 1, Black);
@@ -184,7 +194,7 @@ void BeakerLiquidPourOut(Contents& c, const VesselLook& look, int& frame) {
 
 void BeakerSolidPourOut(Contents& c, const VesselLook& look, int& frame) {
     const int a = RowCount(look.volume, look.kind);
-    c.SolidRows(a, look.color);
+    c.SolidRows(a, SolidColour(look));
     if (a < 1) return;
     c.Row(a - 1, Black);
     c.Stream(SolidStream, frame, true);
@@ -195,7 +205,7 @@ void BeakerMixturePourOut(Contents& c, const VesselLook& look, int& frame) {
     const int l = RowCount(look.liquidVolume, look.kind);
     for (int i = s + 1; i <= s + l - 1; ++i) c.Row(i - 1, look.color);
     if (l >= 1) c.Row(s + l - 1, Black);
-    c.SolidRows(s, HeapGrey);
+    c.SolidRows(s, HeapColour(look));
     if (s >= 1) c.Row(s - 1, Black);
     if (l >= 1) {
         c.Stream(LiquidStream, frame, true);
@@ -370,6 +380,8 @@ VesselDrawingKey KeyOf(const VesselLook& look, Routine routine) {
     key.kind = look.kind;
     key.tilted = look.tilted;
     key.color = look.color;
+    key.tint = look.tint;
+    key.solidTint = look.solidTint;
     switch (routine) {
         case Routine::Liquid:
         case Routine::Solid:

@@ -18,6 +18,9 @@ struct VesselLook {
     PourMode pourMode = PourMode::None;
     MatterPhase phase = MatterPhase::None;
     std::uint32_t color = 0xFFFFFF;  // 0x00BBGGRR
+    // A tinted solution's colour and a coloured solid's; white for the clear solutions and the
+    // white solids, which are drawn as they always were.
+    std::uint32_t tint = 0xFFFFFF, solidTint = 0xFFFFFF;
     Real volume = 0, liquidVolume = 0, solidVolume = 0;
 };
 
@@ -28,7 +31,7 @@ struct VesselDrawingKey {
     bool fromWhite = false;  // the routine fills the buffer first: the old pixels do not matter
     VesselKind kind = VesselKind::Beaker;
     bool tilted = false;
-    std::uint32_t color = 0;
+    std::uint32_t color = 0, tint = 0, solidTint = 0;
     int rows = 0, solidRows = 0, liquidRows = 0;
 
     bool operator==(const VesselDrawingKey&) const = default;

@@ -21,7 +21,9 @@ VesselLook LookOf(const TVessel& v) {
     look.tilted = v.Tilted;
     look.pourMode = v.Contents.Mode();
     look.phase = v.Contents.Matterial().Phase;
-    look.color = v.Contents.Matterial().Color;
+    look.tint = v.Contents.LiquidColour();
+    look.solidTint = v.Contents.SolidColour();
+    look.color = look.tint != White ? look.tint : v.Contents.Matterial().Color;
     look.volume = v.Contents.Volume();
     look.liquidVolume = v.Contents.LiquidVolume();
     look.solidVolume = v.Contents.SolidVolume();

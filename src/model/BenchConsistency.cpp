@@ -38,7 +38,13 @@ Inconsistency QuantitiesOf(const VesselModel& v) {
     if (v.Mass() < EmptyVesselMass) return Inconsistency::MassBelowEmpty;
     if (!v.Info().holdsSolid && v.SolidVolume() != 0) return Inconsistency::SolidInCylinder;
     // The code's solid is among the solids held (a second one may join it); a code without a
-    // solid holds none.
+    // solid holds none; a code named by its solids holds only solids without a code of their own.
+    if (NamedBySolids(v.Matterial().Code)) {
+        for (const SoluteAmount& solid : v.SoluteAmounts())
+            if (SolidCodeOf(*solid.substance) != ContentCode::Solid)
+                return Inconsistency::SolidBesideCode;
+        return Inconsistency::None;
+    }
     const Substance* named = SoluteOfCode(v.Matterial().Code);
     if (!v.SoluteAmounts().Empty() && (!named || !v.SoluteAmounts().Of(*named)))
         return Inconsistency::SolidBesideCode;

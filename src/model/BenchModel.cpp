@@ -251,6 +251,9 @@ VesselReading BenchModel::ReadVessel(ItemId id) const {
     r.density = v.Density();
     r.concentration = v.Concentration();
     r.unit = UnitOfCode(r.code);
+    r.solid = v.CodeSolid();
+    r.solids = static_cast<int>(v.SoluteAmounts().Count());
+    r.undissolvedMass = v.UndissolvedMass();
     r.standsOn = s.balance;
     r.meter = s.meter;
     r.rod = s.rod;

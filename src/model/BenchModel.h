@@ -62,6 +62,9 @@ struct VesselReading {
     Real volume = 0, liquidVolume = 0, solidVolume = 0, ethanolVolume = 0;
     Real mass = 0, density = 0, concentration = 0;
     ConcentrationUnit unit = ConcentrationUnit::None;
+    const Substance* solid = nullptr;  // the solid the code speaks of (CodeSolid)
+    int solids = 0;                    // how many solids it holds
+    Real undissolvedMass = 0;          // g, every solid's
     ItemId standsOn = NoItem;  // the balance
     ItemId meter = NoItem, rod = NoItem;
     ItemId pourPartner = NoItem;

@@ -11,7 +11,8 @@ bool BenchModel::MayPourFrom(const Entry& source, const Entry& target) const {
     }
     // A vessel with a meter in it cannot be poured from.
     return !s.pourPartner && source.vessel->Volume() > 0 && !s.meter &&
-           receiver.AcceptsPourFrom(s.kind, source.vessel->Matterial().Code);
+           receiver.AcceptsPourFrom(s.kind, source.vessel->Matterial().Code,
+                                    source.vessel->CodeSolid());
 }
 
 DropAction BenchModel::DecideForVessel(const Entry& source, const Entry& target) const {

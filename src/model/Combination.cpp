@@ -28,9 +28,10 @@ constexpr int IndexOf(const std::array<ContentCode, N>& codes, ContentCode code)
     return -1;
 }
 
-// The beaker's grids have a row for every code the receiving beaker may hold, in the order of
-// AllContentCodes.
-constexpr std::size_t kRows = AllContentCodes.size();
+// The beaker's grids have a row for every code of the seed's substances, in this order; the codes
+// named by their solids are read through salt's rows (CombineSolids).
+constexpr std::array<ContentCode, 10> kRowCodes{Em, Wa, Et, Sa, Su, WSa, ESa, WEt, WSu, ESu};
+constexpr std::size_t kRows = kRowCodes.size();
 
 // clang-format off
 // Reagent container as source; columns water bottle, ethanol bottle, salt box, sugar box.
@@ -108,10 +109,10 @@ std::optional<Combination> BeakerResult(Cell code, PourMode sourceMode, ItemKind
 
 // The cylinder's rows: a source and its code, the set of current codes they apply to, and the
 // full result with its own phase.
-using CodeSet = std::uint16_t;  // a bit for each code, by its place in AllContentCodes
+using CodeSet = std::uint16_t;  // a bit for each code, by its place in kRowCodes
 
 constexpr CodeSet Bit(ContentCode code) {
-    const int place = IndexOf(AllContentCodes, code);
+    const int place = IndexOf(kRowCodes, code);
     return place < 0 ? 0 : static_cast<CodeSet>(1u << place);
 }
 
@@ -193,7 +194,7 @@ constexpr CylinderRow kCylinderRows[] = {
 
 std::optional<Combination> BeakerCombination(ContentCode current, ItemKind source,
                                              ContentCode sourceCode) {
-    const int row = IndexOf(AllContentCodes, current);
+    const int row = IndexOf(kRowCodes, current);
     if (row < 0) return std::nullopt;
     if (source == ItemKind::Beaker) {
         const int column = IndexOf(kBeakerSourceColumns, sourceCode);
@@ -219,4 +220,44 @@ std::optional<Combination> CylinderCombination(ContentCode current, ItemKind sou
         if (row.Currents & Bit(current)) return row.Result;
     }
     return std::nullopt;
+}
+
+namespace {
+
+// Salt's code for a code named by its solids, and back.
+ContentCode AsSalt(ContentCode code) {
+    return code == ContentCode::Solid        ? Sa
+           : code == ContentCode::WaterSolid   ? WSa
+           : code == ContentCode::EthanolSolid ? ESa
+                                               : code;
+}
+
+ContentCode NamedBySolidsFor(ContentCode code) {
+    return code == Sa ? ContentCode::Solid : code == WSa ? ContentCode::WaterSolid
+                                 : code == ESa          ? ContentCode::EthanolSolid
+                                                        : code;
+}
+
+// A solid that has no code of its own.
+bool FurtherSolid(const Substance* solid) {
+    return solid && SolidCodeOf(*solid) == ContentCode::Solid;
+}
+
+}  // namespace
+
+std::optional<Combination> CombineSolids(CombinationTable table, ContentCode current,
+                                         const Substance* held, ItemKind source,
+                                         ContentCode sourceCode, const Substance* brought) {
+    if (!FurtherSolid(held) && !FurtherSolid(brought)) return table(current, source, sourceCode);
+    if (held && brought && held != brought) return std::nullopt;
+    const ItemKind asSource =
+        FurtherSolid(SubstanceOf(source)) ? ContainerKindOf(SubstanceNamed("salt")) : source;
+    std::optional<Combination> result = table(AsSalt(current), asSource, AsSalt(sourceCode));
+    if (!result) return std::nullopt;
+    const ContentCode named = NamedBySolidsFor(result->Code);
+    if (named != result->Code) {
+        result->Code = named;
+        result->Hint = nullptr;
+    }
+    return result;
 }

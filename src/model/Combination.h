@@ -14,7 +14,7 @@ struct Combination {
     MatterPhase Phase;        // new phase of the receiving vessel
     PourMode Mode;            // new pour mode of the receiving vessel
     PourMode SourceMode;      // pour mode for a vessel source (none for containers)
-    const char* Hint;         // new hint text of the receiving vessel
+    const char* Hint;         // new hint text of the receiving vessel; null: named by its solids
 };
 
 // The beaker's tables. `sourceCode` is read only for a vessel source.
@@ -23,3 +23,16 @@ std::optional<Combination> BeakerCombination(ContentCode current, ItemKind sourc
 // The graduated cylinder's own tables.
 std::optional<Combination> CylinderCombination(ContentCode current, ItemKind source,
                                                ContentCode sourceCode = ContentCode::Empty);
+
+// The tables as a vessel kind reads them.
+using CombinationTable = std::optional<Combination> (*)(ContentCode current, ItemKind source,
+                                                        ContentCode sourceCode);
+
+// A pour with the solids on both sides known: `held` is the receiver's solid, `brought` the one
+// the source brings (a box's, or a vessel source's), null where there is none. The seed's solids
+// read `table` as they always have. A further solid of the catalogue is read as salt is, and the
+// contents it makes are the codes named by their solids; a second, different solid is refused, as
+// sugar is refused to salt water.
+std::optional<Combination> CombineSolids(CombinationTable table, ContentCode current,
+                                         const Substance* held, ItemKind source,
+                                         ContentCode sourceCode, const Substance* brought);

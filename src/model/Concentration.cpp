@@ -16,7 +16,7 @@ Real ShareOf(Real solidAdded, Real solidDensity, Real liquidVolume, Real saturat
 Real VesselModel::SolidRule() const {
     if (c_.solutes.Empty()) {
         // A pour stopped before its first grain: the code's solid, none of it put in yet.
-        const Substance* solid = SoluteOfCode(c_.matterial.Code);
+        const Substance* solid = CodeSolid();
         return solid ? ShareOf(0, solid->density, c_.liquidVolume, SaturationInWater(*solid)) : 0;
     }
     // From the first solid's share, not from zero, so that one solid reads to the last bit as
@@ -44,12 +44,15 @@ void VesselModel::ApplyConcentrationRule() {
         case ContentCode::WaterSalt:
         case ContentCode::Sugar:
         case ContentCode::WaterSugar:
+        case ContentCode::Solid:
+        case ContentCode::WaterSolid:
             SetConcentration(SolidRule());
             break;
         case ContentCode::Ethanol:
         case ContentCode::EthanolSalt:
         case ContentCode::WaterEthanol:
         case ContentCode::EthanolSugar:
+        case ContentCode::EthanolSolid:
             SetConcentration(EthanolRule());
             break;
         case ContentCode::Empty:

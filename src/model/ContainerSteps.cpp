@@ -5,15 +5,10 @@
 
 namespace {
 
-bool IsEthanolMixture(ContentCode code) {
-    return code == ContentCode::Ethanol || code == ContentCode::EthanolSalt ||
-           code == ContentCode::WaterEthanol || code == ContentCode::EthanolSugar;
-}
-
 void ApplyBottleRule(VesselModel& v, bool ethanol) {
     if (!ethanol)
         v.ApplyConcentrationRule();
-    else if (IsEthanolMixture(v.Matterial().Code))
+    else if (HoldsEthanol(v.Matterial().Code))
         v.SetConcentration(v.EthanolRule());
 }
 
@@ -42,8 +37,7 @@ void PourSteps::FromBox(VesselModel& v, ContainerModel& box, const Substance& so
         v, PerTick::BoxSolid, box.Amount(), false, [&](Real left) { box.SetAmount(left); },
         SolidInto(v, solid), [&] { box.SetAmount(0); });
     // A solid in ethanol reads 0 until the next ethanol step.
-    const ContentCode code = v.c_.matterial.Code;
-    if (SoluteOfCode(code) == &solid && !IsEthanolMixture(code))
+    if (v.CodeSolid() == &solid && !HoldsEthanol(v.c_.matterial.Code))
         v.SetConcentration(v.SolidRule());
     else
         v.SetConcentration(0);

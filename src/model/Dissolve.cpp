@@ -1,18 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Vessel.h"
 
-namespace {
-
-// Solids dissolve in water only; nothing dissolves in ethanol, and the other codes hold no solid
-// in water.
-bool DissolvesIn(ContentCode code) {
-    return code == ContentCode::WaterSalt || code == ContentCode::WaterSugar;
-}
-
-}  // namespace
-
 void VesselModel::Dissolve() {
-    if (!DissolvesIn(c_.matterial.Code) || SolidVolume() <= 0) return;
+    // Solids dissolve in water only; nothing dissolves in ethanol.
+    if (!SolidInWater(c_.matterial.Code) || SolidVolume() <= 0) return;
     // Each solid by its own saturation; the pour timer keeps running until all have come to rest.
     bool rest = true;
     for (SoluteAmount& solid : c_.solutes)

@@ -31,13 +31,19 @@ enum class ContentCode : std::uint8_t {
     WaterEthanol = 12,
     WaterSugar = 13,
     EthanolSugar = 14,
+    // A solid of the catalogue that has no code of its own, alone, in water or in ethanol: the
+    // vessel's solids say which. It follows salt's rules, and its hint names what is held.
+    Solid = 16,
+    WaterSolid = 17,
+    EthanolSolid = 18,
 };
 // Every content code; no other number names contents.
-inline constexpr std::array<ContentCode, 10> AllContentCodes{
-    ContentCode::Empty,       ContentCode::Water,        ContentCode::Ethanol,
-    ContentCode::Salt,        ContentCode::Sugar,        ContentCode::WaterSalt,
-    ContentCode::EthanolSalt, ContentCode::WaterEthanol, ContentCode::WaterSugar,
-    ContentCode::EthanolSugar};
+inline constexpr std::array<ContentCode, 13> AllContentCodes{
+    ContentCode::Empty,        ContentCode::Water,        ContentCode::Ethanol,
+    ContentCode::Salt,         ContentCode::Sugar,        ContentCode::WaterSalt,
+    ContentCode::EthanolSalt,  ContentCode::WaterEthanol, ContentCode::WaterSugar,
+    ContentCode::EthanolSugar, ContentCode::Solid,        ContentCode::WaterSolid,
+    ContentCode::EthanolSolid};
 
 // What a vessel holds, by code, and the colour it is drawn in.
 struct TMatterial {
@@ -70,10 +76,18 @@ const char* HintOfCode(ContentCode code);
 // Mode of a vessel that has just been given `code` by a pour: liquid only, solid only, or
 // liquid with solid; none for an empty one.
 PourMode ReceivingModeOfCode(ContentCode code);
-// The solid a vessel holding `code` can contain (salt or sugar); null for none.
+// The solid a vessel holding `code` can contain (salt or sugar); null for none, and for the codes
+// that leave it to the vessel's solids.
 const Substance* SoluteOfCode(ContentCode code);
-// The code of a vessel holding this solid alone; none for a solid no code names.
+// The code of a vessel holding this solid alone: its own (salt, sugar) or Solid; none for a
+// liquid.
 std::optional<ContentCode> SolidCodeOf(const Substance& solid);
+// Whether the code leaves it to the vessel's solids to say which solid it holds.
+bool NamedBySolids(ContentCode code);
+// Whether contents of this code have ethanol in their liquid.
+bool HoldsEthanol(ContentCode code);
+// Whether contents of this code are a solid in water, the one liquid solids dissolve in.
+bool SolidInWater(ContentCode code);
 
 // The hint texts of a vessel, by contents.
 namespace HintTexts {

@@ -26,15 +26,16 @@ Solute Ethanol(const VesselReading& vessel) {
 }
 
 // The solute of contents that hold exactly one; none for water alone, a solid alone, an empty
-// vessel, and ethanol with a solid in it (two solutes, and the bench keeps no share of the
-// solid that dissolved in the ethanol).
+// vessel, two solids in water (the meter reads their sum), and ethanol with a solid in it (two
+// solutes, and the bench keeps no share of the solid that dissolved in the ethanol).
 std::optional<Solute> SoluteOf(const VesselReading& vessel) {
     if (vessel.liquidVolume <= 0) return std::nullopt;
     switch (vessel.code) {
         case ContentCode::WaterSalt:
-            return DissolvedSolid(vessel, SubstanceNamed("salt"));
         case ContentCode::WaterSugar:
-            return DissolvedSolid(vessel, SubstanceNamed("sugar"));
+        case ContentCode::WaterSolid:
+            if (!vessel.solid || vessel.solids > 1) return std::nullopt;
+            return DissolvedSolid(vessel, *vessel.solid);
         case ContentCode::Ethanol:
         case ContentCode::WaterEthanol:
             return Ethanol(vessel);
@@ -44,6 +45,8 @@ std::optional<Solute> SoluteOf(const VesselReading& vessel) {
         case ContentCode::Sugar:
         case ContentCode::EthanolSalt:
         case ContentCode::EthanolSugar:
+        case ContentCode::Solid:
+        case ContentCode::EthanolSolid:
             break;
     }
     return std::nullopt;
@@ -51,10 +54,7 @@ std::optional<Solute> SoluteOf(const VesselReading& vessel) {
 
 // Grams of the liquid with what is dissolved in it: the contents less the undissolved solid.
 Real SolutionMass(const VesselReading& vessel) {
-    Real solid = 0;
-    if (vessel.code == ContentCode::WaterSalt) solid = vessel.solidVolume * Densities::Salt;
-    if (vessel.code == ContentCode::WaterSugar) solid = vessel.solidVolume * Densities::Sugar;
-    return vessel.mass - EmptyVesselMass - solid;
+    return vessel.mass - EmptyVesselMass - vessel.undissolvedMass;
 }
 
 void ReadConcentrations(const VesselReading& vessel, NotebookRow& row) {

@@ -34,6 +34,31 @@ std::string HintOfComposition(Real water, Real ethanol, const Solutes& solids) {
     return hint;
 }
 
+std::string HintOfSolids(ContentCode code, const Solutes& solids) {
+    std::string hint;
+    if (code == ContentCode::WaterSolid) hint = HintTexts::Water;
+    if (code == ContentCode::EthanolSolid) hint = HintTexts::Ethanol;
+    for (const SoluteAmount& solid : solids) {
+        if (!hint.empty()) hint += ", ";
+        hint += solid.substance->hint;
+    }
+    return hint;
+}
+
+const Substance* VesselModel::CodeSolid() const {
+    if (const Substance* own = SoluteOfCode(c_.matterial.Code)) return own;
+    if (!NamedBySolids(c_.matterial.Code) || c_.solutes.Empty()) return nullptr;
+    return c_.solutes[0].substance;
+}
+
+std::string VesselModel::HintNow() const {
+    const ContentCode code = c_.matterial.Code;
+    if (NamedBySolids(code)) return HintOfSolids(code, c_.solutes);
+    if (c_.solutes.Count() > 1)
+        return HintOfComposition(c_.liquidVolume - c_.ethanolVolume, c_.ethanolVolume, c_.solutes);
+    return HintOfCode(code);
+}
+
 VesselModel::VesselModel(VesselKind kind, VesselHost* host) : info_(InfoOf(kind)), host_(host) {
     static NoVesselHost noHost;
     if (!host_) host_ = &noHost;
@@ -60,9 +85,8 @@ void VesselModel::SetUndissolved(const Substance& solid, Real x) {
 
 void VesselModel::AddSolid(const Substance& solid, Real ml) {
     c_.solutes.Add(solid, ml);
-    if (c_.solutes.Count() < 2) return;
-    std::string hint =
-        HintOfComposition(c_.liquidVolume - c_.ethanolVolume, c_.ethanolVolume, c_.solutes);
+    if (c_.solutes.Count() < 2 && !NamedBySolids(c_.matterial.Code)) return;
+    std::string hint = HintNow();
     if (hint == c_.hint) return;
     c_.hint = std::move(hint);
     host_->HintChanged();
@@ -114,6 +138,7 @@ void VesselModel::UpdateDensity() {
             case ContentCode::WaterSalt:
             case ContentCode::WaterEthanol:
             case ContentCode::WaterSugar:
+            case ContentCode::WaterSolid:
                 c_.density = c_.liquidVolume > LiquidSpeck
                                  ? (c_.mass - EmptyVesselMass) / c_.liquidVolume
                                  : 0;
@@ -123,6 +148,8 @@ void VesselModel::UpdateDensity() {
             case ContentCode::Sugar:
             case ContentCode::EthanolSalt:
             case ContentCode::EthanolSugar:
+            case ContentCode::Solid:
+            case ContentCode::EthanolSolid:
                 break;  // the cylinder never holds these; the last density stays
         }
         return;
@@ -141,6 +168,8 @@ void VesselModel::UpdateDensity() {
         case ContentCode::EthanolSalt:
         case ContentCode::WaterSugar:
         case ContentCode::EthanolSugar:
+        case ContentCode::WaterSolid:
+        case ContentCode::EthanolSolid:
             c_.density = (c_.mass - UndissolvedMass() - EmptyVesselMass) / c_.liquidVolume;
             break;
         case ContentCode::Empty:
@@ -149,6 +178,7 @@ void VesselModel::UpdateDensity() {
         case ContentCode::Salt:
         case ContentCode::Sugar:
         case ContentCode::WaterEthanol:
+        case ContentCode::Solid:
             break;  // no solid to take out of a liquid: the last density stays
     }
 }
@@ -183,8 +213,9 @@ void VesselModel::Fill(ContentCode code, Real liquid, Real ethanol, const Solute
     c_.matterial.Color = White;
     c_.ethanolVolume = ethanol;
     c_.solutes = solids;
-    c_.hint = solids.Count() > 1 ? HintOfComposition(liquid - ethanol, ethanol, solids)
-                                 : HintOfCode(code);
+    c_.hint = NamedBySolids(code)  ? HintOfSolids(code, solids)
+              : solids.Count() > 1 ? HintOfComposition(liquid - ethanol, ethanol, solids)
+                                   : HintOfCode(code);
     Real mass =
         EmptyVesselMass + (liquid - ethanol) * Densities::Water + ethanol * Densities::Ethanol;
     for (const SoluteAmount& s : solids) mass += s.added * s.substance->density;

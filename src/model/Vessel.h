@@ -32,6 +32,9 @@ struct VesselContents {
 // The hint of contents no code names: each thing held, in the words the hints use, the liquids
 // first ("Νερό, Αλάτι, Ζάχαρη").
 std::string HintOfComposition(Real water, Real ethanol, const Solutes& solids);
+// The hint of a code named by its solids: the code's liquid, then each solid held ("Νερό,
+// Νιτρικό κάλιο"); from the code alone, so it is right from the pour's first moment.
+std::string HintOfSolids(ContentCode code, const Solutes& solids);
 
 // The item at the other end of a transfer, as the model sees it.
 struct PourPartnerRef {
@@ -81,9 +84,19 @@ public:
     Real Density() const { return c_.density; }
     Real Concentration() const { return c_.concentration; }
     const TMatterial& Matterial() const { return c_.matterial; }
+    // The solid the code speaks of: the code's own (salt, sugar), or for a code named by its
+    // solids the first one held; null for none.
+    const Substance* CodeSolid() const;
     const std::string& Hint() const { return c_.hint; }  // the hint text naming the contents
     bool ShowHint() const { return c_.showHint; }        // whether the hint is shown
     PourMode Mode() const { return c_.pourMode; }
+    // Grams of undissolved solid, every solid's.
+    Real UndissolvedMass() const;
+    // The colour the liquid shows (0x00BBGGRR): white, tinted by each dissolved solid as its
+    // concentration grows; white for the bench's clear solutions.
+    std::uint32_t LiquidColour() const;
+    // The colour of the undissolved solid: the first solid's own; white with none.
+    std::uint32_t SolidColour() const;
 
     // The contents as plain values, and back exactly as they were (a snapshot, undo).
     VesselContents Contents() const;
@@ -120,7 +133,9 @@ public:
 
     // Whether this vessel accepts a pour from a source of this kind (the per-kind conditions on
     // the source item, such as its partner or its meter, are the item's to check).
-    bool AcceptsPourFrom(ItemKind source, ContentCode sourceCode = ContentCode::Empty) const;
+    // `sourceSolid` is a source vessel's CodeSolid (a box says itself what it brings).
+    bool AcceptsPourFrom(ItemKind source, ContentCode sourceCode = ContentCode::Empty,
+                         const Substance* sourceSolid = nullptr) const;
     // The drop set-up from the combination tables: code, phase, colour, mode, hint, and for a
     // vessel source the source's mode. Returns false (and changes nothing) when there is no entry.
     bool ApplyPourStart(ItemKind source, VesselModel* sourceVessel = nullptr);
@@ -145,12 +160,13 @@ private:
     // `ml` more of a solid put in. A second solid makes the hint name everything held, since no
     // code names two.
     void AddSolid(const Substance& solid, Real ml);
-    // Grams of undissolved solid, every solid's.
-    Real UndissolvedMass() const;
     // One solid dissolving a tick's worth; true when it has come to rest.
     bool DissolveStep(SoluteAmount& solid);
     // The code the tables are read with: an empty vessel counts as empty, whatever code a pour
     // that was stopped before its first step left behind.
     ContentCode CodeForCombination() const;
-    std::optional<Combination> Lookup(ItemKind source, ContentCode sourceCode) const;
+    std::optional<Combination> Lookup(ItemKind source, ContentCode sourceCode,
+                                      const Substance* sourceSolid) const;
+    // The hint for the code and solids held now.
+    std::string HintNow() const;
 };

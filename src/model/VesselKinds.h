@@ -39,8 +39,6 @@ enum class MassOrder : std::uint8_t { BeforeLiquid, AfterLiquid };
 // the source's volume and liquid, or after them.
 enum class RoomOrder : std::uint8_t { ReceiverFirst, SourceFirst };
 
-using CombinationTable = std::optional<Combination> (*)(ContentCode current, ItemKind source,
-                                                        ContentCode sourceCode);
 // The sound a receiving vessel starts for a mode, or null for silence.
 using PourSound = const char* (*)(PourMode mode, const PourPartnerRef& partner);
 

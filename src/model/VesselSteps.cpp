@@ -33,7 +33,7 @@ void PourSteps::CarryShares(VesselModel& v, VesselModel& src, Real liquid) {
 
 void PourSteps::TurnToSolid(VesselModel& src) {
     // What lies undissolved names the contents now: the first solid left, by its solid code;
-    // with two left, the hint lists both.
+    // with two left, the hint lists both. No liquid is left to name.
     src.c_.solutes.Prune();
     const SoluteAmount* first = src.c_.solutes.Empty() ? nullptr : &src.c_.solutes[0];
     const std::optional<ContentCode> code = first ? SolidCodeOf(*first->substance) : std::nullopt;
@@ -41,7 +41,7 @@ void PourSteps::TurnToSolid(VesselModel& src) {
     src.c_.matterial.Code = *code;
     src.c_.matterial.Phase = MatterPhase::Solid;
     src.c_.hint = src.c_.solutes.Count() > 1 ? HintOfComposition(0, 0, src.c_.solutes)
-                                             : std::string(HintOfCode(*code));
+                                             : src.HintNow();
     src.host_->HintChanged();
 }
 

@@ -244,7 +244,7 @@ SavedVessel ReadContents(const Fields& item, Real capacity, int version) {
     v.phase = OneOf(f, "phase", phases);
     v.color = std::uint32_t(f.Int("color", 0, 0xFFFFFF));
     v.hint = f.Text("hint");
-    if (!KnownHint(v.hint) &&
+    if (!KnownHint(v.hint) && !(NamedBySolids(v.code) && v.hint == HintOfSolids(v.code, v.solids)) &&
         v.hint != HintOfComposition(v.liquidVolume - v.ethanolVolume, v.ethanolVolume, v.solids))
         Fail(BenchProblem::UnknownValue, f.Path("hint"), Quoted(v.hint));
     v.showHint = f.Bool("showHint");

@@ -32,7 +32,8 @@ Codes AcceptedSourceCodes(Lookup lookup, ContentCode current, ItemKind kind) {
 TEST(ContentCodes, KeepTheNumbersBenchFilesStore) {
     std::vector<int> numbers;
     for (ContentCode code : AllContentCodes) numbers.push_back(static_cast<int>(code));
-    EXPECT_EQ(numbers, (std::vector<int>{0, 1, 2, 4, 5, 8, 9, 12, 13, 14}));
+    // The seed's ten, then the three a further solid of the catalogue is held under.
+    EXPECT_EQ(numbers, (std::vector<int>{0, 1, 2, 4, 5, 8, 9, 12, 13, 14, 16, 17, 18}));
     EXPECT_STREQ(HintOfCode(Empty), "");
 }
 
@@ -176,9 +177,16 @@ TEST(BeakerCombination, SourceBeakerModes) {
 }
 
 TEST(BeakerCombination, AnEmptyBeakerTakesTheSourcesOwnMaterial) {
+    const Substance& nitrate = SubstanceNamed("potassium_nitrate");
     for (ContentCode src : AllContentCodes) {
         if (src == Empty) continue;
-        EXPECT_EQ(BeakerCombination(Empty, ItemKind::Beaker, src)->Code, src);
+        // The codes named by their solids are read through salt's, their solid known.
+        const auto entry = NamedBySolids(src)
+                               ? CombineSolids(BeakerCombination, Empty, nullptr,
+                                               ItemKind::Beaker, src, &nitrate)
+                               : BeakerCombination(Empty, ItemKind::Beaker, src);
+        ASSERT_TRUE(entry) << testing::PrintToString(src);
+        EXPECT_EQ(entry->Code, src);
     }
     EXPECT_EQ(BeakerCombination(Empty, ItemKind::Beaker, WaterSalt)->Mode, PourMode::InMixture);
     EXPECT_EQ(BeakerCombination(Empty, ItemKind::SugarBox)->Code, Sugar);

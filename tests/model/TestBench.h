@@ -70,7 +70,8 @@ inline bool StartPour(TestVessel& v, TestContainer& source) {
 
 inline bool StartPour(TestVessel& v, TestVessel& source) {
     const ItemKind kind = source.model.Info().item;
-    if (!v.model.AcceptsPourFrom(kind, source.model.Matterial().Code)) return false;
+    if (!v.model.AcceptsPourFrom(kind, source.model.Matterial().Code, source.model.CodeSolid()))
+        return false;
     v.host.partner = {PourPartnerRef::Kind::Vessel, nullptr, &source.model};
     if (!v.model.ApplyPourStart(kind, &source.model)) return false;
     source.host.partner = {PourPartnerRef::Kind::Vessel, nullptr, &v.model};

@@ -29,6 +29,12 @@ inline const char* NameOfCode(ContentCode code) {
             return "WaterSugar";
         case ContentCode::EthanolSugar:
             return "EthanolSugar";
+        case ContentCode::Solid:
+            return "Solid";
+        case ContentCode::WaterSolid:
+            return "WaterSolid";
+        case ContentCode::EthanolSolid:
+            return "EthanolSolid";
     }
     return "?";
 }

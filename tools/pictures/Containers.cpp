@@ -221,7 +221,13 @@ std::vector<Picture> ContainerPictures(const LabelWords& words) {
         pictures.push_back({liquid.file + "_UP7", BottleUp(liquid)});
         pictures.push_back({liquid.file + "_DOWN7", BottleDown(liquid)});
     }
-    for (const Reagent& solid : solids) {
+    std::vector<Reagent> boxes(std::begin(solids), std::end(solids));
+    const auto language = std::find_if(LabelLanguages().begin(), LabelLanguages().end(),
+                                       [&](const LabelWords& w) { return &w == &words; });
+    const qsizetype index = language - LabelLanguages().begin();
+    for (const FurtherBox& box : FurtherBoxes())
+        boxes.push_back({box.name, box.labels.value(index, box.labels.value(0)), box.lid});
+    for (const Reagent& solid : boxes) {
         pictures.push_back({solid.file + "_UP7", BoxUp(solid)});
         pictures.push_back({solid.file + "_DOWN7", BoxDown(solid)});
     }

@@ -337,7 +337,7 @@ QImage AppIcon(int size) {
 }  // namespace
 
 std::vector<Picture> GlyphPictures() {
-    return {{"CLEANSB", CleanGlyph()},
+    std::vector<Picture> glyphs{{"CLEANSB", CleanGlyph()},
             {"SUBSTANCESSB", SubstancesGlyph()},
             {"HELPSB", HelpGlyph()},
             {"EXERCISESSB", ExercisesGlyph()},
@@ -362,6 +362,8 @@ std::vector<Picture> GlyphPictures() {
             {"KEMRA_ICON48", AppIcon(48)},
             {"KEMRA_ICON64", AppIcon(64)},
             {"KEMRA_ICON128", AppIcon(128)}};
+    for (const FurtherBox& box : FurtherBoxes()) glyphs.push_back({"CM" + box.name, MenuBox(box.lid)});
+    return glyphs;
 }
 
 }  // namespace pics

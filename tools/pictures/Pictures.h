@@ -4,7 +4,9 @@
 #pragma once
 
 #include <QImage>
+#include <QColor>
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 namespace pics {
@@ -23,6 +25,16 @@ struct LabelWords {
 };
 // Greek, the program's own language, first.
 const std::vector<LabelWords>& LabelLanguages();
+
+// A box of the substance catalogue beyond the bench's first four: its pictures' name (its item
+// kind in upper case, "POTASSIUMNITRATEBOX"), the colour of its lid, and its label in each
+// language, in the order of LabelLanguages.
+struct FurtherBox {
+    QString name;
+    QColor lid;
+    QStringList labels;
+};
+const std::vector<FurtherBox>& FurtherBoxes();
 
 std::vector<Picture> VesselPictures();                             // beaker and cylinder
 std::vector<Picture> ContainerPictures(const LabelWords& words);   // bottles and boxes

@@ -13,4 +13,10 @@ const std::vector<LabelWords>& LabelLanguages() {
     return languages;
 }
 
+const std::vector<FurtherBox>& FurtherBoxes() {
+    static const std::vector<FurtherBox> boxes{
+    };
+    return boxes;
+}
+
 }  // namespace pics
