@@ -16,6 +16,7 @@ const std::vector<LabelWords>& LabelLanguages() {
 const std::vector<FurtherBox>& FurtherBoxes() {
     static const std::vector<FurtherBox> boxes{
         {"POTASSIUMNITRATEBOX", QColor(0xe0, 0x7b, 0x22), {"KNO₃", "KNO₃"}},
+        {"COPPERSULFATEBOX", QColor(0x2f, 0x74, 0xd0), {"CuSO₄", "CuSO₄"}},
     };
     return boxes;
 }
