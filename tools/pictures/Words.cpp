@@ -17,6 +17,7 @@ const std::vector<FurtherBox>& FurtherBoxes() {
     static const std::vector<FurtherBox> boxes{
         {"POTASSIUMNITRATEBOX", QColor(0xe0, 0x7b, 0x22), {"KNO₃", "KNO₃"}},
         {"COPPERSULFATEBOX", QColor(0x2f, 0x74, 0xd0), {"CuSO₄", "CuSO₄"}},
+        {"POTASSIUMPERMANGANATEBOX", QColor(0xa0, 0x1c, 0x6c), {"KMnO₄", "KMnO₄"}},
     };
     return boxes;
 }
