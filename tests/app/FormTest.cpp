@@ -53,7 +53,11 @@ TEST_F(FormTest, MenuListsTheMaterialsInOrderWithPictures) {
                                   "Νερό",
                                   "Αιθανόλη",
                                   "Ζάχαρη",
-                                  "Αλάτι"};
+                                  "Αλάτι",
+                                  "",
+                                  "Νιτρικό κάλιο",
+                                  "Θειικός χαλκός",
+                                  "Υπερμαγγανικό κάλιο"};
     const QList<QAction*> actions = form->Substancespopup()->actions();
     ASSERT_EQ(actions.size(), captions.size());
     for (int i = 0; i < actions.size(); ++i) {

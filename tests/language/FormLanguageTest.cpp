@@ -91,8 +91,22 @@ protected:
                                   QRegularExpression::DotMatchesEverythingOption);
     }
 
+    // Whether `text` is a substance's name in the language, as the catalogue's record gives it:
+    // alone (a box's hint, a menu entry) or numbered (a box's accessible name).
+    bool IsCatalogueName(const QString& text) const {
+        for (const Substance& substance : kSubstances) {
+            const QString name = QString::fromUtf8(IsGreek() ? substance.nameEl : substance.nameEn);
+            const QString noun = QString::fromUtf8(IsGreek() ? substance.nounEl : substance.nounEn);
+            static const QRegularExpression number(QStringLiteral("^ \\d+$"));
+            if (text == name || (text.startsWith(noun) && number.match(text.mid(noun.size())).hasMatch()))
+                return true;
+        }
+        return false;
+    }
+
     // Whether `text` is what the language shows for some source text.
     bool IsShownText(const QString& text) const {
+        if (IsCatalogueName(text)) return true;
         const TranslationFile& file = IsGreek() ? anyFile_ : translations_;
         for (const TranslationEntry& entry : file.entries)
             if (ShownPattern(entry).match(text).hasMatch()) return true;
@@ -129,7 +143,7 @@ TEST_P(FormLanguageTest, EveryVisibleTextIsTheLanguagesTranslation) {
 TEST_P(FormLanguageTest, EveryTextOfTheModelIsShownTranslated) {
     std::vector<const char*> greek{EthanolSaltBottleHint};
     for (ContentCode code : AllContentCodes)
-        if (code != ContentCode::Empty) greek.push_back(HintOfCode(code));
+        if (code != ContentCode::Empty && !NamedBySolids(code)) greek.push_back(HintOfCode(code));
     for (const char* text : greek) {
         const QString source = QString::fromUtf8(text);
         const QString expected =
@@ -142,6 +156,12 @@ TEST_P(FormLanguageTest, EveryTextOfTheModelIsShownTranslated) {
     EXPECT_EQ(ModelText("Νερό, Αλάτι, Ζάχαρη"),
               IsGreek() ? QStringLiteral("Νερό, Αλάτι, Ζάχαρη")
                         : QStringLiteral("Water, salt, sugar"));
+    // A substance the translation file does not list speaks the words of its catalogue record.
+    EXPECT_EQ(ModelText("Νερό, Νιτρικό κάλιο"),
+              IsGreek() ? QStringLiteral("Νερό, Νιτρικό κάλιο")
+                        : QStringLiteral("Water, potassium nitrate"));
+    EXPECT_EQ(ModelText("νιτρικό κάλιο"),
+              IsGreek() ? QStringLiteral("νιτρικό κάλιο") : QStringLiteral("potassium nitrate"));
 }
 
 // Every number on the bench is written the language's way: the balance, the meter and the

@@ -95,6 +95,14 @@ void CheckVessel(Rules& rules, RuleState& state, TVessel* v) {
     // Percentages by volume of the liquid, or grams per 100 ml up to saturation.
     rules.Expect(c.Concentration() <= 100 + Rounding, "concentration above 100", v,
                  ".Concentration = ", c.Concentration());
+    // In water each solid dissolves up to its own saturation and no further.
+    for (const SoluteAmount& solid : c.SoluteAmounts()) {
+        const Real dissolved = (solid.added - solid.undissolved) * solid.substance->density;
+        const Real most = c.LiquidVolume() * SaturationInWater(*solid.substance) / 100;
+        rules.Expect(!SolidInWater(c.Matterial().Code) || dissolved <= most + Rounding,
+                     "solid dissolved past its saturation", v, ": ", solid.substance->id, " ",
+                     dissolved, " g > ", most, " g");
+    }
     rules.Expect(std::fabs(c.Volume() - c.LiquidVolume() - c.SolidVolume()) <= Rounding,
                  "volume parts disagree", v, ".Volume = ", c.Volume(),
                  ", LiquidVolume = ", c.LiquidVolume(), ", SolidVolume = ", c.SolidVolume());
