@@ -11,6 +11,7 @@ struct CodeEntry {
     PourMode ReceivingMode;
     const Substance* Solute;
     const char* Hint;
+    bool Ethanol;  // the liquid has ethanol in it
 };
 
 constexpr const Substance* SaltSolid = &SubstanceNamed("salt");
@@ -18,25 +19,40 @@ constexpr const Substance* SugarSolid = &SubstanceNamed("sugar");
 
 // What follows from each content code. The codes named by their solids have no hint of their own.
 constexpr std::array<CodeEntry, 13> kCodes{{
-    {ContentCode::Empty, MatterPhase::None, PourMode::None, nullptr, ""},
-    {ContentCode::Water, MatterPhase::Liquid, PourMode::InLiquid, nullptr, HintTexts::Water},
-    {ContentCode::Ethanol, MatterPhase::Liquid, PourMode::InLiquid, nullptr, HintTexts::Ethanol},
-    {ContentCode::Salt, MatterPhase::Solid, PourMode::InSolid, SaltSolid, HintTexts::Salt},
-    {ContentCode::Sugar, MatterPhase::Solid, PourMode::InSolid, SugarSolid, HintTexts::Sugar},
+    {ContentCode::Empty, MatterPhase::None, PourMode::None, nullptr, "", false},
+    {ContentCode::Water, MatterPhase::Liquid, PourMode::InLiquid, nullptr, HintTexts::Water,
+     false},
+    {ContentCode::Ethanol, MatterPhase::Liquid, PourMode::InLiquid, nullptr, HintTexts::Ethanol,
+     true},
+    {ContentCode::Salt, MatterPhase::Solid, PourMode::InSolid, SaltSolid, HintTexts::Salt,
+     false},
+    {ContentCode::Sugar, MatterPhase::Solid, PourMode::InSolid, SugarSolid, HintTexts::Sugar,
+     false},
     {ContentCode::WaterSalt, MatterPhase::LiquidSolid, PourMode::InMixture, SaltSolid,
-     HintTexts::WaterSalt},
+     HintTexts::WaterSalt, false},
     {ContentCode::EthanolSalt, MatterPhase::LiquidSolid, PourMode::InMixture, SaltSolid,
-     HintTexts::EthanolSalt},
+     HintTexts::EthanolSalt, true},
     {ContentCode::WaterEthanol, MatterPhase::Liquid, PourMode::InLiquid, nullptr,
-     HintTexts::WaterEthanol},
+     HintTexts::WaterEthanol, true},
     {ContentCode::WaterSugar, MatterPhase::LiquidSolid, PourMode::InMixture, SugarSolid,
-     HintTexts::WaterSugar},
+     HintTexts::WaterSugar, false},
     {ContentCode::EthanolSugar, MatterPhase::LiquidSolid, PourMode::InMixture, SugarSolid,
-     HintTexts::EthanolSugar},
-    {ContentCode::Solid, MatterPhase::Solid, PourMode::InSolid, nullptr, ""},
-    {ContentCode::WaterSolid, MatterPhase::LiquidSolid, PourMode::InMixture, nullptr, ""},
-    {ContentCode::EthanolSolid, MatterPhase::LiquidSolid, PourMode::InMixture, nullptr, ""},
+     HintTexts::EthanolSugar, true},
+    {ContentCode::Solid, MatterPhase::Solid, PourMode::InSolid, nullptr, "", false},
+    {ContentCode::WaterSolid, MatterPhase::LiquidSolid, PourMode::InMixture, nullptr, "", false},
+    {ContentCode::EthanolSolid, MatterPhase::LiquidSolid, PourMode::InMixture, nullptr, "", true},
 }};
+
+// Every code has its row, so no question below can miss a code.
+constexpr bool EachCodeHasARow() {
+    for (ContentCode code : AllContentCodes) {
+        int rows = 0;
+        for (const CodeEntry& entry : kCodes) rows += entry.Code == code;
+        if (rows != 1) return false;
+    }
+    return kCodes.size() == AllContentCodes.size();
+}
+static_assert(EachCodeHasARow(), "one row per content code");
 
 // The entry of `code`; every code has one.
 const CodeEntry& EntryOf(ContentCode code) {
@@ -67,66 +83,18 @@ std::optional<ContentCode> SolidCodeOf(const Substance& solid) {
 }
 
 bool NamedBySolids(ContentCode code) {
-    switch (code) {
-        case ContentCode::Solid:
-        case ContentCode::WaterSolid:
-        case ContentCode::EthanolSolid:
-            return true;
-        case ContentCode::Empty:
-        case ContentCode::Water:
-        case ContentCode::Ethanol:
-        case ContentCode::Salt:
-        case ContentCode::Sugar:
-        case ContentCode::WaterSalt:
-        case ContentCode::EthanolSalt:
-        case ContentCode::WaterEthanol:
-        case ContentCode::WaterSugar:
-        case ContentCode::EthanolSugar:
-            return false;
-    }
-    return false;  // a number that names no code
+    // A solid the code does not name: the vessel's solids say which.
+    const CodeEntry& entry = EntryOf(code);
+    return entry.Phase != MatterPhase::None && entry.Phase != MatterPhase::Liquid && !entry.Solute;
 }
 
 bool HoldsEthanol(ContentCode code) {
-    switch (code) {
-        case ContentCode::Ethanol:
-        case ContentCode::EthanolSalt:
-        case ContentCode::WaterEthanol:
-        case ContentCode::EthanolSugar:
-        case ContentCode::EthanolSolid:
-            return true;
-        case ContentCode::Empty:
-        case ContentCode::Water:
-        case ContentCode::Salt:
-        case ContentCode::Sugar:
-        case ContentCode::WaterSalt:
-        case ContentCode::WaterSugar:
-        case ContentCode::Solid:
-        case ContentCode::WaterSolid:
-            return false;
-    }
-    return false;  // a number that names no code
+    return EntryOf(code).Ethanol;
 }
 
 bool SolidInWater(ContentCode code) {
-    switch (code) {
-        case ContentCode::WaterSalt:
-        case ContentCode::WaterSugar:
-        case ContentCode::WaterSolid:
-            return true;
-        case ContentCode::Empty:
-        case ContentCode::Water:
-        case ContentCode::Ethanol:
-        case ContentCode::Salt:
-        case ContentCode::Sugar:
-        case ContentCode::EthanolSalt:
-        case ContentCode::WaterEthanol:
-        case ContentCode::EthanolSugar:
-        case ContentCode::Solid:
-        case ContentCode::EthanolSolid:
-            return false;
-    }
-    return false;  // a number that names no code
+    const CodeEntry& entry = EntryOf(code);
+    return entry.Phase == MatterPhase::LiquidSolid && !entry.Ethanol;
 }
 
 const Substance* SoluteOfCode(ContentCode code) {
