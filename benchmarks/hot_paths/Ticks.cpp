@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "Bench.h"
+#include "BenchCue.h"
 #include "Cylinder100ml.h"
 #include "DragManager.h"
 #include "Glass250ml.h"
@@ -24,6 +25,8 @@ namespace {
 // A shown window and a way to lay out one pour on it.
 struct Bench {
     Bench() {
+        // A bench in use: the newcomer's cue faded with the first item, long before a pour.
+        BenchCue::SetShownAtStart(false);
         form = std::make_unique<TKemraForm>();
         form->show();
         QApplication::processEvents();

@@ -3,10 +3,13 @@
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <QTimer>
 #include <QWidget>
 
 namespace {
 bool shownAtStart = true;
+// Whether the program has drawn a frame yet (see Paint).
+bool pastFirstFrame = false;
 }  // namespace
 
 void BenchCue::SetShownAtStart(bool shown) {
@@ -50,6 +53,14 @@ void BenchCue::FinishFade() {
 
 void BenchCue::Paint(QPainter& painter, const QRect& area) const {
     if (opacity_ <= 0) return;
+    // The program's first frame is pictures only. Text needs the font database, and reading it
+    // costs more than the whole rest of start-up; the cue follows one frame later, too soon for
+    // anyone to miss it.
+    if (!pastFirstFrame) {
+        pastFirstFrame = true;
+        QTimer::singleShot(0, surface_, qOverload<>(&QWidget::update));
+        return;
+    }
     const QString lines[] = {
         tr("← Υλικά και όργανα: το δεύτερο κουμπί αριστερά (Ctrl+M)."),
         tr("Αριστερό κουμπί: σύρετε ένα αντικείμενο για να το μετακινήσετε· ένα κλικ το "
@@ -68,8 +79,8 @@ void BenchCue::Paint(QPainter& painter, const QRect& area) const {
     // bench's left, at which its arrow points.
     const int margin = 12;
     const int materialsMiddle = 52;
-    QRect box = area.adjusted(margin, materialsMiddle - QFontMetrics(font).height() / 2, -margin,
-                              -margin);
+    QRect box =
+        area.adjusted(margin, materialsMiddle - QFontMetrics(font).height() / 2, -margin, -margin);
     box.setWidth(std::min(box.width(), 520));
     for (const QString& line : lines) {
         const QRect used = painter.boundingRect(box, Qt::TextWordWrap, line);
