@@ -193,8 +193,17 @@ void TVessel::DrawContents() {
 }
 
 QImage TVessel::Residue() const {
-    if (Tilted || !Image || !Buffer || DrawingKeyOf(LookOf(*this)).fromWhite) return {};
-    return *Buffer;
+    if (Tilted || !Image || !Buffer) return {};
+    const VesselLook look = LookOf(*this);
+    const VesselDrawingKey key = DrawingKeyOf(look);
+    if (key.fromWhite) return {};
+    if (Holds(key)) return *Buffer;
+    // Not painted since its contents last changed (a vessel just taken from the menu has a
+    // blank buffer): what its next paint will show, the contents drawn over what it holds.
+    QImage shown = *Buffer;
+    int frame = StreamFrame;
+    DrawVesselContents(shown, *Image, look, frame);
+    return shown;
 }
 
 bool TVessel::ShowResidue(const QImage& residue) {

@@ -16,7 +16,8 @@
 
 namespace {
 
-constexpr std::uint64_t kSeeds[] = {11, 12, 13};
+// Seed 11 once brought back a new cylinder blank; 17 and 20 save a bench with a pour running.
+constexpr std::uint64_t kSeeds[] = {11, 17, 20};
 constexpr int kActions = 3000;
 constexpr int kCheckEvery = 500;
 
@@ -167,6 +168,16 @@ TEST_F(RoundTripScenario, AVesselPouredEmptyLooksTheSame) {
     const SavedBench saved = form->Snapshot();
     EXPECT_FALSE(saved.Find(static_cast<int>(source->Id()))->vessel->residue.isEmpty());
     EXPECT_TRUE(saved.Find(static_cast<int>(target->Id()))->vessel->residue.isEmpty());
+    std::unique_ptr<TKemraForm> copy = ShownFrom(*form, ThroughAFile(saved));
+    EXPECT_EQ(copy->Snapshot(), saved);
+    EXPECT_EQ(Picture(*copy), Picture(*form)) << PixelDifference(Picture(*form), Picture(*copy));
+}
+
+// The autosave may come before a new vessel's first paint: the bench read back shows the vessel
+// drawn, not a blank of its size.
+TEST_F(RoundTripScenario, AVesselSavedBeforeItsFirstPaintComesBackDrawn) {
+    Choose("CMCylinder");
+    const SavedBench saved = form->Snapshot();
     std::unique_ptr<TKemraForm> copy = ShownFrom(*form, ThroughAFile(saved));
     EXPECT_EQ(copy->Snapshot(), saved);
     EXPECT_EQ(Picture(*copy), Picture(*form)) << PixelDifference(Picture(*form), Picture(*copy));

@@ -10,15 +10,26 @@
 
 namespace {
 
-constexpr const char* kCommands[] = {"CMGlass250ml", "CMCylinder", "CMBalance",
-                                     "CMPycnometer", "CMRod",      "CMWater",
-                                     "CMAlcohol",    "CMSugar",    "CMSalt"};
+constexpr const char* kCommands[] = {"CMGlass250ml",
+                                     "CMCylinder",
+                                     "CMBalance",
+                                     "CMPycnometer",
+                                     "CMRod",
+                                     "CMWater",
+                                     "CMAlcohol",
+                                     "CMSugar",
+                                     "CMSalt",
+                                     "CMPotassiumNitrateBox",
+                                     "CMCopperSulfateBox",
+                                     "CMPotassiumPermanganateBox"};
 
 // Every picture an item loads, by name.
 constexpr const char* kPictures =
     "Glass250ml_Up7 Glass250ml_Down7 Cylinder100ml_Up7 Cylinder100ml_Down7 Balance7 Pycnometer7 "
     "ROD7 NaClBox_Up7 NaClBox_Down7 SugarBox_Up7 SugarBox_Down7 WaterBottle_Up7 WaterBottle_Down7 "
-    "EthanolBottle_Up7 EthanolBottle_Down7 WASTEBOX7";
+    "EthanolBottle_Up7 EthanolBottle_Down7 WASTEBOX7 PotassiumNitrateBox_Up7 "
+    "PotassiumNitrateBox_Down7 CopperSulfateBox_Up7 CopperSulfateBox_Down7 "
+    "PotassiumPermanganateBox_Up7 PotassiumPermanganateBox_Down7";
 
 // A crowded bench slows every check; past this many items a menu command becomes a right drag.
 constexpr int kMaxItems = 12;
