@@ -125,7 +125,10 @@ void TVessel::ShowTilt() {
 bool TVessel::Compose() {
     if (!Image || !Buffer) return false;
     const VesselLook look = LookOf(*this);
-    const VesselDrawingKey key = DrawingKeyOf(look);
+    return Compose(look, DrawingKeyOf(look));
+}
+
+bool TVessel::Compose(const VesselLook& look, const VesselDrawingKey& key) {
     // Upright, the same key draws the same pixels, so a buffer that holds them stays. Tilted, each
     // drawing advances the stream, and a pouring vessel's last two drawings are kept.
     if (!Tilted && Holds(key)) return true;
@@ -176,20 +179,20 @@ void TVessel::DrawContents() {
     // A level that moved is drawn again in the rows between the old level and the new one only:
     // the rest of the tall picture and its marks stay as they are, and only those rows are
     // compared with what they held.
-    if (Image && Buffer) {
-        const VesselLook look = LookOf(*this);
-        const VesselDrawingKey key = DrawingKeyOf(look);
-        if (const std::optional<RowBand> rows = RowsToRedrawFor(key)) {
-            const QImage band =
-                Buffer->copy(0, rows->top, Buffer->width(), rows->bottom - rows->top + 1);
-            DrawVesselContentsInRows(*Buffer, *Image, look, *rows);
-            NoteComposed(key);
-            UpdateChangedRowsIn(*this, band, rows->top, *Buffer);
-            return;
-        }
+    if (!Image || !Buffer) return;
+    const VesselLook look = LookOf(*this);
+    const VesselDrawingKey key = DrawingKeyOf(look);
+    if (const std::optional<RowBand> rows = RowsToRedrawFor(key)) {
+        const QImage band =
+            Buffer->copy(0, rows->top, Buffer->width(), rows->bottom - rows->top + 1);
+        DrawVesselContentsInRows(*Buffer, *Image, look, *rows);
+        NoteComposed(key);
+        UpdateChangedRowsIn(*this, band, rows->top, *Buffer);
+        return;
     }
-    const QImage before = Buffer ? *Buffer : QImage();
-    if (Compose()) UpdateChangedRows(*this, before, *Buffer);
+    const QImage before = *Buffer;
+    Compose(look, key);
+    UpdateChangedRows(*this, before, *Buffer);
 }
 
 QImage TVessel::Residue() const {

@@ -113,6 +113,7 @@ private:
 
     // Fills Buffer by the pour mode; false while the pictures are missing.
     bool Compose();
+    bool Compose(const VesselLook& look, const VesselDrawingKey& key);
     // Whether Buffer still holds the last drawing, untouched since; and with this key.
     bool Untouched() const;
     bool Holds(const VesselDrawingKey& key) const;
