@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "Bench.h"
+#include "BenchCue.h"
 #include "Glass250ml.h"
 #include "Instruments.h"
 #include "KemraForm.h"
@@ -225,6 +226,8 @@ int main(int argc, char* argv[]) {
             const int pourCount = mode == "crowded" ? kPours : mode == "notebook" ? 5 : 0;
             // Idle items of every kind lying about, under the pours as under items just moved.
             LayIdleItems(form, kItems - 2 * pourCount);
+            // The cue on the empty bench went with the first item, long before any pour.
+            form.ScrollBox->Cue().FinishFade();
             if (mode == "notebook") {
                 // The notebook beside the bench, drawing every pouring beaker's volume live.
                 SetModuleFolders({QStringLiteral(KEMRA_MODULE_DIR)});

@@ -95,6 +95,45 @@ void BM_NotebookGraphRedrawAt100000Rows(benchmark::State& state) {
 }
 BENCHMARK(BM_NotebookGraphRedrawAt100000Rows)->Unit(benchmark::kMillisecond);
 
+// The live graph at a pour's step: five vessels' lines of a minute each get one point more and
+// the chart is painted. With `outgrown` the point lies past the axes, which then widen: the
+// moment that stalls the bench's pours if it takes longer than their step leaves free.
+void LiveGraphStep(benchmark::State& state, bool outgrown) {
+    BenchModel bench;
+    NotebookWindow window(bench);
+    window.show();
+    QApplication::processEvents();
+    GraphCanvas* canvas = window.Graph->Canvas();
+    if (!canvas) {
+        state.SkipWithError("no graph module");
+        return;
+    }
+    GraphFigure figure{QStringLiteral("t (s)"), QStringLiteral("V (ml)"), {}};
+    for (int line = 0; line < 5; ++line) {
+        GraphLine points{QStringLiteral("beaker %1").arg(line + 1), {}};
+        for (int i = 0; i < 600; ++i) points.points.append({i / 10.0, 20.0 * line + i / 10.0});
+        figure.lines.append(points);
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        canvas->Show(figure);
+        canvas->Widget()->repaint();
+        state.ResumeTiming();
+        for (int line = 0; line < 5; ++line)
+            canvas->Extend(line, outgrown ? QPointF(200.0, 400.0) : QPointF(60.0, 60.0));
+        QApplication::sendPostedEvents();
+        canvas->Widget()->repaint();
+    }
+}
+void BM_LiveGraphStep(benchmark::State& state) {
+    LiveGraphStep(state, false);
+}
+void BM_LiveGraphStepOutgrown(benchmark::State& state) {
+    LiveGraphStep(state, true);
+}
+BENCHMARK(BM_LiveGraphStep)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LiveGraphStepOutgrown)->Unit(benchmark::kMillisecond);
+
 void BM_NotebookCsvOf100000Rows(benchmark::State& state) {
     FullNotebook notebook(Notebook::MaxRows);
     for (auto _ : state) benchmark::DoNotOptimize(NotebookCsv(notebook.bench.Notes()));
