@@ -50,8 +50,8 @@ TBenchItem* TBenchItem::ViewOf(ItemId id) const {
 
 bool TBenchItem::MayMove() const {
     const BenchItemState& s = State();
-    return s.tilt == Tilt::Upright && s.pourPartner == NoItem && s.meter == NoItem &&
-           s.rod == NoItem && s.balance == NoItem && s.vessel == NoItem && s.load == NoItem;
+    return s.tilt == Tilt::Upright && s.pourPartner == NoItem && s.probes.empty() &&
+           s.balance == NoItem && s.vessel == NoItem && s.load == NoItem;
 }
 
 bool TBenchItem::DragOver(TBenchItem* source, QPoint, DragState) {

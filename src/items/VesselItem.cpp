@@ -53,11 +53,11 @@ TVessel::~TVessel() {
 }
 
 TPycnometer* TVessel::Pycnometer() const {
-    return qobject_cast<TPycnometer*>(ViewOf(State().meter));
+    return qobject_cast<TPycnometer*>(ViewOf(Model().ProbeIn(Id(), ItemRole::Meter)));
 }
 
 TRod* TVessel::Rod() const {
-    return qobject_cast<TRod*>(ViewOf(State().rod));
+    return qobject_cast<TRod*>(ViewOf(Model().ProbeIn(Id(), ItemRole::Rod)));
 }
 
 TBalance* TVessel::Balance() const {

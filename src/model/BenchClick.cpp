@@ -3,15 +3,38 @@
 // and where each item goes when it is let go.
 #include "BenchEntry.h"
 
+#include <iterator>
+
+namespace {
+
+// Where a probe of this role stands in a vessel's list: its place in ProbeRoles.
+std::ptrdiff_t RankOf(ItemRole role) {
+    return std::ranges::find(ProbeRoles, role) - std::begin(ProbeRoles);
+}
+
+}  // namespace
+
+void BenchModel::Engage(BenchItemState& vessel, const BenchItemState& probe) {
+    const std::ptrdiff_t rank = RankOf(RoleOf(probe.kind));
+    const auto later = std::ranges::find_if(vessel.probes, [&](ItemId other) {
+        return RankOf(RoleOf(Find(other)->state.kind)) > rank;
+    });
+    vessel.probes.insert(later, probe.id);
+}
+
+void BenchModel::Disengage(BenchItemState& vessel, ItemId probe) {
+    std::erase(vessel.probes, probe);
+}
+
 void BenchModel::DipMeter(Entry& meter, Entry& vessel) {
-    vessel.state.meter = meter.state.id;
+    Engage(vessel.state, meter.state);
     Tell(&BenchObserver::DippedIn, meter.state.id, vessel.state.id);
     meter.state.vessel = vessel.state.id;
     SetMeterReading(meter.state.id, vessel.vessel->Concentration());
 }
 
 void BenchModel::Stir(Entry& rod, Entry& vessel) {
-    vessel.state.rod = rod.state.id;
+    Engage(vessel.state, rod.state);
     rod.state.vessel = vessel.state.id;
     Tell(&BenchObserver::DippedIn, rod.state.id, vessel.state.id);
     rod.state.stirring = true;
@@ -108,7 +131,7 @@ bool BenchModel::ClickLetsGo(ItemId id) const {
     const BenchItemState& s = entry->state;
     switch (RoleOf(s.kind)) {
         case ItemRole::Vessel:
-            return s.tilt == Tilt::Upright && !s.pourPartner && (s.balance || s.meter || s.rod);
+            return s.tilt == Tilt::Upright && !s.pourPartner && (s.balance || !s.probes.empty());
         case ItemRole::Balance:
             // Lifting a vessel that receives a pour ends the pour: that click acts at once.
             return s.load && !Find(s.load)->state.pourPartner;
@@ -131,7 +154,7 @@ ClickResult BenchModel::Click(ItemId id) {
             if (s.pourPartner) {
                 EndPour(id);  // where it is
                 Record(id);   // what the pour made, for the notebook
-            } else if (!s.meter && !s.rod && !s.balance) {
+            } else if (s.probes.empty() && !s.balance) {
                 return ClickResult::Move;
             } else if (s.balance) {
                 // Off the balance, back to where it was dragged from, carrying meter and rod.
@@ -139,14 +162,11 @@ ClickResult BenchModel::Click(ItemId id) {
                 const ItemId balance = s.balance;
                 ReturnHome(balance);
                 s.balance = NoItem;
-            } else if (s.meter) {
-                const ItemId meter = s.meter;
-                ReturnHome(meter);
-                s.meter = NoItem;
             } else {
-                const ItemId rod = s.rod;
-                ReturnHome(rod);
-                s.rod = NoItem;
+                // The first probe in the list: the meter before the rod.
+                const ItemId probe = s.probes.front();
+                ReturnHome(probe);
+                Disengage(s, probe);
             }
             return ClickResult::Detached;
         case ItemRole::Balance:

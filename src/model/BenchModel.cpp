@@ -105,8 +105,9 @@ const ContainerModel* BenchModel::Container(ItemId id) const {
 void BenchModel::LetGoOf(ItemId id) {
     for (auto& [other, entry] : items_) {
         BenchItemState& s = entry->state;
-        for (ItemId* link : {&s.pourPartner, &s.meter, &s.rod, &s.balance, &s.vessel, &s.load})
+        for (ItemId* link : {&s.pourPartner, &s.balance, &s.vessel, &s.load})
             if (*link == id) *link = NoItem;
+        Disengage(s, id);
     }
 }
 
@@ -124,7 +125,7 @@ bool BenchModel::Remove(ItemId id) {
     if (!entry || !MayThrowAway(id)) return false;
     BenchItemState& s = entry->state;
     // What stands in a vessel goes with it.
-    const ItemId meter = s.meter, rod = s.rod;
+    const std::vector<ItemId> probes = s.probes;
     if (s.balance) {
         const ItemId balance = s.balance;
         s.balance = NoItem;
@@ -137,13 +138,10 @@ bool BenchModel::Remove(ItemId id) {
     }
     if (s.vessel) {
         // A rod standing in a vessel: the vessel lets go of it.
-        BenchItemState& vessel = State(s.vessel);
-        if (vessel.rod == id) vessel.rod = NoItem;
-        if (vessel.meter == id) vessel.meter = NoItem;
+        Disengage(State(s.vessel), id);
         s.vessel = NoItem;
     }
-    if (meter) Erase(meter, true);
-    if (rod) Erase(rod, true);
+    for (const ItemId probe : probes) Erase(probe, true);
     Erase(id, true);
     return true;
 }
@@ -255,10 +253,18 @@ VesselReading BenchModel::ReadVessel(ItemId id) const {
     r.solids = static_cast<int>(v.SoluteAmounts().Count());
     r.undissolvedMass = v.UndissolvedMass();
     r.standsOn = s.balance;
-    r.meter = s.meter;
-    r.rod = s.rod;
+    r.meter = ProbeIn(id, ItemRole::Meter);
+    r.rod = ProbeIn(id, ItemRole::Rod);
     r.pourPartner = s.pourPartner;
     return r;
+}
+
+ItemId BenchModel::ProbeIn(ItemId vessel, ItemRole role) const {
+    const Entry* entry = Find(vessel);
+    if (!entry) return NoItem;
+    for (const ItemId probe : entry->state.probes)
+        if (RoleOf(Find(probe)->state.kind) == role) return probe;
+    return NoItem;
 }
 
 std::vector<VesselReading> BenchModel::Vessels() const {

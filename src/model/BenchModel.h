@@ -22,10 +22,11 @@ struct BenchItemState {
     int number = 0;  // per kind, as created: the second beaker is "ποτήρι 2"
     Tilt tilt = Tilt::Upright;
     ItemId pourPartner = NoItem;  // vessel or container: the other end of its pour
-    ItemId meter = NoItem;        // vessel: the meter dipped in it
-    ItemId rod = NoItem;          // vessel: the rod standing in it
     ItemId balance = NoItem;      // vessel: the balance it stands on
-    ItemId vessel = NoItem;       // meter or rod: the vessel it stands in
+    // Vessel: the probes standing in it (the meter, the rod), one of each role at most, in the
+    // order of ProbeRoles, which is the order a click lets them go.
+    std::vector<ItemId> probes;
+    ItemId vessel = NoItem;  // probe: the vessel it stands in
     ItemId load = NoItem;         // balance: the vessel on its pan
     Switch power = Switch::Off;   // balance
     Real reading = 0;             // balance (g) or meter (%)
@@ -115,6 +116,8 @@ public:
     const ContainerModel* Container(ItemId id) const;
     std::vector<VesselReading> Vessels() const;
     VesselReading ReadVessel(ItemId id) const;
+    // The probe of this role standing in the vessel; NoItem when none does.
+    ItemId ProbeIn(ItemId vessel, ItemRole role) const;
 
     // --- Rules ---------------------------------------------------------------------------
     // What dropping `source` on `target` does now.
@@ -131,7 +134,8 @@ public:
     // --- Commands ------------------------------------------------------------------------
     // Does what Decide says (only when the source may be dragged) and returns it.
     DropAction Drop(ItemId source, ItemId target);
-    // A left click: lets go of one thing, in the order pour, balance, meter, rod.
+    // A left click: lets go of one thing, in the order pour, balance, then the probes in the
+    // order of ProbeRoles (meter, rod).
     ClickResult Click(ItemId id);
     // The balance's switch.
     void ToggleSwitch(ItemId balance);
@@ -183,6 +187,9 @@ private:
     void ReturnHome(ItemId id);
     void DipMeter(Entry& meter, Entry& vessel);
     void Stir(Entry& rod, Entry& vessel);
+    // Puts the probe in the vessel's list, in its role's place; takes it out again.
+    void Engage(BenchItemState& vessel, const BenchItemState& probe);
+    static void Disengage(BenchItemState& vessel, ItemId probe);
     void StandOnPan(Entry& vessel, Entry& balance);
     void LiftOff(Entry& balance);
     void SetMeterReading(ItemId meter, Real value);

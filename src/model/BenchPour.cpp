@@ -62,7 +62,7 @@ void BenchModel::VesselLink::DrawMixture() {
 }
 
 void BenchModel::VesselLink::ConcentrationChanged(Real value) {
-    if (const ItemId meter = bench_.State(id_).meter) bench_.SetMeterReading(meter, value);
+    if (const ItemId meter = bench_.ProbeIn(id_, ItemRole::Meter)) bench_.SetMeterReading(meter, value);
 }
 
 void BenchModel::VesselLink::UpdateBalance() {

@@ -10,7 +10,8 @@ bool BenchModel::MayPourFrom(const Entry& source, const Entry& target) const {
                receiver.AcceptsPourFrom(s.kind);
     }
     // A vessel with a meter in it cannot be poured from.
-    return !s.pourPartner && source.vessel->Volume() > 0 && !s.meter &&
+    return !s.pourPartner && source.vessel->Volume() > 0 &&
+           !ProbeIn(s.id, ItemRole::Meter) &&
            receiver.AcceptsPourFrom(s.kind, source.vessel->Matterial().Code,
                                     source.vessel->CodeSolid());
 }
@@ -23,10 +24,11 @@ DropAction BenchModel::DecideForVessel(const Entry& source, const Entry& target)
     const BenchItemState& s = source.state;
     switch (RoleOf(s.kind)) {
         case ItemRole::Meter:
-            return !s.vessel && !target.state.meter && v.LiquidVolume() > 0 ? DropAction::DipMeter
+            return !s.vessel && !ProbeIn(target.state.id, ItemRole::Meter) &&
+                           v.LiquidVolume() > 0 ? DropAction::DipMeter
                                                                           : DropAction::Refuse;
         case ItemRole::Rod:
-            return !s.vessel && !target.state.rod && v.Volume() > 0 ? DropAction::Stir
+            return !s.vessel && !ProbeIn(target.state.id, ItemRole::Rod) && v.Volume() > 0 ? DropAction::Stir
                                                                   : DropAction::Refuse;
         case ItemRole::Vessel:
         case ItemRole::Container:

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ItemKinds.h"
 
+#include <algorithm>
 #include <array>
+#include <iterator>
 
 #include "Matter.h"
 
@@ -59,7 +61,7 @@ bool IsContainer(ItemKind kind) {
 }
 
 bool IsProbe(ItemKind kind) {
-    return RoleOf(kind) == ItemRole::Meter || RoleOf(kind) == ItemRole::Rod;
+    return std::ranges::find(ProbeRoles, RoleOf(kind)) != std::end(ProbeRoles);
 }
 
 bool PoursFrom(ItemKind kind) {

@@ -41,10 +41,15 @@ enum class ItemRole : std::uint8_t {
     Bin,        // takes what is thrown away
 };
 
+// The probes: what stands in a vessel (the meter, the rod), by role, in the order a left click on
+// the vessel lets them go. A vessel lists the probes in it in this order, one of each role at
+// most (BenchItemState::probes); a new probe is one more role here.
+inline constexpr ItemRole ProbeRoles[] = {ItemRole::Meter, ItemRole::Rod};
+
 ItemRole RoleOf(ItemKind kind);
 bool IsVessel(ItemKind kind);
 bool IsContainer(ItemKind kind);
-bool IsProbe(ItemKind kind);  // the meter or the rod
+bool IsProbe(ItemKind kind);  // one of ProbeRoles
 // Whether something can be poured from it: a vessel or a container.
 bool PoursFrom(ItemKind kind);
 // What a bottle or a box of this kind holds; null for every other kind.

@@ -2,6 +2,7 @@
 #include "SnapshotData.h"
 
 #include <algorithm>
+#include <map>
 
 #include "UnitSymbols.h"
 
@@ -41,19 +42,65 @@ void PairContents(Contents& c, Saved& s, Pair pair) {
     pair(c.pourMode, s.pourMode);
 }
 
-SavedVessel SavedVesselOf(const BenchSnapshot::Item& item) {
+// The kind of each item of a snapshot, by id: what role each probe in a vessel plays.
+using KindsById = std::map<ItemId, ItemKind>;
+
+// The file names each probe in a vessel by its own field.
+void SaveProbes(const BenchItemState& st, const KindsById& kinds, SavedVessel& v) {
+    for (const ItemId probe : st.probes) {
+        const auto kind = kinds.find(probe);
+        if (kind == kinds.end()) continue;
+        switch (RoleOf(kind->second)) {
+            case ItemRole::Meter:
+                v.pycnometer = Ref(probe);
+                break;
+            case ItemRole::Rod:
+                v.rod = Ref(probe);
+                break;
+            case ItemRole::Vessel:
+            case ItemRole::Container:
+            case ItemRole::Balance:
+            case ItemRole::Bin:
+                break;
+        }
+    }
+}
+
+// The probes the file names, in the order of ProbeRoles.
+std::vector<ItemId> ProbesOf(const SavedVessel& v) {
+    std::vector<ItemId> probes;
+    for (const ItemRole role : ProbeRoles) {
+        int ref = 0;
+        switch (role) {
+            case ItemRole::Meter:
+                ref = v.pycnometer;
+                break;
+            case ItemRole::Rod:
+                ref = v.rod;
+                break;
+            case ItemRole::Vessel:
+            case ItemRole::Container:
+            case ItemRole::Balance:
+            case ItemRole::Bin:
+                break;
+        }
+        if (const ItemId probe = IdOf(ref)) probes.push_back(probe);
+    }
+    return probes;
+}
+
+SavedVessel SavedVesselOf(const BenchSnapshot::Item& item, const KindsById& kinds) {
     const BenchItemState& st = item.state;
     SavedVessel v;
     PairContents(item.vessel, v, [](const auto& from, auto& to) { to = from; });
     v.pourPartner = Ref(st.pourPartner);
-    v.pycnometer = Ref(st.meter);
-    v.rod = Ref(st.rod);
+    SaveProbes(st, kinds, v);
     v.balance = Ref(st.balance);
     v.timer = st.pourTimer;
     return v;
 }
 
-SavedItem SavedItemOf(const BenchSnapshot::Item& item) {
+SavedItem SavedItemOf(const BenchSnapshot::Item& item, const KindsById& kinds) {
     const BenchItemState& st = item.state;
     SavedItem s;
     s.id = Ref(st.id);
@@ -66,7 +113,7 @@ SavedItem SavedItemOf(const BenchSnapshot::Item& item) {
     switch (RoleOf(s.kind)) {
         case ItemRole::Vessel:
             s.tilted = st.tilt == Tilt::Tilted;
-            s.vessel = SavedVesselOf(item);
+            s.vessel = SavedVesselOf(item, kinds);
             break;
         case ItemRole::Container:
             s.tilted = st.tilt == Tilt::Tilted;
@@ -98,8 +145,7 @@ BenchSnapshot::Item SnapshotItemOf(const SavedItem& s) {
     if (const auto& v = s.vessel) {
         PairContents(item.vessel, *v, [](auto& to, const auto& from) { to = from; });
         st.pourPartner = IdOf(v->pourPartner);
-        st.meter = IdOf(v->pycnometer);
-        st.rod = IdOf(v->rod);
+        st.probes = ProbesOf(*v);
         st.balance = IdOf(v->balance);
         st.pourTimer = v->timer;
     } else if (const auto& c = s.container) {
@@ -125,7 +171,10 @@ BenchSnapshot::Item SnapshotItemOf(const SavedItem& s) {
 SavedBench SavedFromSnapshot(const BenchSnapshot& snapshot) {
     SavedBench saved;
     saved.items.reserve(snapshot.items.size());
-    for (const BenchSnapshot::Item& item : snapshot.items) saved.items.push_back(SavedItemOf(item));
+    KindsById kinds;
+    for (const BenchSnapshot::Item& item : snapshot.items) kinds[item.state.id] = item.state.kind;
+    for (const BenchSnapshot::Item& item : snapshot.items)
+        saved.items.push_back(SavedItemOf(item, kinds));
     saved.notebook = snapshot.notebook;
     return saved;
 }

@@ -134,22 +134,96 @@ TEST_F(BenchCommandsTest, AClickLetsGoOfOneThingAtATime) {
     EXPECT_FALSE(bench.ClickLetsGo(balance));
     EXPECT_EQ(S(beaker).balance, NoItem);
     EXPECT_EQ(S(balance).load, NoItem);
-    EXPECT_EQ(S(beaker).meter, meter);
+    EXPECT_EQ(bench.ProbeIn(beaker, ItemRole::Meter), meter);
     EXPECT_TRUE(bench.ClickLetsGo(beaker));
     EXPECT_EQ(bench.Click(beaker), ClickResult::Detached);
-    EXPECT_EQ(S(beaker).meter, NoItem);
+    EXPECT_EQ(bench.ProbeIn(beaker, ItemRole::Meter), NoItem);
     EXPECT_EQ(S(meter).vessel, NoItem);
     EXPECT_EQ(S(meter).reading, 0);
     EXPECT_EQ(S(meter).unit, ConcentrationUnit::None);
-    EXPECT_EQ(S(beaker).rod, rod);
+    EXPECT_EQ(bench.ProbeIn(beaker, ItemRole::Rod), rod);
     EXPECT_TRUE(bench.ClickLetsGo(beaker));
     EXPECT_EQ(bench.Click(beaker), ClickResult::Detached);
-    EXPECT_EQ(S(beaker).rod, NoItem);
+    EXPECT_EQ(bench.ProbeIn(beaker, ItemRole::Rod), NoItem);
     EXPECT_EQ(S(rod).vessel, NoItem);
     EXPECT_FALSE(S(rod).stirring);
     EXPECT_FALSE(bench.ClickLetsGo(beaker));
     EXPECT_EQ(bench.Click(beaker), ClickResult::Move);
 }
+
+// The probes in a vessel are one list: whichever went in first, the meter is let go before the
+// rod, the bin takes them in that order, and no probe stands in two vessels or beside another of
+// its role.
+struct ProbesIn {
+    ItemId beaker, meter, rod;
+};
+
+class ProbeListTest : public BenchFixture, public ::testing::WithParamInterface<bool> {
+public:
+    // Both probes in one beaker, the rod first when the parameter says so.
+    ProbesIn BothProbes() {
+        ProbesIn p{VesselWith(ItemKind::Beaker, 10), bench.Add(ItemKind::Meter),
+                   bench.Add(ItemKind::Rod)};
+        const bool rodFirst = GetParam();
+        EXPECT_EQ(bench.Drop(rodFirst ? p.rod : p.meter, p.beaker),
+                  rodFirst ? DropAction::Stir : DropAction::DipMeter);
+        EXPECT_EQ(bench.Drop(rodFirst ? p.meter : p.rod, p.beaker),
+                  rodFirst ? DropAction::DipMeter : DropAction::Stir);
+        recorder.log.clear();
+        return p;
+    }
+};
+
+TEST_P(ProbeListTest, TheMeterIsLetGoBeforeTheRodWhicheverWentInFirst) {
+    const ProbesIn p = BothProbes();
+    EXPECT_EQ(S(p.beaker).probes, (std::vector<ItemId>{p.meter, p.rod}));
+    EXPECT_EQ(bench.ProbeIn(p.beaker, ItemRole::Meter), p.meter);
+    EXPECT_EQ(bench.ProbeIn(p.beaker, ItemRole::Rod), p.rod);
+    EXPECT_EQ(bench.Click(p.beaker), ClickResult::Detached);
+    EXPECT_EQ(S(p.beaker).probes, (std::vector<ItemId>{p.rod}));
+    EXPECT_EQ(bench.Click(p.beaker), ClickResult::Detached);
+    EXPECT_TRUE(S(p.beaker).probes.empty());
+    const std::string m = std::to_string(p.meter), r = std::to_string(p.rod);
+    EXPECT_EQ(recorder.log, (Log{"home " + m, "display " + m, "home " + r, "stirring " + r}));
+    EXPECT_EQ(bench.Click(p.beaker), ClickResult::Move);
+}
+
+TEST_P(ProbeListTest, TheBinTakesAVesselWithTheMeterThenTheRod) {
+    const ProbesIn p = BothProbes();
+    const ItemId bin = bench.Add(ItemKind::WasteBin);
+    ASSERT_EQ(bench.Drop(p.meter, bin), DropAction::Refuse);
+    recorder.log.clear();
+    ASSERT_EQ(bench.Drop(p.beaker, bin), DropAction::ThrowAway);
+    EXPECT_EQ(recorder.log, (Log{"removed " + std::to_string(p.meter),
+                                 "removed " + std::to_string(p.rod),
+                                 "removed " + std::to_string(p.beaker)}));
+}
+
+TEST_P(ProbeListTest, NoProbeStandsInTwoVesselsOrBesideAnotherOfItsRole) {
+    const ProbesIn p = BothProbes();
+    const ItemId other = VesselWith(ItemKind::Beaker, 10);
+    for (const ItemId probe : {p.meter, p.rod}) {
+        EXPECT_EQ(bench.Decide(probe, other), DropAction::Refuse);
+        EXPECT_EQ(bench.Drop(probe, other), DropAction::Refuse);
+    }
+    for (const ItemKind kind : {ItemKind::Meter, ItemKind::Rod})
+        EXPECT_EQ(bench.Decide(bench.Add(kind), p.beaker), DropAction::Refuse);
+    EXPECT_TRUE(S(other).probes.empty());
+    EXPECT_EQ(S(p.beaker).probes, (std::vector<ItemId>{p.meter, p.rod}));
+}
+
+TEST_P(ProbeListTest, AProbeThatGoesLeavesTheOtherInItsPlace) {
+    const ProbesIn p = BothProbes();
+    bench.Forget(p.meter);
+    EXPECT_EQ(S(p.beaker).probes, (std::vector<ItemId>{p.rod}));
+    EXPECT_EQ(bench.ProbeIn(p.beaker, ItemRole::Meter), NoItem);
+    ASSERT_TRUE(bench.Remove(p.rod));
+    EXPECT_TRUE(S(p.beaker).probes.empty());
+    EXPECT_FALSE(bench.ClickLetsGo(p.beaker));
+}
+
+INSTANTIATE_TEST_SUITE_P(EitherOrder, ProbeListTest, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "RodFirst" : "MeterFirst"; });
 
 TEST_F(BenchCommandsTest, PouringItemsIgnoreClicksAndIdleOnesMove) {
     const ItemId source = VesselWith(ItemKind::Beaker, 10);
@@ -227,7 +301,7 @@ TEST_F(BenchCommandsTest, RemovingLeavesNothingPointingAtTheItem) {
     bench.Drop(rod, beaker);
     bench.Drop(beaker, balance);
     ASSERT_TRUE(bench.Remove(rod));
-    EXPECT_EQ(S(beaker).rod, NoItem);
+    EXPECT_EQ(bench.ProbeIn(beaker, ItemRole::Rod), NoItem);
     ASSERT_TRUE(bench.Remove(balance));
     EXPECT_EQ(S(beaker).balance, NoItem);
     EXPECT_TRUE(bench.MayDrag(beaker));

@@ -78,6 +78,35 @@ TEST(SnapshotData, AModelBenchComesBackFieldByFieldThroughAFile) {
     EXPECT_EQ(saved.Find(static_cast<int>(bench.rod))->rod->vessel, beaker->id);
 }
 
+TEST(SnapshotData, AVesselsProbesComeBackAsTheSameListWhicheverWentInFirst) {
+    for (const bool rodFirst : {false, true}) {
+        SCOPED_TRACE(rodFirst ? "rod first" : "meter first");
+        BenchModel model;
+        model.Add(ItemKind::WasteBin);  // a bench file always has its bin
+        const ItemId beaker = model.Add(ItemKind::Beaker);
+        const ItemId bottle = model.Add(ItemKind::WaterBottle);
+        const ItemId meter = model.Add(ItemKind::Meter);
+        const ItemId rod = model.Add(ItemKind::Rod);
+        ModelBench::Expect(model.Drop(bottle, beaker), DropAction::Pour);
+        for (int i = 0; i < 10; ++i) model.PourTick(beaker);
+        model.Click(beaker);
+        model.Drop(rodFirst ? rod : meter, beaker);
+        model.Drop(rodFirst ? meter : rod, beaker);
+        const BenchSnapshot snapshot = model.Snapshot();
+        const SavedBench saved = SavedFromSnapshot(snapshot);
+        ASSERT_FALSE(CheckBench(saved)) << CheckBench(saved).Message().toStdString();
+        const SavedItem* vessel = saved.Find(static_cast<int>(beaker));
+        EXPECT_EQ(vessel->vessel->pycnometer, static_cast<int>(meter));
+        EXPECT_EQ(vessel->vessel->rod, static_cast<int>(rod));
+        const BenchOrError read = BenchFromJson(BenchToJson(saved));
+        ASSERT_TRUE(std::holds_alternative<SavedBench>(read));
+        const BenchSnapshot back = SnapshotFromSaved(std::get<SavedBench>(read));
+        EXPECT_EQ(back, snapshot);
+        model.Restore(back);
+        EXPECT_EQ(model.Item(beaker)->probes, (std::vector<ItemId>{meter, rod}));
+    }
+}
+
 TEST(SnapshotData, PoursReadBackGoOnToTheSameEnd) {
     ModelBench original;
     BenchModel copy;
