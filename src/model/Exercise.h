@@ -82,12 +82,26 @@ struct Answer {
 
 enum class VesselChoice : std::uint8_t { Any, Beaker, Cylinder };
 
+// What a goal's vessel may hold: a content code, and for a code that leaves the solid to the
+// vessel (one of the catalogue's further solids), which solid.
+struct GoalContents {
+    ContentCode code = ContentCode::Empty;
+    const Substance* solid = nullptr;
+    // A plain code stands for itself: the seed's names need no solid.
+    GoalContents(ContentCode c, const Substance* s = nullptr) : code(c), solid(s) {}
+    bool operator==(const GoalContents&) const = default;
+    // Whether a vessel with this code and this solid holds what is asked.
+    bool Matches(ContentCode vesselCode, const Substance* vesselSolid) const {
+        return code == vesselCode && (!solid || solid == vesselSolid);
+    }
+};
+
 struct Goal {
     Texts text;
     VesselChoice vessel = VesselChoice::Any;
     std::optional<int> number;           // which beaker or cylinder, from 1
     std::optional<int> sameVesselAs;     // index of an earlier goal whose vessel this must be
-    std::vector<ContentCode> contents;   // accepted content codes; empty for any
+    std::vector<GoalContents> contents;  // accepted contents; empty for any
     std::vector<Condition> conditions;
     std::optional<bool> onBalance;  // on a switched-on balance
     std::optional<bool> meterIn, rodIn;

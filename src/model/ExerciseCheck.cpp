@@ -89,7 +89,8 @@ ExerciseCheck::Fit ExerciseCheck::FitOf(std::size_t goal, const BenchReadings& b
     check(vessel.pourPartner == NoItem);
     if (!g.contents.empty()) {
         bool found = false;
-        for (ContentCode code : g.contents) found = found || code == vessel.code;
+        for (const GoalContents& c : g.contents)
+            found = found || c.Matches(vessel.code, vessel.solid);
         check(found);
     }
     for (const Condition& c : g.conditions) {

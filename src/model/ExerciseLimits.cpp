@@ -15,20 +15,42 @@ bool IsVolume(Quantity q) {
 }
 
 // The highest concentration the meter can show for these contents in this unit: salt water
-// saturates at 36 %w/v, sugar water at 100 %w/v, and no share of ethanol passes 100 %v/v.
+// saturates at 36 %w/v, a further solid's solution at its own figure, sugar water at 100 %w/v
+// (the meter's most), and no share of ethanol passes 100 %v/v.
 Real ConcentrationCeiling(const Goal& goal) {
     if (goal.contents.empty()) return 100;
     Real ceiling = 0;
-    for (ContentCode code : goal.contents)
-        ceiling = std::max(ceiling, code == ContentCode::WaterSalt ? Saturation::Salt : 100.0L);
+    for (const GoalContents& c : goal.contents) {
+        Real most = 100;
+        if (c.code == ContentCode::WaterSalt) most = Saturation::Salt;
+        if (c.code == ContentCode::WaterSolid && c.solid)
+            most = std::min(most, SaturationInWater(*c.solid));
+        ceiling = std::max(ceiling, most);
+    }
     return ceiling;
 }
 
 // Contents the graduated cylinder never holds: it takes no solid from a box, and from a beaker
 // holding a solid in ethanol only the ethanol comes over.
-bool CylinderHolds(ContentCode code) {
-    return code != ContentCode::Salt && code != ContentCode::Sugar &&
-           code != ContentCode::EthanolSalt && code != ContentCode::EthanolSugar;
+bool CylinderHolds(const GoalContents& c) {
+    switch (c.code) {
+        case ContentCode::Salt:
+        case ContentCode::Sugar:
+        case ContentCode::Solid:
+        case ContentCode::EthanolSalt:
+        case ContentCode::EthanolSugar:
+        case ContentCode::EthanolSolid:
+            return false;
+        case ContentCode::Empty:
+        case ContentCode::Water:
+        case ContentCode::Ethanol:
+        case ContentCode::WaterSalt:
+        case ContentCode::WaterEthanol:
+        case ContentCode::WaterSugar:
+        case ContentCode::WaterSolid:
+            return true;
+    }
+    return true;
 }
 
 void CheckCondition(const Goal& goal, const Condition& c, std::vector<GoalProblem>& problems) {
@@ -42,9 +64,10 @@ void CheckCondition(const Goal& goal, const Condition& c, std::vector<GoalProble
     if (b.min && *b.min > ConcentrationCeiling(goal))
         problems.push_back(
             {GoalProblemKind::ConcentrationLimit, c.quantity, ConcentrationCeiling(goal)});
-    const bool unitFits = goal.contents.empty() ||
-                          std::any_of(goal.contents.begin(), goal.contents.end(),
-                                      [&](ContentCode code) { return UnitOfCode(code) == c.unit; });
+    const bool unitFits =
+        goal.contents.empty() ||
+        std::any_of(goal.contents.begin(), goal.contents.end(),
+                    [&](const GoalContents& g) { return UnitOfCode(g.code) == c.unit; });
     if (!unitFits) problems.push_back({GoalProblemKind::UnitOfContents, c.quantity});
 }
 

@@ -37,7 +37,7 @@ namespace {
 // The one liquid a goal is about, when its contents name that liquid alone.
 std::optional<ContentCode> LiquidAlone(const Goal& goal) {
     if (goal.contents.size() != 1) return std::nullopt;
-    const ContentCode code = goal.contents.front();
+    const ContentCode code = goal.contents.front().code;
     if (code == ContentCode::Water || code == ContentCode::Ethanol) return code;
     return std::nullopt;
 }

@@ -46,18 +46,41 @@ constexpr std::array<std::pair<const char*, ContentCode>, 10> ContentNames{{
     {"ethanol-sugar", ContentCode::EthanolSugar},
 }};
 
-ContentCode ContentsCode(const QJsonValue& value, const QString& path) {
+// A further solid of the catalogue is named as salt is: "potassium_nitrate" alone,
+// "potassium_nitrate-water" dissolved, "ethanol-potassium_nitrate" lying in ethanol.
+std::optional<GoalContents> FurtherSolidContents(const QString& name) {
+    struct Form {
+        const char *before, *after;
+        ContentCode code;
+    };
+    constexpr Form forms[] = {{"", "-water", ContentCode::WaterSolid},
+                              {"ethanol-", "", ContentCode::EthanolSolid},
+                              {"", "", ContentCode::Solid}};
+    for (const Form& form : forms) {
+        const QLatin1String before(form.before), after(form.after);
+        const qsizetype length = name.size() - before.size() - after.size();
+        if (length <= 0 || !name.startsWith(before) || !name.endsWith(after)) continue;
+        const QString id = name.sliced(before.size(), length);
+        const Substance* solid = FindSubstance(id.toStdString());
+        if (solid && SolidCodeOf(*solid) == ContentCode::Solid)
+            return GoalContents{form.code, solid};
+    }
+    return std::nullopt;
+}
+
+GoalContents ContentsCode(const QJsonValue& value, const QString& path) {
     const QString name = StringAt(value, path);
     for (const auto& [known, code] : ContentNames)
         if (name == QLatin1String(known)) return code;
+    if (const std::optional<GoalContents> further = FurtherSolidContents(name)) return *further;
     throw Fault{path, ExerciseFileText::tr("άγνωστο περιεχόμενο «%1»").arg(name)};
 }
 
-std::vector<ContentCode> ContentsAt(const QJsonValue& value, const QString& path) {
+std::vector<GoalContents> ContentsAt(const QJsonValue& value, const QString& path) {
     if (!value.isArray()) return {ContentsCode(value, path)};
     const QJsonArray list = value.toArray();
     if (list.isEmpty()) throw Fault{path, ExerciseFileText::tr("η λίστα είναι κενή")};
-    std::vector<ContentCode> codes;
+    std::vector<GoalContents> codes;
     for (qsizetype i = 0; i < list.size(); ++i)
         codes.push_back(ContentsCode(list[i], Item(path, i)));
     return codes;

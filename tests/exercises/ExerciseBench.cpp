@@ -14,6 +14,7 @@ struct Placement {
 constexpr Placement Placements[] = {
     {Thing::Water, "CMWater", {5, 5}},          {Thing::Ethanol, "CMAlcohol", {92, 5}},
     {Thing::Salt, "CMSalt", {180, 5}},          {Thing::Sugar, "CMSugar", {180, 70}},
+    {Thing::CopperSulfate, "CMCopperSulfateBox", {180, 135}},
     {Thing::Meter, "CMPycnometer", {265, 5}},   {Thing::Rod, "CMRod", {305, 5}},
     {Thing::Beaker, "CMGlass250ml", {5, 200}},  {Thing::Beaker2, "CMGlass250ml", {100, 200}},
     {Thing::Cylinder, "CMCylinder", {460, 110}}, {Thing::Balance, "CMBalance", {320, 240}},

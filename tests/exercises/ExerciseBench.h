@@ -12,7 +12,7 @@
 #include "VesselScenario.h"
 
 // The things a script uses; each is placed on the bench the first time it is named.
-enum class Thing { Water, Ethanol, Salt, Sugar, Beaker, Beaker2, Cylinder, Balance, Meter, Rod };
+enum class Thing { Water, Ethanol, Salt, Sugar, CopperSulfate, Beaker, Beaker2, Cylinder, Balance, Meter, Rod };
 
 struct Action {
     enum class Kind { Pour, PourAll, Drop, SwitchOn, Type } kind;

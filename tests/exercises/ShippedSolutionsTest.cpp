@@ -23,6 +23,9 @@ const Solution Solutions[] = {
     {"04-weigh-salt", {Drop(T::Beaker, T::Balance), SwitchOn(), Pour(T::Salt, T::Beaker, 231)}},
     {"05-salt-water-10",
      {Pour(T::Water, T::Beaker, 200), Pour(T::Salt, T::Beaker, 463), Drop(T::Meter, T::Beaker)}},
+    {"16-copper-sulfate-5",  // 109 ticks of a box: 2.49 g of the blue crystals
+     {Pour(T::Water, T::Beaker, 100), Pour(T::CopperSulfate, T::Beaker, 109),
+      Drop(T::Meter, T::Beaker)}},
     {"06-sugar-water-20",
      {Pour(T::Water, T::Beaker, 100), Pour(T::Sugar, T::Beaker, 633), Drop(T::Meter, T::Beaker)}},
     {"07-saturated-salt",

@@ -326,7 +326,7 @@ TEST(ExerciseCheckTest, AGoalAboutOneLiquidReadsThatLiquidAndLeavesOutWhatDoesNo
 }
 
 TEST(ExerciseLimitsTest, GoalsNoBenchCanMeet) {
-    auto goal = [](VesselChoice vessel, std::vector<ContentCode> contents, Condition c) {
+    auto goal = [](VesselChoice vessel, std::vector<GoalContents> contents, Condition c) {
         Goal g;
         g.vessel = vessel;
         g.contents = std::move(contents);
@@ -342,6 +342,9 @@ TEST(ExerciseLimitsTest, GoalsNoBenchCanMeet) {
     const Condition ethanol40{Quantity::Concentration, Bound::Around(40, 1),
                               ConcentrationUnit::VolumePerVolume};
     const Condition crossed{Quantity::Density, {1.2L, 1.1L}};
+    const Substance& nitrate = SubstanceNamed("potassium_nitrate");  // 31.6 g per 100 ml
+    const Condition nitrate30{Quantity::Concentration, Bound::Around(30, 1),
+                              ConcentrationUnit::WeightPerVolume};
     const Condition negative{Quantity::ContentsMass, {std::nullopt, -1.0L}};
     struct Case {
         const char* name;
@@ -366,6 +369,16 @@ TEST(ExerciseLimitsTest, GoalsNoBenchCanMeet) {
          GoalProblemKind::AboveCapacity},
         {"sugar in ethanol in the cylinder",
          goal(VesselChoice::Cylinder, {ContentCode::EthanolSugar}, ethanol40),
+         GoalProblemKind::ContentsNotInVessel},
+        {"potassium nitrate water past its saturation",
+         goal(VesselChoice::Beaker, {{ContentCode::WaterSolid, &nitrate}}, salt40),
+         GoalProblemKind::ConcentrationLimit},
+        {"potassium nitrate water at 30 %w/v",
+         goal(VesselChoice::Beaker, {{ContentCode::WaterSolid, &nitrate}}, nitrate30),
+         std::nullopt},
+        {"potassium nitrate in the cylinder",
+         goal(VesselChoice::Cylinder, {{ContentCode::Solid, &nitrate}},
+              {Quantity::Volume, Bound::Around(20, 1)}),
          GoalProblemKind::ContentsNotInVessel},
         {"lower limit above the upper", goal(VesselChoice::Any, {}, crossed),
          GoalProblemKind::EmptyRange},
@@ -421,6 +434,40 @@ TEST(ExerciseCheckTest, ReadsTheBenchModelThroughItsCommands) {
     EXPECT_EQ(Met(check), (std::vector<bool>{true, true}));
     EXPECT_EQ(*check.Goals()[1].values[0], 150);
     EXPECT_EQ(check.Goals()[1].vessel->number, 1);
+}
+
+}  // namespace
+
+namespace {
+
+// A goal may name one of the catalogue's further solids: its solution is met by that solid's
+// solution and by no other solid's, though both have the same code.
+TEST(ExerciseCheckTest, AGoalNamingAFurtherSolidIsMetByThatSolidAlone) {
+    const Substance& nitrate = SubstanceNamed("potassium_nitrate");
+    const Substance& copper = SubstanceNamed("copper_sulfate");
+    Goal goal;
+    goal.contents = {{ContentCode::WaterSolid, &nitrate}};
+    Exercise exercise;
+    exercise.goals = {goal};
+    struct Case {
+        const char* name;
+        ContentCode code;
+        const Substance* solid;
+        bool met;
+    };
+    const Case cases[] = {
+        {"potassium nitrate water", ContentCode::WaterSolid, &nitrate, true},
+        {"copper sulfate water", ContentCode::WaterSolid, &copper, false},
+        {"potassium nitrate in ethanol", ContentCode::EthanolSolid, &nitrate, false},
+        {"salt water", ContentCode::WaterSalt, nullptr, false},
+    };
+    for (const Case& c : cases) {
+        ExerciseCheck check(exercise);
+        VesselReading vessel = Beaker(1, c.code, 50);
+        vessel.solid = c.solid;
+        check.Update(Bench({vessel}), 0);
+        EXPECT_EQ(Met(check), std::vector<bool>{c.met}) << c.name;
+    }
 }
 
 }  // namespace

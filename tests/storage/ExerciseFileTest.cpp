@@ -53,7 +53,7 @@ TEST(ExerciseFileTest, AGoodFileIsReadWhole) {
     ASSERT_EQ(exercise.goals.size(), 1u);
     const Goal& goal = exercise.goals[0];
     EXPECT_EQ(goal.vessel, VesselChoice::Beaker);
-    EXPECT_EQ(goal.contents, std::vector<ContentCode>{ContentCode::WaterSalt});
+    EXPECT_EQ(goal.contents, std::vector<GoalContents>{ContentCode::WaterSalt});
     ASSERT_EQ(goal.conditions.size(), 2u);
     EXPECT_EQ(goal.conditions[1].quantity, Quantity::Concentration);
     EXPECT_EQ(goal.conditions[1].unit, ConcentrationUnit::WeightPerVolume);
@@ -98,6 +98,25 @@ TEST(ExerciseFileTest, ARangeIsReadWithTheConditionsThatUseIt) {
     EXPECT_EQ(mass.tolerance, static_cast<Real>(0.1));  // as JSON gives it, a double
 }
 
+// The catalogue's further solids are named as salt is, by their id in the catalogue.
+TEST(ExerciseFileTest, AGoalMayNameASolidOfTheCatalogue) {
+    QJsonObject file = GoodFile();
+    Goal1([](QJsonObject& g) {
+        g["contents"] = QJsonArray{"potassium_nitrate-water", "ethanol-copper_sulfate",
+                                   "potassium_permanganate", "salt-water"};
+        g["concentration"] = QJsonObject{{"value", 30}, {"tolerance", 1}, {"unit", "%w/v"}};
+    })(file);
+    auto read = ParseExercise(Json(file), "/teacher/nitrate.json");
+    ASSERT_TRUE(std::holds_alternative<Exercise>(read))
+        << std::get<ExerciseFileProblem>(read).Text().toStdString();
+    const std::vector<GoalContents> expected{
+        {ContentCode::WaterSolid, &SubstanceNamed("potassium_nitrate")},
+        {ContentCode::EthanolSolid, &SubstanceNamed("copper_sulfate")},
+        {ContentCode::Solid, &SubstanceNamed("potassium_permanganate")},
+        {ContentCode::WaterSalt}};
+    EXPECT_EQ(std::get<Exercise>(read).goals[0].contents, expected);
+}
+
 struct BadCase {
     const char* name;
     Change change;  // applied to the good file; null for the raw text below
@@ -133,6 +152,12 @@ TEST(ExerciseFileTest, BadFilesNameTheFieldAtFault) {
          "goals[1].vessel", "άγνωστο δοχείο «flask»"},
         {"unknown contents", Goal1([](QJsonObject& g) { g["contents"] = "vinegar"; }), {},
          "goals[1].contents", "άγνωστο περιεχόμενο «vinegar»"},
+        {"a liquid named as a solid",
+         Goal1([](QJsonObject& g) { g["contents"] = "ethanol-water"; }), {}, "goals[1].contents",
+         "άγνωστο περιεχόμενο «ethanol-water»"},
+        {"a further solid in an unknown liquid",
+         Goal1([](QJsonObject& g) { g["contents"] = "potassium_nitrate-vinegar"; }), {},
+         "goals[1].contents", "άγνωστο περιεχόμενο «potassium_nitrate-vinegar»"},
         {"unknown unit",
          Goal1([](QJsonObject& g) {
              g["concentration"] = QJsonObject{{"value", 10}, {"tolerance", 1}, {"unit", "%m/m"}};
