@@ -3,6 +3,7 @@
 #include <QScrollBar>
 
 #include "Instruments.h"
+#include "ItemViews.h"
 #include "RandomBenchImpl.h"
 #include "Services.h"
 #include "VesselItem.h"
@@ -10,26 +11,36 @@
 
 namespace {
 
-constexpr const char* kCommands[] = {"CMGlass250ml",
-                                     "CMCylinder",
-                                     "CMBalance",
-                                     "CMPycnometer",
-                                     "CMRod",
-                                     "CMWater",
-                                     "CMAlcohol",
-                                     "CMSugar",
-                                     "CMSalt",
-                                     "CMPotassiumNitrateBox",
-                                     "CMCopperSulfateBox",
-                                     "CMPotassiumPermanganateBox"};
+// The materials menu's commands: the bench's own items and the seed's four substances by their
+// names, then a bottle or box for every further substance of the catalogue, so that a substance
+// added to the catalogue is placed, poured and checked by the random runs too.
+const std::vector<std::string>& Commands() {
+    static const std::vector<std::string> commands = [] {
+        std::vector<std::string> names{"CMGlass250ml", "CMCylinder", "CMBalance",
+                                       "CMPycnometer", "CMRod",      "CMWater",
+                                       "CMAlcohol",    "CMSugar",    "CMSalt"};
+        for (const ItemKindView& view : ItemKindViews())
+            if (view.fromCatalogue) names.push_back(view.menuName);
+        return names;
+    }();
+    return commands;
+}
 
 // Every picture an item loads, by name.
-constexpr const char* kPictures =
-    "Glass250ml_Up7 Glass250ml_Down7 Cylinder100ml_Up7 Cylinder100ml_Down7 Balance7 Pycnometer7 "
-    "ROD7 NaClBox_Up7 NaClBox_Down7 SugarBox_Up7 SugarBox_Down7 WaterBottle_Up7 WaterBottle_Down7 "
-    "EthanolBottle_Up7 EthanolBottle_Down7 WASTEBOX7 PotassiumNitrateBox_Up7 "
-    "PotassiumNitrateBox_Down7 CopperSulfateBox_Up7 CopperSulfateBox_Down7 "
-    "PotassiumPermanganateBox_Up7 PotassiumPermanganateBox_Down7";
+QStringList PictureNames() {
+    QStringList names = QString(
+                            "Glass250ml_Up7 Glass250ml_Down7 Cylinder100ml_Up7 "
+                            "Cylinder100ml_Down7 Balance7 Pycnometer7 ROD7 NaClBox_Up7 "
+                            "NaClBox_Down7 SugarBox_Up7 SugarBox_Down7 WaterBottle_Up7 "
+                            "WaterBottle_Down7 EthanolBottle_Up7 EthanolBottle_Down7 WASTEBOX7")
+                            .split(' ');
+    for (const ItemKindView& view : ItemKindViews()) {
+        if (!view.fromCatalogue) continue;
+        const char* kind = SubstanceOf(view.kind)->containerKind;
+        names << QString("%1_Up7").arg(kind) << QString("%1_Down7").arg(kind);
+    }
+    return names;
+}
 
 // A crowded bench slows every check; past this many items a menu command becomes a right drag.
 constexpr int kMaxItems = 12;
@@ -38,9 +49,9 @@ constexpr int kMaxItems = 12;
 
 std::optional<Broken> RandomBench::Impl::Menu(const Action& a) {
     if (Items().size() >= kMaxItems) return RightDrag(a);
-    const char* command = kCommands[a.r[0] % std::size(kCommands)];
+    const std::string& command = Commands()[a.r[0] % Commands().size()];
     done << "menu " << command;
-    QAction* action = form->Substancespopup()->findChild<QAction*>(command);
+    QAction* action = form->Substancespopup()->findChild<QAction*>(QString::fromStdString(command));
     if (action) action->trigger();
     return std::nullopt;
 }
@@ -174,7 +185,7 @@ void RandomBench::Impl::Resize(const Action& a) {
 }
 
 void RandomBench::Impl::Pictures(const Action& a) {
-    const QStringList names = QString(kPictures).split(' ');
+    const QStringList names = PictureNames();
     QStringList missing;
     for (qsizetype i = 0; i < names.size() && a.r[0] % 2; ++i) {
         if ((a.r[1 + i / 8] >> (4 * (i % 8))) % 8 == 0) missing << names[i];
