@@ -61,11 +61,8 @@ void ShowWidgetState(TBenchItem& view, const SavedItem& s) {
     } else if (auto* c = qobject_cast<TReagentContainer*>(&view)) {
         RedrawAtFrame(*c, s.streamFrame);
     } else if (auto* r = qobject_cast<TRod*>(&view)) {
-        // A rod keeps its timer once it has stirred, and the timer is made by starting to stir.
-        if (s.rod->timer && !r->Timer) {
-            r->SetStirring(true);
-            r->Stirring = s.rod->stirring;
-        }
+        // A rod keeps its timer once it has stirred; a stirring one has asked for it already.
+        if (s.rod->timer && !r->Timer && !r->State().stirring) r->MakeTimer();
         r->Step = s.rod->step;
     }
 }

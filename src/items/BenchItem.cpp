@@ -68,8 +68,13 @@ void TBenchItem::EndDrag(TBenchItem*) {
     ToggleFocusRect();
 }
 
+QPoint TBenchItem::Home() const {
+    const Place& place = State().place;
+    return {place.homeLeft, place.homeTop};
+}
+
 void TBenchItem::GoHome() {
-    SetPosition(HomeLeft, HomeTop);
+    SetPosition(Home().x(), Home().y());
     BackInPlace();
 }
 
@@ -97,8 +102,6 @@ void TBenchItem::BackInPlace() {
 
 void TBenchItem::ShowRebuilt(const Place& place) {
     Model().SetHome(Id(), place.homeLeft, place.homeTop);
-    HomeLeft = place.homeLeft;
-    HomeTop = place.homeTop;
     SetPosition(place.left, place.top);
     ShowTilt();
     ShowContents();
@@ -107,9 +110,7 @@ void TBenchItem::ShowRebuilt(const Place& place) {
 }
 
 void TBenchItem::SetHomeHere() {
-    HomeLeft = Left();
-    HomeTop = Top();
-    Model().SetHome(Id(), HomeLeft, HomeTop);
+    Model().SetHome(Id(), Left(), Top());
 }
 
 void TBenchItem::moveEvent(QMoveEvent* event) {

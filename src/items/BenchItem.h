@@ -78,6 +78,8 @@ public:
     virtual void GoHome();
     // Where the next return home goes: here.
     void SetHomeHere();
+    // Where it goes back to, as the bench model keeps it.
+    QPoint Home() const;
     // On the rim of the receiver, its spout over the middle, in front of the other items while
     // it pours.
     void PutOnRimOf(const TBenchItem& receiver);
@@ -107,7 +109,6 @@ public:
     std::optional<QImage> Image;  // nullopt when the picture is missing
     int GrabX = 0, GrabY = 0;
     bool Moving = false;
-    int HomeLeft = 0, HomeTop = 0;
 
 protected:
     // Loads a picture into Image and takes its size (half its width when halfWidth); when it is

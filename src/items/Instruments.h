@@ -107,11 +107,14 @@ class TRod final : public TProbe {
 public:
     explicit TRod(QWidget* bench);
 
-    bool Stirring = false;
     int Step = 1;
     QTimer* Timer = nullptr;
 
-    void SetStirring(bool value);
+    // Starts the swing's timer for a stir, once a stir: where no timer can be had, the user is
+    // told once, and the next stir asks again.
+    void StartTimer();
+    // Makes the swing's timer, or tells the user there is none to be had.
+    void MakeTimer();
     void StirTick();
 
     void ShowStirring() override;
@@ -149,4 +152,6 @@ private:
     void BeginSwing(StirPath path);
     // The widget is the rod's own size again, where the rod shows.
     void EndSwing();
+
+    bool timerAsked_ = false;  // this stir has asked for its timer
 };

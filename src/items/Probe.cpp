@@ -41,7 +41,7 @@ void TProbe::MouseDown(Qt::MouseButton button, QPoint pos) {
     if (button == Qt::LeftButton) {
         // A left press first takes the probe back to where its last move ended.
         StartMove(pos);
-        SetPosition(HomeLeft, HomeTop);
+        SetPosition(Home().x(), Home().y());
     } else if (button == Qt::RightButton) {
         StartDrag(pos);  // home is kept: it is only where a move ended
     }

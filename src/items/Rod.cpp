@@ -10,17 +10,15 @@ TRod::TRod(QWidget* bench) : TProbe(bench, ItemKind::Rod) {
     LoadImage("ROD7", "Rod image not loaded");
 }
 
-void TRod::SetStirring(bool value) {
-    if (value == Stirring) return;
-    Stirring = value;
-    if (value == 1) {
-        if (Timer) return;
-        Timer = CreateTimer(this, 50, [this] { StirTick(); });
-        if (!Timer) ShowMessage("No more Timers");
-    } else if (value == 0) {
-        delete Timer;
-        Timer = nullptr;
-    }
+void TRod::StartTimer() {
+    if (timerAsked_) return;
+    timerAsked_ = true;
+    if (!Timer) MakeTimer();
+}
+
+void TRod::MakeTimer() {
+    Timer = CreateTimer(this, 50, [this] { StirTick(); });
+    if (!Timer) ShowMessage("No more Timers");
 }
 
 void TRod::StirTick() {
@@ -36,10 +34,10 @@ void TRod::StirTick() {
 
 void TRod::ShowStirring() {
     if (State().stirring) {
-        SetStirring(true);
+        StartTimer();
         return;
     }
-    Stirring = false;
+    timerAsked_ = false;
     Step = 1;
     EndSwing();
     // The timer stays: its ticks do nothing without a vessel, and the next stir reuses it.

@@ -417,7 +417,7 @@ void TVessel::PlaceProbe(TBenchItem* probe) {
 }
 
 void TVessel::GoHome() {
-    SetPosition(HomeLeft, HomeTop);
+    SetPosition(Home().x(), Home().y());
     BackInPlace();
     PlacePycnometer(false);
     PlaceRod(false);

@@ -154,7 +154,7 @@ TEST_F(BalanceTest, MovesWithTheLeftButtonAndRemembersWhereItStopped) {
     LeftMove(balance, QPoint(50, 10));
     LeftRelease(balance, QPoint(20, 20));
     EXPECT_EQ(balance->pos(), QPoint(180, 190));
-    EXPECT_EQ(QPoint(balance->HomeLeft, balance->HomeTop), QPoint(180, 190));
+    EXPECT_EQ(balance->Home(), QPoint(180, 190));
     EXPECT_FALSE(balance->Moving);
 }
 

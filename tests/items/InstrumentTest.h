@@ -60,8 +60,7 @@ protected:
         if (items.isEmpty()) return nullptr;
         Item* item = items.last();
         item->SetPosition(left, top);
-        item->HomeLeft = left;
-        item->HomeTop = top;
+        item->Model().SetHome(item->Id(), left, top);
         return item;
     }
 

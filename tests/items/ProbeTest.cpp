@@ -48,7 +48,7 @@ TYPED_TEST(ProbeTest, TheFirstPressJumpsHomeThenTheProbeFollowsTheMouse) {
     this->LeftMove(probe, QPoint(3 + 40, 20 + 30));
     EXPECT_EQ(probe->pos(), QPoint(40, 30));
     this->LeftRelease(probe, QPoint(3, 20));
-    EXPECT_EQ(QPoint(probe->HomeLeft, probe->HomeTop), QPoint(40, 30));
+    EXPECT_EQ(probe->Home(), QPoint(40, 30));
 }
 
 TYPED_TEST(ProbeTest, ARightDragKeepsItsHome) {
@@ -56,7 +56,7 @@ TYPED_TEST(ProbeTest, ARightDragKeepsItsHome) {
     probe->SetPosition(60, 40);
     this->RightDrag(probe, QPoint(3, 20), QPoint(250, 50));
     EXPECT_EQ(probe->pos(), QPoint(60, 40));
-    EXPECT_EQ(QPoint(probe->HomeLeft, probe->HomeTop), QPoint(0, 0));
+    EXPECT_EQ(probe->Home(), QPoint(0, 0));
     EXPECT_FALSE(probe->FocusRectShown());
 }
 

@@ -117,8 +117,7 @@ TEST_F(PycnometerTest, InAVesselItShowsItsConcentrationAndAtHomeZero) {
         TVessel* vessel = Make<TVessel>(c.command, 100, 5);
         FillWithWater(vessel, 40);
         TPycnometer* meter = NewMeter();
-        meter->HomeLeft = 300;
-        meter->HomeTop = 20;
+        meter->Model().SetHome(meter->Id(), 300, 20);
         const QImage home = Shot(meter);
         RightDragOnto(meter, vessel);
         ASSERT_EQ(meter->Vessel(), vessel);

@@ -177,8 +177,7 @@ TEST_F(ReagentContainerTest, ReturnHomeStandsUprightWhereTheDragBegan) {
     for (const Kind& kind : kKinds) {
         SCOPED_TRACE(kind.command);
         TReagentContainer* item = Make(kind.command);
-        item->HomeLeft = 30;
-        item->HomeTop = 40;
+        item->Model().SetHome(item->Id(), 30, 40);
         auto* beaker = new TGlass250ml(Surface());
         beaker->SetPosition(200, 150);
         beaker->DragDrop(item, {5, 5});

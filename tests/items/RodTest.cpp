@@ -43,7 +43,7 @@ TEST_F(RodTest, SwingsLeftAndBackAlongItsPath) {
         TRod* rod = NewRod();
         TVessel* vessel = VesselWithRod(c.command, rod);
         ASSERT_EQ(rod->Vessel(), vessel);
-        EXPECT_TRUE(rod->Stirring);
+        EXPECT_TRUE(rod->State().stirring);
         EXPECT_NE(rod->Timer, nullptr);
         const QPoint start = rod->ShownRect().topLeft();
         for (int i = 0; i < c.ticks; ++i) rod->StirTick();
@@ -76,8 +76,7 @@ TEST_F(RodTest, StirringChangesNothingInTheVessel) {
 
 TEST_F(RodTest, BackHomeItKeepsItsTimerButStandsStillAndStartsAfreshNextTime) {
     TRod* rod = NewRod();
-    rod->HomeLeft = 300;
-    rod->HomeTop = 20;
+    rod->Model().SetHome(rod->Id(), 300, 20);
     TVessel* vessel = VesselWithRod("CMGlass250ml", rod);
     for (int i = 0; i < 7; ++i) rod->StirTick();
     QTimer* timer = rod->Timer;
@@ -86,7 +85,7 @@ TEST_F(RodTest, BackHomeItKeepsItsTimerButStandsStillAndStartsAfreshNextTime) {
     LeftClick(vessel, QPoint(40, 60));
     EXPECT_TRUE((rod->Vessel() == nullptr));
     EXPECT_EQ(rod->ShownRect().topLeft(), QPoint(300, 20));
-    EXPECT_FALSE(rod->Stirring);
+    EXPECT_FALSE(rod->State().stirring);
     EXPECT_EQ(rod->Step, 1);
     EXPECT_EQ(rod->Timer, timer);
     rod->StirTick();
@@ -105,16 +104,16 @@ TEST_F(RodTest, WithoutATimerItStandsStillAndAsksOnlyOnce) {
     TRod* rod = NewRod();
     TVessel* vessel = VesselWithRod("CMGlass250ml", rod);
     EXPECT_EQ(Messages(), QStringList{"No more Timers"});
-    EXPECT_TRUE(rod->Stirring);
+    EXPECT_TRUE(rod->State().stirring);
     EXPECT_EQ(rod->Timer, nullptr);
-    rod->SetStirring(true);
+    rod->StartTimer();
     EXPECT_EQ(Messages().size(), 1);
 
     // Once sent home, the next stir tries again.
     SetTimersAvailable(true);
     LeftClick(vessel, QPoint(40, 60));
     ASSERT_EQ(rod->Vessel(), nullptr);
-    rod->SetStirring(true);
+    rod->StartTimer();
     EXPECT_NE(rod->Timer, nullptr);
 }
 
@@ -158,7 +157,7 @@ TEST_F(RodTest, AMissingPictureLeavesAPlainSquareThatStillStirs) {
 TEST_F(RodTest, StirringItIsWhereItShowsAndNowhereElseInItsSwing) {
     TRod* rod = NewRod();
     TVessel* vessel = VesselWithRod("CMGlass250ml", rod);
-    vessel->HomeTop = 200;  // the rod's top within the window
+    vessel->Model().SetHome(vessel->Id(), vessel->Home().x(), 200);  // the rod's top within the window
     vessel->GoHome();
     for (int i = 0; i < 20; ++i) rod->StirTick();
     const QRect shown = rod->ShownRect();
@@ -224,8 +223,7 @@ TEST_F(RodTest, ItsVesselComingHomeTakesTheSwingAlong) {
     TVessel* vessel = VesselWithRod("CMGlass250ml", rod);
     const QPoint standing = rod->ShownRect().topLeft();
     for (int i = 0; i < 30; ++i) rod->StirTick();
-    vessel->HomeLeft += 50;
-    vessel->HomeTop += 20;
+    vessel->Model().SetHome(vessel->Id(), vessel->Home().x() + 50, vessel->Home().y() + 20);
     vessel->GoHome();
     ASSERT_EQ(rod->Vessel(), vessel);
     EXPECT_EQ(rod->ShownRect().topLeft(), standing + QPoint(50, 20));

@@ -202,7 +202,7 @@ TEST_F(VesselItemTest, MeterAndRodStandInsideBehindTheGlass) {
         EXPECT_EQ(rod->ShownRect().topLeft(),
                   QPoint(200 + (v->width() - rod->width()) / 2 + c.rodShift,
                          240 + v->height() - rod->height() - 5));
-        EXPECT_TRUE(rod->Stirring);
+        EXPECT_TRUE(rod->State().stirring);
         EXPECT_TRUE(Behind(rod, v));
         // Neither counts as a pour.
         EXPECT_EQ(v->PourPartner(), nullptr);

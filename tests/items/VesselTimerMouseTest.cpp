@@ -57,8 +57,7 @@ TEST_F(VesselItemTest, WithoutTimersThePourWaitsForAClick) {
 TEST_F(VesselItemTest, ThePourCanEndInsideItsOwnTick) {
     TVessel* v = Make(Kind::Cylinder, {200, 240});
     auto* bottle = Put<TWaterBottle>({20, 30});
-    bottle->HomeLeft = 20;
-    bottle->HomeTop = 30;
+    bottle->Model().SetHome(bottle->Id(), 20, 30);
     bottle->SetAmount(0.3L);
     v->DragDrop(bottle, {5, 5});
     QPointer<QTimer> timer = v->Timer;
@@ -90,8 +89,7 @@ TEST_F(VesselItemTest, DestroyingAPouringVesselTakesItsTimerNotTheSound) {
 TEST_F(VesselItemTest, LeftClickEndsAPourWhereItIs) {
     TVessel* v = Make(Kind::Beaker, {200, 240});
     auto* box = Put<TNaClBox>({20, 30});
-    box->HomeLeft = 20;
-    box->HomeTop = 30;
+    box->Model().SetHome(box->Id(), 20, 30);
     v->DragDrop(box, {5, 5});
     Ticks(v, 30);
     LeftClick(v);
@@ -114,7 +112,7 @@ TEST_F(VesselItemTest, LeftDragMovesAndSavesHome) {
     // Positions are the pointer's within the vessel, which has followed it.
     LeftRelease(v, {12, 10});
     EXPECT_EQ(v->pos(), QPoint(222, 105));
-    EXPECT_EQ(QPoint(v->HomeLeft, v->HomeTop), QPoint(222, 105));
+    EXPECT_EQ(v->Home(), QPoint(222, 105));
 }
 
 TEST_F(VesselItemTest, TiltedVesselIgnoresPresses) {
@@ -135,7 +133,7 @@ TEST_F(VesselItemTest, RightPressDragsOnlyAFreeVessel) {
     TVessel* v = Make(Kind::Beaker, {200, 240});
     QTest::mousePress(v, Qt::RightButton, Qt::NoModifier, {10, 10});
     EXPECT_TRUE(DragManager::Instance().IsSource(v));
-    EXPECT_EQ(QPoint(v->HomeLeft, v->HomeTop), QPoint(200, 240));
+    EXPECT_EQ(v->Home(), QPoint(200, 240));
     QTest::mouseRelease(v, Qt::RightButton, Qt::NoModifier, {10, 10});
     EXPECT_FALSE(DragManager::Instance().IsDragging());
     EXPECT_FALSE(v->FocusRectShown());
@@ -144,7 +142,7 @@ TEST_F(VesselItemTest, RightPressDragsOnlyAFreeVessel) {
     v->SetPosition(210, 240);
     QTest::mousePress(v, Qt::RightButton, Qt::NoModifier, {10, 10});
     EXPECT_FALSE(DragManager::Instance().IsDragging());
-    EXPECT_EQ(QPoint(v->HomeLeft, v->HomeTop), QPoint(200, 240));
+    EXPECT_EQ(v->Home(), QPoint(200, 240));
 }
 
 // --- Density -------------------------------------------------------------------------------
@@ -186,8 +184,7 @@ TEST_F(VesselItemTest, DoubleClickShowsTheBeakersDensity) {
 TEST_F(VesselItemTest, AClickThatLetsGoWaitsToSeeWhetherItIsADoubleClick) {
     form->resize(900, 700);
     TVessel* beaker = Holding(Make(Kind::Beaker, {200, 150}), ContentCode::Water, 100);
-    beaker->HomeLeft = 200;
-    beaker->HomeTop = 150;
+    beaker->Model().SetHome(beaker->Id(), 200, 150);
     auto* balance = Put<TBalance>({150, 350});
     auto* meter = Put<TPycnometer>({10, 10});
     beaker->DragDrop(meter, {5, 5});

@@ -62,7 +62,7 @@ TEST_F(ContainerMouseTest, RightClickWithoutMovingFlashesTheFocusRectangleAndSav
         RightPress(item, {10, 10});
         EXPECT_TRUE(item->FocusRectShown());
         EXPECT_NE(item->grab().toImage(), before);
-        EXPECT_EQ(QPoint(item->HomeLeft, item->HomeTop), QPoint(120, 30));
+        EXPECT_EQ(item->Home(), QPoint(120, 30));
         EXPECT_FALSE(Drag().Started());
         RightRelease(OnBench(item, {10, 10}));
         EXPECT_FALSE(item->FocusRectShown());
@@ -178,7 +178,7 @@ TEST_F(ContainerMouseTest, MovedContainerFollowsThePointerEvenOutsideItself) {
     EXPECT_FALSE(bottle->Moving);
     EXPECT_EQ(bottle->pos(), QPoint(230, 80));
     // A move is not a drag: home stays where it was.
-    EXPECT_EQ(QPoint(bottle->HomeLeft, bottle->HomeTop), QPoint(0, 0));
+    EXPECT_EQ(bottle->Home(), QPoint(0, 0));
 }
 
 TEST_F(ContainerMouseTest, ReleaseBeforeTheThresholdIsAnEndOfDragWithNoTarget) {
@@ -229,7 +229,7 @@ TEST_F(ContainerMouseTest, PouringContainerIgnoresPressesAndGoesHomeWhereItWasPi
     EXPECT_FALSE(bottle->FocusRectShown());
     RightRelease({20, 300});
     EXPECT_EQ(bottle->geometry(), pouring);
-    EXPECT_EQ(QPoint(bottle->HomeLeft, bottle->HomeTop), QPoint(10, 10));
+    EXPECT_EQ(bottle->Home(), QPoint(10, 10));
 
     LeftClick(beaker, {40, 80});  // ends the pour
     EXPECT_FALSE(bottle->Tilted);
@@ -251,7 +251,7 @@ TEST_F(ContainerMouseTest, ContainerWithoutItsPictureStillMovesDragsAndIsThrownA
         EXPECT_TRUE(item->FocusRectShown());
         RightRelease({65, 45});
         EXPECT_FALSE(item->FocusRectShown());
-        EXPECT_EQ(QPoint(item->HomeLeft, item->HomeTop), QPoint(60, 40));
+        EXPECT_EQ(item->Home(), QPoint(60, 40));
         RightDragOnto(item, Bin());
         Settle();
         EXPECT_TRUE(item.isNull());

@@ -188,7 +188,7 @@ void CheckInstrument(Rules& rules, TBenchItem* item) {
         if (TVessel* v = rod->Vessel()) {
             rules.OnBench(rod, "Vessel", v);
             rules.Expect(v->Rod() == rod, "rod and vessel disagree", rod, ".Vessel = ", v);
-            rules.Expect(rod->Stirring, "rod in a vessel not stirring", rod);
+            rules.Expect(rod->State().stirring, "rod in a vessel not stirring", rod);
         }
     } else if (auto* balance = qobject_cast<TBalance*>(item)) {
         if (TVessel* v = balance->Load()) {
