@@ -68,6 +68,16 @@ std::vector<NotebookRow> BusyRows(std::size_t count) {
     return rows;
 }
 
+// The notebook window on the screen and its graph, or null with the benchmark skipped when the
+// graph module is not there.
+GraphCanvas* ShownCanvas(NotebookWindow& window, benchmark::State& state) {
+    window.show();
+    QApplication::processEvents();
+    GraphCanvas* canvas = window.Graph->Canvas();
+    if (!canvas) state.SkipWithError("no graph module");
+    return canvas;
+}
+
 // The graph of 100 000 rows drawn anew, as when the pupil picks another column: the figure read
 // off the rows, handed to the chart, and the chart painted.
 void BM_NotebookGraphRedrawAt100000Rows(benchmark::State& state) {
@@ -76,13 +86,8 @@ void BM_NotebookGraphRedrawAt100000Rows(benchmark::State& state) {
     full.notebook = BusyRows(Notebook::MaxRows);
     bench.Restore(full);
     NotebookWindow window(bench);
-    window.show();
-    QApplication::processEvents();
-    GraphCanvas* canvas = window.Graph->Canvas();
-    if (!canvas) {
-        state.SkipWithError("no graph module");
-        return;
-    }
+    GraphCanvas* canvas = ShownCanvas(window, state);
+    if (!canvas) return;
     bool volume = false;
     for (auto _ : state) {
         volume = !volume;
@@ -101,13 +106,8 @@ BENCHMARK(BM_NotebookGraphRedrawAt100000Rows)->Unit(benchmark::kMillisecond);
 void LiveGraphStep(benchmark::State& state, bool outgrown) {
     BenchModel bench;
     NotebookWindow window(bench);
-    window.show();
-    QApplication::processEvents();
-    GraphCanvas* canvas = window.Graph->Canvas();
-    if (!canvas) {
-        state.SkipWithError("no graph module");
-        return;
-    }
+    GraphCanvas* canvas = ShownCanvas(window, state);
+    if (!canvas) return;
     GraphFigure figure{QStringLiteral("t (s)"), QStringLiteral("V (ml)"), {}};
     for (int line = 0; line < 5; ++line) {
         GraphLine points{QStringLiteral("beaker %1").arg(line + 1), {}};
