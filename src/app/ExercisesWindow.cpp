@@ -123,14 +123,15 @@ QWidget* ExercisesWindow::CreateExercisePane() {
     connect(ReportButton, &QPushButton::clicked, this, &ExercisesWindow::AskForReport);
     RestartButton = new QPushButton(tr("Από την αρχή"), pane);
     connect(RestartButton, &QPushButton::clicked, this, &ExercisesWindow::Restart);
-    // Starting again is about the exercise, the name about the report: each on its own row, so
-    // the name has room even in a narrow window.
+    // Starting again is about the exercise, the name about the report: each on rows of their
+    // own, the name across the whole pane, so that it has room even in a narrow window (beside
+    // the report's button a 1024-pixel screen left it half its placeholder).
     auto* hintRow = new QHBoxLayout;
     hintRow->addWidget(HintButton);
     hintRow->addStretch(1);
     hintRow->addWidget(RestartButton);
     auto* reportRow = new QHBoxLayout;
-    reportRow->addWidget(PupilName, 1);
+    reportRow->addStretch(1);
     reportRow->addWidget(ReportButton);
     layout->addWidget(Title);
     layout->addWidget(Statement);
@@ -140,6 +141,7 @@ QWidget* ExercisesWindow::CreateExercisePane() {
     layout->addWidget(Checklist);
     layout->addWidget(Result);
     layout->addStretch(1);
+    layout->addWidget(PupilName);
     layout->addLayout(reportRow);
     return pane;
 }
