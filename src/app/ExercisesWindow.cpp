@@ -46,6 +46,7 @@ ExercisesWindow::ExercisesWindow(ExerciseCatalogue catalogue, BenchReader readBe
     auto* layout = new QHBoxLayout(this);
     layout->addWidget(CreateListPane());
     layout->addWidget(CreateExercisePane(), 1);
+    ShowListTitles();
     resize(640, 420);
     ChooseRow(-1);
 }
@@ -190,7 +191,13 @@ Exercise ExercisesWindow::PupilsExercise(int row) const {
     });
 }
 
+void ExercisesWindow::ShowListTitles() {
+    for (int row = 0; row < List->count(); ++row)
+        List->item(row)->setText(ExerciseText::In(PupilsExercise(row).title));
+}
+
 void ExercisesWindow::DrawAgain() {
+    ShowListTitles();
     if (!check_ || check_->Definition().numbers.empty()) return;
     const Exercise again = PupilsExercise(chosenRow_);
     if (again.drawn == check_->Definition().drawn) return;

@@ -79,6 +79,8 @@ private:
     // The chosen exercise with the numbers of the pupil named now.
     QString PupilKey() const;
     Exercise PupilsExercise(int row) const;
+    // The list's titles with the numbers of the pupil named now: a raw "{salt}" means nothing.
+    void ShowListTitles();
     void DrawAgain();
     void ShowProgress(int row);
     void Restart();

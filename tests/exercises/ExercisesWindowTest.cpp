@@ -289,6 +289,7 @@ TEST_F(ExerciseBench, EachPupilGetsNumbersOfTheirOwnInTheStatementTheCheckAndThe
     window->PupilName->setText("Σοφία");
     emit window->PupilName->editingFinished();
     EXPECT_EQ(window->Title->text(), "Το δικό σου αλάτι: 12 g");
+    EXPECT_EQ(window->List->currentItem()->text(), window->Title->text()) << "the list's title too";
     EXPECT_EQ(window->Checklist->Rows().at(1).text->text(), "12 g αλάτι στο ποτήρι");
     // 556 ticks of 0.0216 g: 12.01 g, the pupil's own number.
     Run({Drop(T::Beaker, T::Balance), SwitchOn(), Pour(T::Salt, T::Beaker, 556)});
