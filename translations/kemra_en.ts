@@ -1415,6 +1415,30 @@
         <source>Αιθανόλη</source>
         <translation>Ethanol</translation>
     </message>
+    <message>
+        <source>Μεγέθυνση του πάγκου (Ctrl++, Ctrl+−, Ctrl+0)</source>
+        <translation>Zoom the bench (Ctrl++, Ctrl+−, Ctrl+0)</translation>
+    </message>
+    <message>
+        <source>Μεγέθυνση</source>
+        <translation>Zoom in</translation>
+    </message>
+    <message>
+        <source>Σμίκρυνση</source>
+        <translation>Zoom out</translation>
+    </message>
+    <message>
+        <source>Κανονικό μέγεθος</source>
+        <translation>Usual size</translation>
+    </message>
+    <message>
+        <source>Μεγέθυνση του πάγκου</source>
+        <translation>Zoom the bench</translation>
+    </message>
+    <message>
+        <source>Ο πάγκος σε μεγέθυνση %1</source>
+        <translation>The bench zoomed to %1</translation>
+    </message>
 </context>
 <context>
     <name>TReagentContainer</name>

@@ -2,9 +2,11 @@
 #include "KemraForm.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
+#include <QLocale>
 #include <QMenu>
 #include <QPixmap>
 #include <QScreen>
@@ -39,7 +41,8 @@ namespace {
 
 // A flat speed button: the style draws the raised frame under the pointer, the glyph is drawn
 // at its own size, centred and pixel for pixel (the style would shrink it inside the frame and
-// blur it), one pixel down and right while pressed.
+// blur it), one pixel down and right while pressed. A button without a glyph shows its text
+// there.
 class TSpeedButton final : public QToolButton {
 public:
     using QToolButton::QToolButton;
@@ -53,12 +56,16 @@ protected:
         // The style's focus frame is a faint dotted line; the bench's own mark is seen.
         option.state &= ~QStyle::State_HasFocus;
         painter.drawComplexControl(QStyle::CC_ToolButton, option);
-        const QPixmap glyph = icon().pixmap(iconSize(), devicePixelRatioF(),
-                                            isEnabled() ? QIcon::Normal : QIcon::Disabled);
-        const QSize size = glyph.deviceIndependentSize().toSize();
         const int shift = isDown() ? 1 : 0;
-        painter.drawPixmap((width() - size.width()) / 2 + shift,
-                           (height() - size.height()) / 2 + shift, glyph);
+        if (icon().isNull()) {
+            painter.drawText(rect().translated(shift, shift), Qt::AlignCenter, text());
+        } else {
+            const QPixmap glyph = icon().pixmap(iconSize(), devicePixelRatioF(),
+                                                isEnabled() ? QIcon::Normal : QIcon::Disabled);
+            const QSize size = glyph.deviceIndependentSize().toSize();
+            painter.drawPixmap((width() - size.width()) / 2 + shift,
+                               (height() - size.height()) / 2 + shift, glyph);
+        }
         // The keyboard's mark, as the items wear it: a window that has just opened gives the
         // first button the focus, and a mouse user need not see it.
         if (hasFocus() && KeyboardInUse()) PaintFocusMark(painter, rect());
@@ -71,8 +78,10 @@ QToolButton* SpeedButton(QWidget* parent, const char* name, QRect geometry, cons
     button->setObjectName(name);
     button->setGeometry(geometry);
     button->setAutoRaise(true);  // flat until the pointer is over it
-    button->setIcon(LazyIconOf(glyph));
-    button->setIconSize(glyphSize);
+    if (glyph) {
+        button->setIcon(LazyIconOf(glyph));
+        button->setIconSize(glyphSize);
+    }
     button->setToolTip(hint);
     // Reached with Tab; a click leaves the focus where it was.
     button->setFocusPolicy(Qt::TabFocus);
@@ -80,12 +89,17 @@ QToolButton* SpeedButton(QWidget* parent, const char* name, QRect geometry, cons
     return button;
 }
 
+// A zoom factor as the zoom button and its menu show it: "1,5×" in Greek.
+QString ZoomText(const BenchZoom& zoom) {
+    return QStringLiteral("%1×").arg(QLocale().toString(zoom.Factor()));
+}
+
 }  // namespace
 
 TKemraForm::TKemraForm(QWidget* parent) : TChildForm(parent) {
     setObjectName("KemraForm");
     setWindowTitle(tr("Κέμρα"));
-    // 580 x 392 outside a usual frame: tall enough for every button of the strip.
+    // 580 x 392 outside a usual frame: tall enough for every button of the strip but the zoom's.
     setGeometry(191, 107, 572, 358);
     bench_->SetClock(&clock_);
     InstallAccessibleItems();
@@ -153,8 +167,8 @@ void TKemraForm::CleanByKeys() {
 }
 
 bool TKemraForm::focusNextPrevChild(bool next) {
-    QList<QWidget*> chain{CleanSB, SubstancesSB, ExercisesSB, OpenSB,     SaveSB,
-                          SaveAsSB, UndoSB,      RedoSB,      NotebookSB, HelpSB};
+    QList<QWidget*> chain{CleanSB, SubstancesSB, ExercisesSB, OpenSB, SaveSB, SaveAsSB,
+                          UndoSB,  RedoSB,       NotebookSB,  ZoomSB, HelpSB};
     if (ScrollBox) {
         for (TBenchItem* item : ScrollBox->ItemsInOrder()) chain.append(item);
     }
@@ -184,6 +198,7 @@ void TKemraForm::CreateToolStrip() {
                               QSize(32, 32), tr("Ασκήσεις (Ctrl+E)"));
     connect(ExercisesSB, &QToolButton::clicked, this, &TKemraForm::ExercisesSBClick);
     CreateFileButtons();
+    CreateZoomButton();
     // Help sits at the foot of the strip, under a groove of its own (placed by LayoutChildren).
     helpGroove_ = ScrollBoxPanel->AddGroove(0, 0, 57);
     HelpSB = SpeedButton(ScrollBoxPanel, "HelpSB", QRect(1, 0, 34, 34), "HELPSB", QSize(32, 32),
@@ -226,6 +241,79 @@ void TKemraForm::CreateFileButtons() {
     connect(NotebookSB, &QToolButton::clicked, this, &TKemraForm::NotebookSBClick);
 }
 
+void TKemraForm::CreateZoomButton() {
+    // Placed by LayoutChildren.
+    zoomGroove_ = ScrollBoxPanel->AddGroove(0, 0, 57);
+    ZoomSB = SpeedButton(ScrollBoxPanel, "ZoomSB", QRect(1, 0, 34, 34), nullptr, QSize(),
+                         tr("Μεγέθυνση του πάγκου (Ctrl++, Ctrl+−, Ctrl+0)"));
+    QFont font = ZoomSB->font();
+    font.setBold(true);
+    font.setPixelSize(12);
+    ZoomSB->setFont(font);
+    connect(ZoomSB, &QToolButton::clicked, this,
+            [this] { ZoomMenu()->popup(ZoomSB->mapToGlobal(QPoint(ZoomSB->width(), 0))); });
+    const auto command = [this](const QString& text, const QList<QKeySequence>& keys,
+                                BenchZoom (*step)(const BenchZoom&)) {
+        auto* action = new QAction(text, this);
+        action->setShortcuts(keys);
+        action->setShortcutContext(Qt::WindowShortcut);
+        connect(action, &QAction::triggered, this,
+                [this, step] { SetZoom(step(ScrollBox->Zoom())); });
+        addAction(action);
+        return action;
+    };
+    // Ctrl+= is the plus key without its shift on many keyboards.
+    zoomActions_ = {
+        command(tr("Μεγέθυνση"),
+                {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)},
+                [](const BenchZoom& zoom) { return zoom.In(); }),
+        command(tr("Σμίκρυνση"), {QKeySequence(Qt::CTRL | Qt::Key_Minus)},
+                [](const BenchZoom& zoom) { return zoom.Out(); }),
+        command(tr("Κανονικό μέγεθος"), {QKeySequence(Qt::CTRL | Qt::Key_0)},
+                [](const BenchZoom&) { return BenchZoom(); }),
+    };
+    ShowZoom();
+}
+
+QMenu* TKemraForm::ZoomMenu() {
+    if (zoomMenu_) return zoomMenu_;
+    zoomMenu_ = new QMenu(this);
+    zoomMenu_->setObjectName("ZoomMenu");
+    zoomMenu_->setAccessibleName(tr("Μεγέθυνση του πάγκου"));
+    zoomMenu_->addActions(zoomActions_);
+    zoomMenu_->addSeparator();
+    auto* steps = new QActionGroup(zoomMenu_);
+    for (double factor : BenchZoom::Steps) {
+        QAction* action = zoomMenu_->addAction(ZoomText(BenchZoom(factor)));
+        action->setCheckable(true);
+        action->setActionGroup(steps);
+        action->setData(factor);
+        connect(action, &QAction::triggered, this, [this, factor] { SetZoom(BenchZoom(factor)); });
+    }
+    ShowZoom();
+    return zoomMenu_;
+}
+
+void TKemraForm::SetZoom(BenchZoom zoom) {
+    const bool binInCorner = bin_ && bin_->ShownRect().topLeft() == BinCorner();
+    ScrollBox->SetZoom(zoom);
+    if (binInCorner) MoveBinToCorner();
+    ShowZoom();
+}
+
+void TKemraForm::ShowZoom() {
+    const BenchZoom zoom = ScrollBox->Zoom();
+    ZoomSB->setText(ZoomText(zoom));
+    ZoomSB->setAccessibleDescription(tr("Ο πάγκος σε μεγέθυνση %1").arg(ZoomText(zoom)));
+    // At either end the step that way does nothing, and shows so.
+    zoomActions_[0]->setEnabled(zoom.In() != zoom);
+    zoomActions_[1]->setEnabled(zoom.Out() != zoom);
+    if (!zoomMenu_) return;
+    for (QAction* action : zoomMenu_->actions()) {
+        if (action->isCheckable()) action->setChecked(action->data().toDouble() == zoom.Factor());
+    }
+}
+
 QMenu* TKemraForm::Substancespopup() {
     if (!materials_) materials_ = CreateMenu();
     return materials_;
@@ -264,6 +352,14 @@ void TKemraForm::LayoutChildren() {
     const int helpTop = std::max(height() - 35, NotebookSB->geometry().bottom() + 3);
     HelpSB->move(1, helpTop);
     ScrollBoxPanel->MoveGroove(helpGroove_, helpTop - 2);
+    // The zoom's button stands above the help's, in a group of its own, where the strip has room
+    // for it: not in the first small window, which keeps the keys, but in any window a little
+    // taller and in a maximised or full-screen one. Hidden, its groove lies on the help's.
+    const int zoomTop = helpTop - 36;
+    const bool zoomShown = zoomTop - 2 > NotebookSB->geometry().bottom();
+    ZoomSB->move(1, zoomTop);
+    ZoomSB->setVisible(zoomShown);
+    ScrollBoxPanel->MoveGroove(zoomGroove_, (zoomShown ? zoomTop : helpTop) - 2);
     if (ScrollBox) ScrollBox->setGeometry(36, 0, width() - 36, height());
 }
 
@@ -292,8 +388,15 @@ bool TKemraForm::Filling() const {
     return windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen);
 }
 
+QPoint TKemraForm::BinCorner() const {
+    const QSize area = ScrollBox->Zoom().ToUnits(ScrollBox->size());
+    const QSize bin = bin_->Bounds().size();
+    return {area.width() - bin.width(), area.height() - bin.height()};
+}
+
 void TKemraForm::MoveBinToCorner() {
-    bin_->SetPosition(ScrollBox->width() - bin_->width(), ScrollBox->height() - bin_->height());
+    const QPoint corner = BinCorner();
+    bin_->SetPosition(corner.x(), corner.y());
 }
 
 void TKemraForm::ToggleFullScreen() {
@@ -350,6 +453,7 @@ bool TKemraForm::StartUpPending() const {
 void TKemraForm::closeEvent(QCloseEvent* event) {
     Keeper->CloseAutosave();
     KeepWindowState(*this);
+    KeepBenchZoom(ScrollBox->Zoom());
     TChildForm::closeEvent(event);
 }
 
@@ -373,11 +477,13 @@ void TKemraForm::CleanSBClick() {
     Sound().StopAll();
     // The newcomer's cue stays gone on the new bench once it has gone.
     const bool cue = ScrollBox->Cue().Shown();
+    const BenchZoom zoom = ScrollBox->Zoom();
     // Every item, its timers and pictures go with the bench.
     delete ScrollBox;
     ScrollBox = nullptr;
     bench_->Clean();
     CreateBench();
+    ScrollBox->SetZoom(zoom);
     if (!cue) ScrollBox->Cue().Fade();
     SetupBench();
     ScrollBox->show();

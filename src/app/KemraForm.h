@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "BenchModel.h"
+#include "BenchZoom.h"
 #include "ChildForm.h"
 #include "ProgramClock.h"
 #include "SavedBench.h"
@@ -48,6 +49,8 @@ public:
     QToolButton* RedoSB = nullptr;
     // The notebook, in a group of its own.
     QToolButton* NotebookSB = nullptr;
+    // The bench's zoom, showing the factor it is at; a click opens its menu.
+    QToolButton* ZoomSB = nullptr;
     QToolButton* HelpSB = nullptr;
     // The materials menu, made the first time it is asked for: the first frame does not show it.
     QMenu* Substancespopup();
@@ -99,6 +102,12 @@ public:
     void CleanByKeys();
     // F11: the whole screen, and back.
     void ToggleFullScreen();
+    // Draws the bench that many times larger (Ctrl+plus, Ctrl+minus, Ctrl+0, the zoom button).
+    // A bin in the bench's bottom-right corner stays in the corner.
+    void SetZoom(BenchZoom zoom);
+    // The zoom button's menu: larger, smaller, the usual size, and each step; made when it is
+    // first opened.
+    QMenu* ZoomMenu();
     // Shows a window that works beside the bench (exercises, notebook, help) there, where the
     // screen (its available area; the window's own screen without one) has room.
     void ShowBeside(QWidget* window);
@@ -124,12 +133,17 @@ protected:
 private:
     void CreateToolStrip();
     void CreateFileButtons();
+    void CreateZoomButton();
+    // The button and its menu show the bench's zoom.
+    void ShowZoom();
     QMenu* CreateMenu();
     void CreateShortcuts();
     void CreateBench();
     void SetupBench();
     void PlaceBin();
     void MoveBinToCorner();
+    // Where the bin stands in the visible area's bottom-right corner.
+    QPoint BinCorner() const;
     // Maximised or full screen.
     bool Filling() const;
     void LayoutChildren();
@@ -139,7 +153,11 @@ private:
     std::unique_ptr<BenchModel> bench_ = std::make_unique<BenchModel>();
     QPointer<TWastesBox> bin_;
     QMenu* materials_ = nullptr;
+    QMenu* zoomMenu_ = nullptr;
+    // Larger, smaller, the usual size: window shortcuts, and the first entries of the menu.
+    QList<QAction*> zoomActions_;
     int helpGroove_ = 0;  // the strip's groove above the help button
+    int zoomGroove_ = 0;  // and above the zoom's
     ExercisesWindow* exercises_ = nullptr;
     NotebookWindow* notebook_ = nullptr;
     THelpWindow* help_ = nullptr;

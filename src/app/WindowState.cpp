@@ -8,6 +8,7 @@
 namespace {
 
 const char* const GeometryKey = "window/geometry";
+const char* const ZoomKey = "bench/zoom";
 
 QSettings Settings() {
     return QSettings(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) +
@@ -24,4 +25,14 @@ void KeepWindowState(const QWidget& window) {
 void RestoreWindowState(QWidget& window) {
     const QByteArray kept = Settings().value(GeometryKey).toByteArray();
     if (!kept.isEmpty()) window.restoreGeometry(kept);
+}
+
+void KeepBenchZoom(const BenchZoom& zoom) {
+    Settings().setValue(ZoomKey, zoom.Factor());
+}
+
+BenchZoom KeptBenchZoom() {
+    bool number = false;
+    const double factor = Settings().value(ZoomKey).toDouble(&number);
+    return number ? BenchZoom(factor) : BenchZoom();
 }

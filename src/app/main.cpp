@@ -66,6 +66,7 @@ int main(int argc, char* argv[]) {
         QObject::connect(&form, &TKemraForm::Painted,
                          [] { QApplication::setWindowIcon(ProgramIcon()); });
         RestoreWindowState(form);
+        form.SetZoom(KeptBenchZoom());
         form.show();
         // The bench is kept in the user's data folder, and comes back from there.
         form.Keeper->AutosaveInto(

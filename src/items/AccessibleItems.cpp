@@ -38,7 +38,7 @@ public:
 
     // Where the item shows on the screen (a stirring rod's widget covers its whole swing).
     QRect rect() const override {
-        const QRect shown = Item()->ShownPart();
+        const QRect shown = Item()->Zoom().ToPixels(Item()->ShownPart());
         return QRect(Item()->mapToGlobal(shown.topLeft()), shown.size());
     }
 

@@ -69,12 +69,14 @@ void TBalance::Paint(QPainter& painter) {
         return;
     }
     const int half = Image->width() / 2;
-    painter.drawImage(QPoint(0, 0), *Image, QRect(SwitchedOn() ? half : 0, 0, half, height()));
+    painter.drawImage(QPoint(0, 0), *Image,
+                      QRect(SwitchedOn() ? half : 0, 0, half, Bounds().height()));
 }
 
 void TBalance::PutOnPan(TVessel& vessel) {
-    vessel.SetPosition(Left() + (width() - vessel.width()) / 2 - vessel.Description().panShift,
-                       Top() - vessel.height());
+    const QSize own = Bounds().size(), its = vessel.Bounds().size();
+    vessel.SetPosition(Left() + (own.width() - its.width()) / 2 - vessel.Description().panShift,
+                       Top() - its.height());
     vessel.PlacePycnometer(false);
     vessel.PlaceRodOnPan();
 }

@@ -6,6 +6,7 @@
 #include <QMoveEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <cmath>
 
 #include "Announcer.h"
 #include "BenchCue.h"
@@ -215,11 +216,13 @@ void TBench::UpdateRange() {
     // from the scrolled-away origin; items beyond the left or top edge are not scrolled to.
     const int sx = horizontalScrollBar()->value();
     const int sy = verticalScrollBar()->value();
+    // In bench units, as the scroll bars count; the bars and the area are judged in pixels.
     int right = 0, bottom = 0;
     for (const TBenchItem* item : Items()) {
         if (!item->isVisibleTo(viewport())) continue;
-        right = std::max(right, item->x() + item->width() + sx);
-        bottom = std::max(bottom, item->y() + item->height() + sy);
+        const QRect bounds = item->Bounds();
+        right = std::max(right, bounds.right() + 1 + sx);
+        bottom = std::max(bottom, bounds.bottom() + 1 + sy);
     }
     // A bar is needed only where the items reach past the area the bench has without bars.
     // Judged by the area the bars leave, the bin in the corner would keep both bars alive once
@@ -227,11 +230,12 @@ void TBench::UpdateRange() {
     const QSize full = maximumViewportSize();
     const int barWidth = verticalScrollBar()->sizeHint().width();
     const int barHeight = horizontalScrollBar()->sizeHint().height();
-    bool across = right > full.width(), down = bottom > full.height();
-    if (across && !down) down = bottom > full.height() - barHeight;
-    if (down && !across) across = right > full.width() - barWidth;
-    const int width = full.width() - (down ? barWidth : 0);
-    const int height = full.height() - (across ? barHeight : 0);
+    const int reachRight = zoom_.ToPixels(right), reachDown = zoom_.ToPixels(bottom);
+    bool across = reachRight > full.width(), down = reachDown > full.height();
+    if (across && !down) down = reachDown > full.height() - barHeight;
+    if (down && !across) across = reachRight > full.width() - barWidth;
+    const int width = zoom_.ToUnits(full.width() - (down ? barWidth : 0));
+    const int height = zoom_.ToUnits(full.height() - (across ? barHeight : 0));
     horizontalScrollBar()->setPageStep(width);
     verticalScrollBar()->setPageStep(height);
     horizontalScrollBar()->setSingleStep(8);
@@ -242,11 +246,12 @@ void TBench::UpdateRange() {
     updating_ = false;
 }
 
-bool TBench::MoveKeepsRange(const QWidget& item, QPoint from) const {
+bool TBench::MoveKeepsRange(const TBenchItem& item, QPoint from) const {
     if (!reach_) return false;
+    const QRect bounds = item.Bounds();
     const QPoint far = QPoint(horizontalScrollBar()->value(), verticalScrollBar()->value()) +
-                       QPoint(item.width(), item.height());
-    const QPoint before = from + far, now = item.pos() + far;
+                       QPoint(bounds.width(), bounds.height());
+    const QPoint before = zoom_.ToUnits(from) + far, now = bounds.topLeft() + far;
     return before.x() < reach_->x() && before.y() < reach_->y() && now.x() <= reach_->x() &&
            now.y() <= reach_->y();
 }
@@ -254,8 +259,31 @@ bool TBench::MoveKeepsRange(const QWidget& item, QPoint from) const {
 void TBench::scrollContentsBy(int dx, int dy) {
     const bool was = updating_;
     updating_ = true;  // the items' move events must not recompute the range meanwhile
-    viewport()->scroll(dx, dy);
+    const double factor = zoom_.Factor();
+    if (factor == std::floor(factor)) {
+        viewport()->scroll(dx * static_cast<int>(factor), dy * static_cast<int>(factor));
+    } else {
+        // Half units do not exist: each item takes its new place in units.
+        for (TBenchItem* item : Items()) {
+            item->move(zoom_.ToPixels(item->Bounds().topLeft() + QPoint(dx, dy)));
+        }
+        viewport()->update();
+    }
     updating_ = was;
+}
+
+void TBench::SetZoom(BenchZoom zoom) {
+    if (zoom == zoom_) return;
+    QList<std::pair<TBenchItem*, QRect>> placed;
+    for (TBenchItem* item : Items()) placed.append({item, item->Bounds()});
+    zoom_ = zoom;
+    const bool was = updating_;
+    updating_ = true;
+    for (const auto& [item, bounds] : placed) item->SetBounds(bounds);
+    updating_ = was;
+    for (const auto& [item, bounds] : placed) item->ShowZoom();
+    UpdateRange();
+    viewport()->update();
 }
 
 void TBench::WatchBehind(TBenchItem* item, bool watch) {
@@ -270,7 +298,10 @@ void TBench::ItemEvent(QWidget* item, QEvent* event) {
             TellWatchersBehind(item);
             // An item dragged moves at every step of the pointer: the range is worked out again
             // only when the move may change it.
-            if (!MoveKeepsRange(*item, static_cast<QMoveEvent*>(event)->oldPos())) UpdateRange();
+            if (auto* benchItem = qobject_cast<TBenchItem*>(item);
+                !benchItem ||
+                !MoveKeepsRange(*benchItem, static_cast<QMoveEvent*>(event)->oldPos()))
+                UpdateRange();
             break;
         case QEvent::Resize:
         case QEvent::Show:
@@ -335,8 +366,8 @@ void TBench::EnsureVisible(const TBenchItem* item) {
         if (low - d < 0) d = low;
         return d;
     };
-    const int dx = shift(r.left(), r.right() + 1, viewport()->width());
-    const int dy = shift(r.top(), r.bottom() + 1, viewport()->height());
+    const int dx = shift(r.left(), r.right() + 1, ClientWidth());
+    const int dy = shift(r.top(), r.bottom() + 1, ClientHeight());
     horizontalScrollBar()->setValue(horizontalScrollBar()->value() + dx);
     verticalScrollBar()->setValue(verticalScrollBar()->value() + dy);
 }

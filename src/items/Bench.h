@@ -15,6 +15,7 @@
 #include <optional>
 
 #include "BenchModel.h"
+#include "BenchZoom.h"
 
 class BenchCue;
 class TBenchItem;
@@ -39,9 +40,14 @@ public:
 
     // The surface the items live on (their parent).
     QWidget* Surface() const { return viewport(); }
-    // Width and height of the visible area.
-    int ClientWidth() const { return viewport()->width(); }
-    int ClientHeight() const { return viewport()->height(); }
+    // How large the bench is drawn. Items keep their places and sizes in bench units, the
+    // scroll bars count them too, and only the pixels change.
+    const BenchZoom& Zoom() const { return zoom_; }
+    void SetZoom(BenchZoom zoom);
+
+    // Width and height of the visible area, in bench units.
+    int ClientWidth() const { return zoom_.ToUnits(viewport()->width()); }
+    int ClientHeight() const { return zoom_.ToUnits(viewport()->height()); }
     QList<TBenchItem*> Items() const;
     // Items that paint what lies behind them themselves (a stirring rod alone at the back) hear
     // when another item moves, shows, hides or changes its place in the stacking order.
@@ -89,6 +95,7 @@ private:
     void StopSound() override;
 
     BenchModel& model_;
+    BenchZoom zoom_;
     BenchCue* cue_ = nullptr;
     QHash<ItemId, QPointer<TBenchItem>> views_;
     TBenchItem* enlisting_ = nullptr;  // the widget whose item is being added
@@ -99,7 +106,7 @@ private:
     std::optional<QPoint> reach_;
     // Whether a move of `item` from `from` leaves the range as it is: something else reaches
     // farther than it did there, and at least as far as it does now.
-    bool MoveKeepsRange(const QWidget& item, QPoint from) const;
+    bool MoveKeepsRange(const TBenchItem& item, QPoint from) const;
     // What a move, resize, showing, hiding or restacking of an item means to the bench: the
     // range, and the items that watch what lies behind them.
     void ItemEvent(QWidget* item, QEvent* event);

@@ -44,6 +44,12 @@ const BenchItemState& TBenchItem::State() const {
     return state ? *state : gone;
 }
 
+const BenchZoom& TBenchItem::Zoom() const {
+    // An item off the bench is drawn at its own size.
+    static const BenchZoom none;
+    return bench_ ? bench_->Zoom() : none;
+}
+
 TBenchItem* TBenchItem::ViewOf(ItemId id) const {
     return bench_ && id != NoItem ? bench_->ViewOf(id) : nullptr;
 }
@@ -79,7 +85,8 @@ void TBenchItem::GoHome() {
 }
 
 void TBenchItem::PutOnRimOf(const TBenchItem& receiver) {
-    SetPosition(receiver.Left() + receiver.width() / 2 - 5, receiver.Top() - height() - 1);
+    SetPosition(receiver.Left() + receiver.Bounds().width() / 2 - 5,
+                receiver.Top() - Bounds().height() - 1);
     inFrontBeforePour_.clear();
     if (!parentWidget()) return;
     const QObjectList& siblings = parentWidget()->children();
@@ -143,11 +150,11 @@ void TBenchItem::Destroy() {
 bool TBenchItem::LoadImage(const QString& name, const QString& message, bool halfWidth) {
     Image = LoadPicture(name);
     if (Image) {
-        resize(halfWidth ? Image->width() / 2 : Image->width(), Image->height());
+        SetSize(QSize(halfWidth ? Image->width() / 2 : Image->width(), Image->height()));
         return true;
     }
     ShowMessage(message);
-    resize(64, 64);
+    SetSize(QSize(64, 64));
     return false;
 }
 
@@ -180,7 +187,7 @@ void TBenchItem::StartDrag(QPoint pos) {
     // A drag takes over from a move the left button may have begun: the drag swallows that
     // button's release, and the item would otherwise go on following the pointer.
     Moving = false;
-    DragManager::Instance().BeginDrag(this, mapToGlobal(pos));
+    DragManager::Instance().BeginDrag(this, mapToGlobal(Zoom().ToPixels(pos)));
     ToggleFocusRect();
 }
 
@@ -220,8 +227,10 @@ TargetMark TBenchItem::Mark() const {
 }
 
 void TBenchItem::paintEvent(QPaintEvent* event) {
-    paintedRect_ = event->rect();
+    paintedRect_ = Zoom().UnitsCovering(event->rect());
     QPainter painter(this);
+    // Pictures are enlarged pixel for pixel, as on a dense screen.
+    if (Zoom().Factor() != 1) painter.scale(Zoom().Factor(), Zoom().Factor());
     Paint(painter);
     if (focusRect_) {
         // A dotted rectangle over the bounds, as a focus rectangle is drawn by inverting.
@@ -267,13 +276,13 @@ void TBenchItem::focusOutEvent(QFocusEvent* event) {
 // A press on the part of the widget where the item does not show (around a stirring rod) is the
 // bench's, as if the widget were not there.
 bool TBenchItem::Shows(QMouseEvent& event) const {
-    if (ShownPart().contains(event.position().toPoint())) return true;
+    if (ShownPart().contains(WidgetPoint(event.position()))) return true;
     event.ignore();
     return false;
 }
 
 QPoint TBenchItem::ItemPoint(const QMouseEvent& event) const {
-    return event.position().toPoint() - ShownPart().topLeft();
+    return WidgetPoint(event.position()) - ShownPart().topLeft();
 }
 
 bool TBenchItem::TakesPress(const QMouseEvent& event) {
@@ -341,7 +350,8 @@ void TBenchItem::mouseDoubleClickEvent(QMouseEvent* event) {
 bool TBenchItem::event(QEvent* event) {
     if (event->type() == QEvent::ToolTip) {
         const QString text = HintText();
-        if (text.isEmpty() || !ShownPart().contains(static_cast<QHelpEvent*>(event)->pos())) {
+        const QPoint at = WidgetPoint(static_cast<QHelpEvent*>(event)->pos());
+        if (text.isEmpty() || !ShownPart().contains(at)) {
             QToolTip::hideText();
             event->ignore();
         } else {

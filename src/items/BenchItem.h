@@ -13,6 +13,7 @@
 #include <optional>
 
 #include "BenchModel.h"
+#include "BenchZoom.h"
 #include "DragManager.h"
 
 class TBench;
@@ -34,17 +35,32 @@ public:
     // The widget of another model item on the same bench; null for none.
     TBenchItem* ViewOf(ItemId id) const;
 
+    // Everything below is in bench units, the pictures' own pixels, whatever the zoom: the
+    // widget's place and size in pixels are these multiplied by the bench's zoom, and the mouse
+    // positions that reach the gestures are divided by it.
+    const BenchZoom& Zoom() const;
+    // The whole widget on the bench, in the bench's visible coordinates.
+    QRect Bounds() const { return Zoom().ToUnits(geometry()); }
+    void SetBounds(const QRect& bounds) { setGeometry(Zoom().ToPixels(bounds)); }
+    void SetSize(QSize size) { resize(Zoom().ToPixels(size)); }
+    // Asks for a repaint of a part of the widget.
+    void UpdatePart(const QRect& part) { update(Zoom().PixelsCovering(part)); }
     // Where the item shows, in its widget's coordinates: all of it, but for a stirring rod, whose
     // widget covers its whole swing.
-    virtual QRect ShownPart() const { return rect(); }
+    virtual QRect ShownPart() const { return QRect(QPoint(), Bounds().size()); }
     // The same on the bench, in the bench's visible coordinates.
-    QRect ShownRect() const { return ShownPart().translated(pos()); }
+    QRect ShownRect() const { return ShownPart().translated(Bounds().topLeft()); }
     // Position on the bench, in the bench's visible coordinates.
     int Left() const { return ShownRect().left(); }
     int Top() const { return ShownRect().top(); }
     void SetLeft(int left) { SetPosition(left, Top()); }
     void SetTop(int top) { SetPosition(Left(), top); }
-    void SetPosition(int left, int top) { move(QPoint(left, top) - ShownPart().topLeft()); }
+    void SetPosition(int left, int top) {
+        move(Zoom().ToPixels(QPoint(left, top) - ShownPart().topLeft()));
+    }
+    // The bench's zoom has changed and every item has its place and size in the new one: what
+    // the item keeps in pixels follows.
+    virtual void ShowZoom() {}
     void BringToFront() { raise(); }
     void SendToBack() { lower(); }
 
@@ -157,6 +173,8 @@ private:
     bool Shows(QMouseEvent& event) const;
     // Where the event is, in item coordinates.
     QPoint ItemPoint(const QMouseEvent& event) const;
+    // The same in the widget's coordinates, in bench units.
+    QPoint WidgetPoint(QPointF pixels) const { return Zoom().ToUnits(pixels.toPoint()); }
 
     QPointer<TBench> bench_;
     ItemId id_ = NoItem;

@@ -40,7 +40,8 @@ void MoveByKeys(TBenchItem* item, QPoint delta) {
     TBench* bench = BenchOf(item);
     if (!bench || !item->MayMove()) return;
     const QPoint origin = bench->Origin();
-    delta = {Limited(item->x(), delta.x(), origin.x()), Limited(item->y(), delta.y(), origin.y())};
+    const QPoint at = item->Bounds().topLeft();
+    delta = {Limited(at.x(), delta.x(), origin.x()), Limited(at.y(), delta.y(), origin.y())};
     if (delta.isNull()) return;
     // The mouse's move: a left press, the pointer carried by delta, the release.
     const QPoint grab(0, 0);  // a corner: never the balance's switch

@@ -4,6 +4,8 @@
 #include <QWidget>
 #include <cstring>
 
+#include "BenchItem.h"
+
 void PaintOpaquelyWhileBuffered(QWidget& item, const std::optional<QImage>& buffer) {
     item.setAttribute(Qt::WA_OpaquePaintEvent, buffer.has_value());
 }
@@ -28,26 +30,26 @@ QRect ChangedRows(const QImage& before, const QImage& after) {
 namespace {
 // Repaints `rows` of `buffer` on `item`. A buffer of device pixels covers the item at another
 // scale: all of it is repainted.
-void UpdateBand(QWidget& item, const QImage& buffer, const QRect& rows) {
+void UpdateBand(TBenchItem& item, const QImage& buffer, const QRect& rows) {
     if (buffer.devicePixelRatio() != 1.0) {
         item.update();
     } else if (!rows.isEmpty()) {
-        item.update(rows);
+        item.UpdatePart(rows);
     }
 }
 }  // namespace
 
-void UpdateChangedRows(QWidget& item, const QImage& before, const QImage& after) {
+void UpdateChangedRows(TBenchItem& item, const QImage& before, const QImage& after) {
     UpdateBand(item, after,
                after.devicePixelRatio() != 1.0 ? after.rect() : ChangedRows(before, after));
 }
 
-void UpdateChangedRowsIn(QWidget& item, const QImage& bandBefore, int top, const QImage& after) {
+void UpdateChangedRowsIn(TBenchItem& item, const QImage& bandBefore, int top, const QImage& after) {
     const QImage bandAfter = after.copy(0, top, after.width(), bandBefore.height());
     UpdateBand(item, after, ChangedRows(bandBefore, bandAfter).translated(0, top));
 }
 
-void UpdateUnlessSame(QWidget& item, const QImage& before, const QImage& after,
+void UpdateUnlessSame(TBenchItem& item, const QImage& before, const QImage& after,
                       const std::optional<QRect>& within) {
     const bool sameSize = before.size() == after.size();
     if (sameSize && before.constBits() == after.constBits()) return;

@@ -9,6 +9,7 @@
 #include <optional>
 
 class QWidget;
+class TBenchItem;
 
 // Marks `item` opaque while it has a buffer to paint.
 void PaintOpaquelyWhileBuffered(QWidget& item, const std::optional<QImage>& buffer);
@@ -18,12 +19,12 @@ void PaintOpaquelyWhileBuffered(QWidget& item, const std::optional<QImage>& buff
 QRect ChangedRows(const QImage& before, const QImage& after);
 
 // Asks `item`, which shows `after` at its top-left corner, to repaint what changed since `before`.
-void UpdateChangedRows(QWidget& item, const QImage& before, const QImage& after);
+void UpdateChangedRows(TBenchItem& item, const QImage& before, const QImage& after);
 // Asks `item`, which shows `after` at its top-left corner, to repaint what changed in a band of
 // its rows from `top` down, the band having held `bandBefore` (the rows outside it unchanged).
-void UpdateChangedRowsIn(QWidget& item, const QImage& bandBefore, int top, const QImage& after);
+void UpdateChangedRowsIn(TBenchItem& item, const QImage& bandBefore, int top, const QImage& after);
 // Asks `item` to repaint all of itself, or only `within` when the drawing is known to have changed
 // nowhere else, unless `after` is the very image `before` was. For a drawing that changes at every
 // step, where comparing the pixels would cost more than painting them.
-void UpdateUnlessSame(QWidget& item, const QImage& before, const QImage& after,
+void UpdateUnlessSame(TBenchItem& item, const QImage& before, const QImage& after,
                       const std::optional<QRect>& within = std::nullopt);

@@ -29,9 +29,10 @@ TBenchItem* DragManager::ItemAt(QPoint globalPos) const {
     // Topmost first: later children are drawn over earlier ones. An item takes only the drops
     // on what it shows of itself, as it takes the clicks: a dipped meter in front of its vessel
     // leaves the part within the vessel to the vessel.
+    const QPoint inUnits = source_->Zoom().ToUnits(p);
     for (auto it = children.crbegin(); it != children.crend(); ++it) {
         auto* item = qobject_cast<TBenchItem*>(*it);
-        if (!item || !item->isVisible() || !item->ShownRect().contains(p)) continue;
+        if (!item || !item->isVisible() || !item->ShownRect().contains(inUnits)) continue;
         if (item->mask().isEmpty() || item->mask().contains(p - item->pos())) return item;
     }
     return nullptr;

@@ -30,10 +30,18 @@ void TProbe::LeaveToVessel(const TVessel* vessel) {
     }
     // A stirring rod comes here at every step, mostly along the vessel's width: the part left
     // to the vessel stays the same and so does the mask.
-    const LeftPart part{size(), rect() & QRect(vessel->pos() - pos(), vessel->size())};
+    const QRect own = Bounds(), its = vessel->Bounds();
+    const LeftPart part{own.size(), QRect(QPoint(), own.size()) & its.translated(-own.topLeft())};
     if (leftToVessel_ == part) return;
     leftToVessel_ = part;
-    setMask(QRegion(rect()).subtracted(part.within));
+    setMask(QRegion(rect()).subtracted(Zoom().PixelsCovering(part.within)));
+}
+
+void TProbe::ShowZoom() {
+    // The part left to the vessel is the same in units, but the mask is in pixels.
+    leftToVessel_.reset();
+    clearMask();
+    LeaveToVessel(Vessel());
 }
 
 void TProbe::MouseDown(Qt::MouseButton button, QPoint pos) {

@@ -54,7 +54,7 @@ void TRod::ShowRebuilt(const Place& place) {
 }
 
 QRect TRod::ShownPart() const {
-    return swing_ ? QRect(swing_->at, swing_->size) : rect();
+    return swing_ ? QRect(swing_->at, swing_->size) : TProbe::ShownPart();
 }
 
 void TRod::Paint(QPainter& painter) {
@@ -115,13 +115,13 @@ void TRod::ShowOpaque() {
 }
 
 void TRod::SwingBy(QPoint by, StirPath path, TVessel& vessel) {
-    if (!swing_ || !rect().contains(ShownPart().translated(by))) BeginSwing(path);
+    if (!swing_ || !TProbe::ShownPart().contains(ShownPart().translated(by))) BeginSwing(path);
     ShowOpaque();
     const QRect before = ShownPart();
     swing_->at += by;
     const QRect changed = before | ShownPart();
-    update(changed);
-    vessel.ShowProbeMoved(changed.translated(pos()));
+    UpdatePart(changed);
+    vessel.ShowProbeMoved(changed.translated(Bounds().topLeft()));
     NotePlace();
 }
 
@@ -136,7 +136,7 @@ void TRod::BeginSwing(StirPath path) {
         box |= QRect(at, shown.size());
     }
     swing_ = Swing{shown.topLeft() - box.topLeft(), shown.size()};
-    setGeometry(box);
+    SetBounds(box);
     LeaveToVessel(Vessel());
     if (TBench* bench = BenchOf(this)) bench->WatchBehind(this, true);
 }
@@ -147,6 +147,6 @@ void TRod::EndSwing() {
     swing_.reset();
     if (TBench* bench = BenchOf(this)) bench->WatchBehind(this, false);
     setAttribute(Qt::WA_OpaquePaintEvent, false);
-    setGeometry(shown);
+    SetBounds(shown);
     LeaveToVessel(Vessel());
 }

@@ -99,11 +99,11 @@ void TVessel::SetTilted(bool value) {
         ShowMessage(traits_.missingMessage);
         Buffer.reset();
         PaintOpaquelyWhileBuffered(*this, Buffer);
-        resize(64, 64);
+        SetSize(QSize(64, 64));
         update();
         return;
     }
-    resize(Image->size());
+    SetSize(Image->size());
     // The old composition stays at the top-left; new area is white.
     QImage buffer = WhiteBuffer(Image->size());
     if (Buffer) {
@@ -317,7 +317,8 @@ void TVessel::ShowProbesThroughGlass() {
 }
 
 void TVessel::ShowProbeMoved(const QRect& onBench) {
-    if (!Tilted) update(onBench.translated(-pos()) & rect());
+    const QRect own = Bounds();
+    if (!Tilted) UpdatePart(onBench.translated(-own.topLeft()) & QRect(QPoint(), own.size()));
 }
 
 void TVessel::moveEvent(QMoveEvent* event) {
@@ -327,7 +328,7 @@ void TVessel::moveEvent(QMoveEvent* event) {
 
 QRect TVessel::DippedPart(const TProbe* probe, const QRect& within) const {
     if (!probe || probe->Vessel() != this || !probe->Image || !Buffer) return {};
-    const QRect shown = probe->ShownRect().translated(-pos());
+    const QRect shown = probe->ShownRect().translated(-Bounds().topLeft());
     return shown & QRect(shown.topLeft(), probe->Image->size()) & within;
 }
 
@@ -337,7 +338,7 @@ void TVessel::ShowThroughGlass(QImage& shown, QPoint origin, const TProbe* probe
     // shows through where the composed picture is white (the clear glass, the liquid), so the
     // glass's outline, its marks and the liquid's surface line stay in front of it.
     if (area.isEmpty()) return;
-    const QPoint offset = probe->ShownRect().topLeft() - pos();
+    const QPoint offset = probe->ShownRect().topLeft() - Bounds().topLeft();
     const int surface = ContentsTop(LookOf(*this));
     // Read and written by scanlines. The pictures are 32-bit already (shallow copies); anything
     // else is converted once here.
@@ -393,8 +394,9 @@ void TVessel::ShowMixture() {
 void TVessel::PlacePycnometer(bool toBack) {
     TPycnometer* meter = Pycnometer();
     if (!meter) return;
-    meter->SetPosition(Left() + (width() - meter->width()) / 2,
-                       Top() + height() - meter->height() - traits_.meterLift);
+    const QSize own = Bounds().size(), its = meter->Bounds().size();
+    meter->SetPosition(Left() + (own.width() - its.width()) / 2,
+                       Top() + own.height() - its.height() - traits_.meterLift);
     meter->LeaveToVessel(this);
     // Behind the vessel, so that it shows inside the glass.
     if (toBack) meter->SendToBack();
@@ -404,8 +406,9 @@ void TVessel::PlaceRodAt(int shift, bool toBack) {
     TRod* rod = Rod();
     if (!rod) return;
     const QSize size = rod->ShownPart().size();
-    rod->SetPosition(Left() + (width() - size.width()) / 2 + shift,
-                     Top() + height() - size.height() - 5);
+    const QSize own = Bounds().size();
+    rod->SetPosition(Left() + (own.width() - size.width()) / 2 + shift,
+                     Top() + own.height() - size.height() - 5);
     rod->LeaveToVessel(this);
     if (toBack) rod->SendToBack();
 }

@@ -37,5 +37,5 @@ void TWastesBox::Paint(QPainter& painter) {
     }
     const int half = Image->width() / 2;
     const QRect source(lidOpen_ ? half : 0, 0, half, Image->height());
-    painter.drawImage(QRect(0, 0, width(), height()), *Image, source);
+    painter.drawImage(QRect(QPoint(), Bounds().size()), *Image, source);
 }

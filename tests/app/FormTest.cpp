@@ -3,6 +3,8 @@
 #include <QPointer>
 #include <QScreen>
 #include <QScrollBar>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QTest>
 #include <QToolButton>
 #include <utility>
@@ -153,6 +155,87 @@ TEST_F(FormTest, TheWindowsSizePlaceAndMaximisedStateComeBackAtTheNextStart) {
     third.show();
     Settle();
     EXPECT_TRUE(third.isMaximized());
+}
+
+// The keys go through the steps one at a time and stop at either end; the button shows the
+// factor, and the strip keeps every button on the window, the zoom's above the help.
+TEST_F(FormTest, ZoomKeysStepThroughTheStepsAndStopAtTheEnds) {
+    const auto zoom = [this] { return form->ScrollBox->Zoom().Factor(); };
+    const struct {
+        Qt::Key key;
+        double after;
+        const char* shown;
+    } presses[] = {{Qt::Key_Plus, 1.5, "1,5×"}, {Qt::Key_Equal, 2, "2×"}, {Qt::Key_Plus, 3, "3×"},
+                   {Qt::Key_Plus, 3, "3×"},     {Qt::Key_Minus, 2, "2×"}, {Qt::Key_0, 1, "1×"},
+                   {Qt::Key_Minus, 1, "1×"}};
+    for (const auto& press : presses) {
+        QTest::keyClick(form.get(), press.key, Qt::ControlModifier);
+        EXPECT_EQ(zoom(), press.after) << press.shown;
+        EXPECT_EQ(form->ZoomSB->text(), QString::fromUtf8(press.shown));
+    }
+    // The first small window has no room for the button; a taller one shows it on the help's.
+    EXPECT_FALSE(form->ZoomSB->isVisible());
+    for (int height : {394, 500}) {
+        form->resize(form->width(), height);
+        EXPECT_TRUE(form->ZoomSB->isVisible());
+        const QRect zoomButton = form->ZoomSB->geometry();
+        EXPECT_GT(zoomButton.top(), form->NotebookSB->geometry().bottom() + 2);
+        EXPECT_EQ(form->HelpSB->geometry().top(), zoomButton.bottom() + 3);
+        EXPECT_EQ(form->HelpSB->geometry().bottom(), height - 2);
+        EXPECT_TRUE(
+            form->ScrollBoxPanel->Grooves().contains(QRect(0, zoomButton.top() - 2, 57, 2)));
+    }
+    form->resize(form->width(), 393);
+    EXPECT_FALSE(form->ZoomSB->isVisible());
+    // The menu's steps: the one chosen is checked.
+    QMenu* menu = form->ZoomMenu();
+    QAction* twice = nullptr;
+    for (QAction* action : menu->actions())
+        if (action->text() == "2×") twice = action;
+    ASSERT_NE(twice, nullptr);
+    twice->trigger();
+    EXPECT_EQ(zoom(), 2);
+    EXPECT_TRUE(twice->isChecked());
+}
+
+// A bin in the bench's corner stays in the corner at every zoom; one put elsewhere stays put.
+TEST_F(FormTest, ZoomKeepsABinInTheCornerThere) {
+    const auto corner = [this] {
+        const QSize area = form->ScrollBox->Zoom().ToUnits(form->ScrollBox->size());
+        return QPoint(area.width(), area.height()) -
+               QPoint(form->Bin()->Bounds().width(), form->Bin()->Bounds().height());
+    };
+    form->SetZoom(BenchZoom(2));
+    EXPECT_EQ(form->Bin()->ShownRect().topLeft(), corner());
+    EXPECT_EQ(form->Bin()->geometry().bottomRight(),
+              QPoint(form->ScrollBox->width() - 1, form->ScrollBox->height() - 1));
+    form->Bin()->SetPosition(10, 10);
+    form->SetZoom(BenchZoom(3));
+    EXPECT_EQ(form->Bin()->ShownRect().topLeft(), QPoint(10, 10));
+    // A clean keeps the zoom.
+    form->CleanSBClick();
+    EXPECT_EQ(form->ScrollBox->Zoom().Factor(), 3);
+    EXPECT_EQ(form->Bin()->ShownRect().topLeft(), corner());
+}
+
+TEST_F(FormTest, TheZoomComesBackAtTheNextStart) {
+    QSettings settings(
+        QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) + "/window.ini",
+        QSettings::IniFormat);
+    settings.remove("bench/zoom");
+    settings.sync();
+    EXPECT_EQ(KeptBenchZoom().Factor(), 1) << "a first start";
+    form->SetZoom(BenchZoom(1.5));
+    form->close();
+    settings.sync();
+    EXPECT_EQ(KeptBenchZoom().Factor(), 1.5);
+    // A hand-edited value that is no step, or no number.
+    settings.setValue("bench/zoom", "2.5");
+    settings.sync();
+    EXPECT_EQ(KeptBenchZoom().Factor(), 2);
+    settings.setValue("bench/zoom", "large");
+    settings.sync();
+    EXPECT_EQ(KeptBenchZoom().Factor(), 1);
 }
 
 TEST_F(FormTest, ATabFocusedToolButtonWearsTheBenchsFocusMark) {

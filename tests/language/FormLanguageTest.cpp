@@ -84,9 +84,12 @@ protected:
     // What the language shows for a source text; %1, %2 ... stand for anything.
     QRegularExpression ShownPattern(const TranslationEntry& entry) const {
         const QString text = AsShown(IsGreek() ? entry.source : entry.translation);
-        QString pattern = QRegularExpression::escape(text);
+        // The pieces between the arguments, each escaped (escaping turns "%1" into "\%1", which
+        // an argument pattern would no longer find).
         static const QRegularExpression argument(QStringLiteral("%\\d"));
-        pattern.replace(argument, QStringLiteral(".*"));
+        QStringList pieces = text.split(argument);
+        for (QString& piece : pieces) piece = QRegularExpression::escape(piece);
+        const QString pattern = pieces.join(QStringLiteral(".*"));
         return QRegularExpression(QRegularExpression::anchoredPattern(pattern),
                                   QRegularExpression::DotMatchesEverythingOption);
     }

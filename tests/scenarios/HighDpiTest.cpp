@@ -9,6 +9,7 @@
 #include <cmath>
 #include <optional>
 
+#include "Bench.h"
 #include "KeyboardUse.h"
 #include "Services.h"
 #include "VesselScenario.h"
@@ -86,6 +87,28 @@ TEST_F(HighDpiTest, EveryPixelOfTheBenchBecomesAWholeSquare) {
         ASSERT_EQ(shot.size(), bench->size() * ratio);
         const std::optional<QPoint> stray = FirstStrayPixel(base, shot, ratio, bench->rect());
         EXPECT_FALSE(stray) << "device pixel (" << stray->x() << ", " << stray->y() << ")";
+    }
+}
+
+// Zoomed by a whole factor, the bench shows from its top-left corner exactly what a screen of
+// that many device pixels a pixel shows: the same crisp squares, the same places.
+TEST_F(HighDpiTest, AZoomedBenchShowsWhatADenseScreenShows) {
+    SetUpBench();
+    QWidget* bench = Surface();
+    for (int ratio : {2, 3}) {
+        SCOPED_TRACE(ratio);
+        const QImage dense = Render(bench, ratio);
+        form->ScrollBox->SetZoom(BenchZoom(ratio));
+        Settle();
+        const QImage zoomed = Render(bench, 1);
+        // The zoomed bench has its scroll bars: the area they leave is compared.
+        ASSERT_LT(zoomed.width(), dense.width());
+        const QImage seen = dense.copy(zoomed.rect());
+        const std::optional<QPoint> stray = FirstStrayPixel(seen, zoomed, 1, zoomed.rect());
+        EXPECT_FALSE(stray) << "pixel (" << stray->x() << ", " << stray->y() << ")";
+        form->ScrollBox->SetZoom(BenchZoom());
+        Settle();
+        EXPECT_EQ(beaker->geometry().topLeft(), beaker->ShownRect().topLeft()) << "back at 1";
     }
 }
 
