@@ -13,6 +13,7 @@
 #include "BenchItem.h"
 #include "Instruments.h"
 #include "Services.h"
+#include "TouchGestures.h"
 #include "VesselItem.h"
 
 TBench::TBench(QWidget* parent, BenchModel& model) : QAbstractScrollArea(parent), model_(model) {
@@ -29,6 +30,7 @@ TBench::TBench(QWidget* parent, BenchModel& model) : QAbstractScrollArea(parent)
     viewport()->setBackgroundRole(QPalette::Window);
     viewport()->installEventFilter(this);
     cue_ = new BenchCue(viewport());
+    new TouchGestures(viewport());
     model_.AddObserver(this);
     model_.SetEffects(this);
 }
