@@ -20,7 +20,8 @@ BenchZoom BenchZoom::Out() const {
 }
 
 QRect BenchZoom::PixelsCovering(const QRect& units) const {
-    if (units.isEmpty()) return {};
+    // At 1 a unit is a pixel: every repaint of a pour's step asks, so nothing is worked out.
+    if (factor_ == 1 || units.isEmpty()) return units.isEmpty() ? QRect() : units;
     const auto low = [this](int u) { return static_cast<int>(std::floor(u * factor_)); };
     const auto high = [this](int u) { return static_cast<int>(std::ceil(u * factor_)); };
     return QRect(QPoint(low(units.left()), low(units.top())),
@@ -28,7 +29,7 @@ QRect BenchZoom::PixelsCovering(const QRect& units) const {
 }
 
 QRect BenchZoom::UnitsCovering(const QRect& pixels) const {
-    if (pixels.isEmpty()) return {};
+    if (factor_ == 1 || pixels.isEmpty()) return pixels.isEmpty() ? QRect() : pixels;
     const auto low = [this](int p) { return static_cast<int>(std::floor(p / factor_)); };
     const auto high = [this](int p) { return static_cast<int>(std::ceil(p / factor_)); };
     return QRect(QPoint(low(pixels.left()), low(pixels.top())),
