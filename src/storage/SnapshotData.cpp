@@ -45,24 +45,29 @@ void PairContents(Contents& c, Saved& s, Pair pair) {
 // The kind of each item of a snapshot, by id: what role each probe in a vessel plays.
 using KindsById = std::map<ItemId, ItemKind>;
 
+// The field of a vessel in the file that names its probe of this role; null for a role that is
+// no probe's.
+int SavedVessel::*ProbeField(ItemRole role) {
+    switch (role) {
+        case ItemRole::Meter:
+            return &SavedVessel::pycnometer;
+        case ItemRole::Rod:
+            return &SavedVessel::rod;
+        case ItemRole::Vessel:
+        case ItemRole::Container:
+        case ItemRole::Balance:
+        case ItemRole::Bin:
+            break;
+    }
+    return nullptr;
+}
+
 // The file names each probe in a vessel by its own field.
 void SaveProbes(const BenchItemState& st, const KindsById& kinds, SavedVessel& v) {
     for (const ItemId probe : st.probes) {
         const auto kind = kinds.find(probe);
         if (kind == kinds.end()) continue;
-        switch (RoleOf(kind->second)) {
-            case ItemRole::Meter:
-                v.pycnometer = Ref(probe);
-                break;
-            case ItemRole::Rod:
-                v.rod = Ref(probe);
-                break;
-            case ItemRole::Vessel:
-            case ItemRole::Container:
-            case ItemRole::Balance:
-            case ItemRole::Bin:
-                break;
-        }
+        if (int SavedVessel::*field = ProbeField(RoleOf(kind->second))) v.*field = Ref(probe);
     }
 }
 
@@ -70,21 +75,8 @@ void SaveProbes(const BenchItemState& st, const KindsById& kinds, SavedVessel& v
 std::vector<ItemId> ProbesOf(const SavedVessel& v) {
     std::vector<ItemId> probes;
     for (const ItemRole role : ProbeRoles) {
-        int ref = 0;
-        switch (role) {
-            case ItemRole::Meter:
-                ref = v.pycnometer;
-                break;
-            case ItemRole::Rod:
-                ref = v.rod;
-                break;
-            case ItemRole::Vessel:
-            case ItemRole::Container:
-            case ItemRole::Balance:
-            case ItemRole::Bin:
-                break;
-        }
-        if (const ItemId probe = IdOf(ref)) probes.push_back(probe);
+        int SavedVessel::*field = ProbeField(role);
+        if (const ItemId probe = field ? IdOf(v.*field) : NoItem) probes.push_back(probe);
     }
     return probes;
 }
