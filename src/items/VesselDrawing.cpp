@@ -508,7 +508,10 @@ void DrawPouringLevel(QImage& buffer, const QImage& picture, const VesselLook& l
     // the ones between them.
     const int low = std::max(std::min(level, heldRows) - 1, 0);
     const int high = std::min(std::max(level, heldRows) - 1, fans.Count() - 1);
-    const QRect around = StreamBounds(drawing.liquidStream, drawing.spout) & buffer.rect();
+    // The stamp's rectangle is where either frame of the stream may lie: found once with it.
+    const PixelStamp& stamp =
+        StampOf(drawing.liquidStream, streamFrame, drawing.spout, buffer.size());
+    const QRect around = stamp.rect;
 
     auto* bits = reinterpret_cast<QRgb*>(buffer.bits());
     const auto* cover = reinterpret_cast<const QRgb*>(picture.constBits());
@@ -534,8 +537,6 @@ void DrawPouringLevel(QImage& buffer, const QImage& picture, const VesselLook& l
         for (int p : fans.Pixels(level - 1)) bits[p] = black;
     }
     if (level >= 1 || drawing.streamWhenEmpty) {
-        const PixelStamp& stamp =
-            StampOf(drawing.liquidStream, streamFrame, drawing.spout, buffer.size());
         const QRgb brush[] = {0, colour, RgbOfColor(Black)};
         auto role = stamp.roles.begin();
         for (int y = stamp.rect.top(); y <= stamp.rect.bottom(); ++y) {
