@@ -32,7 +32,8 @@ void LoadFonts() {
 std::vector<pics::Picture> AllPictures(const pics::LabelWords& words) {
     std::vector<pics::Picture> all = pics::VesselPictures();
     for (std::vector<pics::Picture> group :
-         {pics::ContainerPictures(words), pics::InstrumentPictures(words), pics::GlyphPictures()})
+         {pics::ContainerPictures(words), pics::InstrumentPictures(words),
+          pics::HeatInstrumentPictures(), pics::GlyphPictures()})
         for (pics::Picture& picture : group) all.push_back(std::move(picture));
     return all;
 }

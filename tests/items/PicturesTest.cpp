@@ -126,6 +126,8 @@ constexpr PictureSize kPictures[] = {
     {"PYCNOMETER7", 32, 200},
     {"ROD7", 7, 250},
     {"WASTEBOX7", 200, 120},
+    {"HOTPLATE7", 280, 160},
+    {"THERMOMETER7", 32, 200},
     {"CLEANSB", 34, 34},
     {"SUBSTANCESSB", 32, 32},
     {"CMGLASS250ML", 16, 16},
@@ -133,6 +135,8 @@ constexpr PictureSize kPictures[] = {
     {"CMBALANCE", 16, 16},
     {"CMPYCNOMETER", 16, 16},
     {"CMROD", 16, 16},
+    {"CMHOTPLATE", 16, 16},
+    {"CMTHERMOMETER", 16, 16},
     {"CMWATER", 16, 16},
     {"CMALCOHOL", 16, 16},
     {"CMSUGAR", 16, 16},
@@ -380,6 +384,58 @@ TEST_P(Pictures, MeterWindowIsAqua) {
     const QImage image = Picture("PYCNOMETER7");
     for (int y = 3; y < 30; ++y)
         for (int x = 3; x < 29; ++x) ASSERT_EQ(image.pixel(x, y), kAqua) << x << "," << y;
+}
+
+// The hot plate: off and on side by side, cold above and hot below, each view 140 x 70; the
+// dial's knob at steps 0 to 5 in 19 px squares under them, on white.
+TEST_P(Pictures, HotPlateLightsItsSwitchWhenOnAndItsLampAndPlateWhenHot) {
+    const QImage image = Picture("HOTPLATE7");
+    const auto isGreen = [](QRgb p) { return qGreen(p) > 150 && qRed(p) < 120 && qBlue(p) < 120; };
+    const auto isOrange = [](QRgb p) { return qRed(p) > 200 && qGreen(p) > 80 && qBlue(p) < 80; };
+    const auto isReddish = [](QRgb p) { return qRed(p) > qGreen(p) + 60 && qRed(p) > qBlue(p) + 60; };
+    for (const bool on : {false, true}) {
+        for (const bool hot : {false, true}) {
+            SCOPED_TRACE(::testing::Message() << "on " << on << ", hot " << hot);
+            const QPoint view(on ? 140 : 0, hot ? 70 : 0);
+            Pixels key;
+            for (int y = 32; y < 50; ++y) AddRow(key, view.x() + 92, view.x() + 127, y);
+            EXPECT_TRUE(AllWall(image, key));
+            EXPECT_EQ(isGreen(image.pixel(view + QPoint(98, 39))), on);
+            EXPECT_EQ(isOrange(image.pixel(view + QPoint(66, 36))), hot);
+            // Vessels stand on the plate's top edge, the picture's first row.
+            EXPECT_FALSE(IsWhite(image, view + QPoint(40, 0)));
+            EXPECT_EQ(isReddish(image.pixel(view + QPoint(70, 3))), hot);
+        }
+    }
+    std::vector<QImage> knobs;
+    for (int step = 0; step <= 5; ++step) {
+        knobs.push_back(image.copy(step * 19, 140, 19, 19));
+        EXPECT_TRUE(IsDark(knobs.back(), {9, 4})) << step;  // the knob, round its pointer
+        EXPECT_TRUE(IsWhite(knobs.back(), {0, 0})) << step;
+        for (int earlier = 0; earlier < step; ++earlier) EXPECT_NE(knobs[earlier], knobs.back());
+    }
+    // Each knob covers the same disc, and the views show the one at 0 there.
+    for (int y = 0; y < 19; ++y) {
+        for (int x = 0; x < 19; ++x) {
+            for (const QImage& knob : knobs) {
+                ASSERT_EQ(IsWhite(knob, {x, y}), IsWhite(knobs.front(), {x, y})) << x << "," << y;
+            }
+            if (!IsWhite(knobs.front(), {x, y})) {
+                EXPECT_EQ(image.pixel(23 + x, 31 + y), knobs.front().pixel(x, y)) << x << "," << y;
+            }
+        }
+    }
+}
+
+TEST_P(Pictures, ThermometerWindowIsAquaAboveAThinProbe) {
+    const QImage image = Picture("THERMOMETER7");
+    for (int y = 3; y < 30; ++y)
+        for (int x = 3; x < 29; ++x) ASSERT_EQ(image.pixel(x, y), kAqua) << x << "," << y;
+    for (int y = 50; y < 190; y += 20) {
+        EXPECT_FALSE(IsWhite(image, {15, y}));
+        EXPECT_TRUE(IsWhite(image, {12, y}));
+        EXPECT_TRUE(IsWhite(image, {19, y}));
+    }
 }
 
 TEST_P(Pictures, WasteBinShowsItsGreyOpeningOnlyWithTheLidOpen) {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The tool strip's glyphs, the nine menu pictures and the application icon.
+// The tool strip's glyphs, the menu pictures and the application icon.
 // Glyphs and menu pictures are pixel drawings on white (white is transparent);
 // the icon is drawn smooth on a transparent background.
 #include <QLinearGradient>
@@ -265,6 +265,27 @@ QImage MenuRod() {
     return image;
 }
 
+QImage MenuHotPlate() {
+    QImage image = BlankPicture(16, 16);
+    FillRect(image, 3, 2, 12, 3, ink::kBezel);
+    FillRow(image, 4, 11, 2, ink::kSteelDark);
+    RoundBox(image, 1, 5, 14, 13, 1, QColor(0xe6, 0xe3, 0xdc), ink::kOutline);
+    RoundBox(image, 3, 7, 6, 10, 1, ink::kBezel, ink::kOutline);
+    RoundBox(image, 9, 8, 11, 10, 0, QColor(0xff, 0x7a, 0x1a), ink::kOutline);
+    FillRow(image, 2, 4, 14, ink::kOutline);
+    FillRow(image, 11, 13, 14, ink::kOutline);
+    return image;
+}
+
+QImage MenuThermometer() {
+    QImage image = BlankPicture(16, 16);
+    RoundBox(image, 4, 0, 11, 6, 1, QColor(0xf0, 0xa8, 0x2c), ink::kOutline);
+    FillRect(image, 6, 2, 9, 3, ink::kAqua);
+    FillRect(image, 7, 7, 8, 12, ink::kSteelDark);
+    SetPixel(image, 7, 13, ink::kSteelDark);
+    return image;
+}
+
 QImage MenuBottle(QColor cap) {
     QImage image = BlankPicture(16, 16);
     Shape(image, QPolygon({{6, 4}, {9, 4}, {9, 5}, {12, 8}, {12, 14}, {3, 14}, {3, 8}, {6, 5}}),
@@ -352,6 +373,8 @@ std::vector<Picture> GlyphPictures() {
             {"CMBALANCE", MenuBalance()},
             {"CMPYCNOMETER", MenuPycnometer()},
             {"CMROD", MenuRod()},
+            {"CMHOTPLATE", MenuHotPlate()},
+            {"CMTHERMOMETER", MenuThermometer()},
             {"CMWATER", MenuBottle(ink::kWaterCap)},
             {"CMALCOHOL", MenuBottle(ink::kEthanolCap)},
             {"CMSUGAR", MenuBox(ink::kSugarMenuLid)},

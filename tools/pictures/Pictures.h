@@ -39,6 +39,7 @@ const std::vector<FurtherBox>& FurtherBoxes();
 std::vector<Picture> VesselPictures();                             // beaker and cylinder
 std::vector<Picture> ContainerPictures(const LabelWords& words);   // bottles and boxes
 std::vector<Picture> InstrumentPictures(const LabelWords& words);  // balance, meter, rod, bin
+std::vector<Picture> HeatInstrumentPictures();                     // hot plate, thermometer
 std::vector<Picture> GlyphPictures();  // tool strip, menu and the application icon
 
 }  // namespace pics
