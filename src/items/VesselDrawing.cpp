@@ -10,6 +10,7 @@
 #include <tuple>
 #include <vector>
 
+#include "CrystalsAndBubbles.h"
 #include "FanMap.h"
 #include "PixelCanvas.h"
 #include "PixelStamp.h"
@@ -93,12 +94,13 @@ public:
         }
     }
 
-    // Rows 0 … count − 2 of a solid heap in `color`, with the grain dots after each row.
-    void SolidRows(int count, std::uint32_t color) {
+    // Rows 0 … count − 2 of a solid heap in `color`, with the grain dots of the powder after each
+    // row; upright, the lowest `crystalRows` rows are crystals, which show no grains.
+    void SolidRows(int count, std::uint32_t color, int crystalRows = 0) {
         for (int b = 1; b <= count - 1; ++b) {
             Row(b - 1, color);
             if (!rows_.runs.empty()) {
-                UprightGrains(b);
+                if (b > crystalRows) UprightGrains(b);
             } else {
                 TiltedGrainsAt(b);
             }
@@ -143,6 +145,37 @@ private:
 
 // --- Beaker ----------------------------------------------------------------------------------
 
+// Crystals and bubbles show in an upright beaker only: a tilted one pours, the cylinder never holds
+// solid nor stands on a hot plate.
+bool ShowsSpecks(const VesselLook& look) {
+    return look.kind == VesselKind::Beaker && !look.tilted;
+}
+
+int CrystalsOf(const VesselLook& look) {
+    if (!ShowsSpecks(look)) return 0;
+    return VesselSpecks::CrystalCount(look.crystalVolume, RowCount(look.crystalVolume, look.kind));
+}
+
+bool BubblesOf(const VesselLook& look) {
+    return ShowsSpecks(look) && look.boiling;
+}
+
+// Rows of the beaker's heap that are crystals.
+int CrystalRows(const VesselLook& look) {
+    return CrystalsOf(look) > 0 ? RowCount(look.crystalVolume, look.kind) : 0;
+}
+
+// In front of the heap, on the bottom; the solid's own colour, or a clear white.
+void Crystals(Contents& c, const VesselLook& look) {
+    VesselSpecks::DrawCrystals(c.Canvas(), CrystalsOf(look),
+                               look.solidTint != White ? look.solidTint : White);
+}
+
+// In the liquid between rows `first` and `last`.
+void Bubbles(Contents& c, const VesselLook& look, int first, int last) {
+    if (BubblesOf(look)) VesselSpecks::DrawBubbles(c.Canvas(), first, last);
+}
+
 void BeakerLiquid(Contents& c, const VesselLook& look) {
     const int a = RowCount(look.volume, look.kind);
     if (a < 2) return;  // a single row of liquid shows no surface
@@ -151,6 +184,7 @@ void BeakerLiquid(Contents& c, const VesselLook& look) {
         c.Marks(i, 0);
     }
     c.Row(a - 1, Black);
+    Bubbles(c, look, 0, a - 2);
 }
 
 // A heap of solid alone: in the solid's colour if it has one.
@@ -165,14 +199,15 @@ std::uint32_t HeapColour(const VesselLook& look) {
 
 void BeakerSolid(Contents& c, const VesselLook& look) {
     const int a = RowCount(look.volume, look.kind);
-    c.SolidRows(a, SolidColour(look));
+    c.SolidRows(a, SolidColour(look), CrystalRows(look));
     if (a >= 1) c.Row(a - 1, Black);
+    Crystals(c, look);
 }
 
 void BeakerMixture(Contents& c, const VesselLook& look) {
     const int s = RowCount(look.solidVolume, look.kind);
     const int l = RowCount(look.liquidVolume, look.kind);
-    c.SolidRows(s, HeapColour(look));
+    c.SolidRows(s, HeapColour(look), CrystalRows(look));
     if (s >= 1) c.Row(s - 1, Black);
     // The liquid is white whatever the colour, unless what is dissolved in it tints it.
     for (int i = s + 1; i <= s + l - 1; ++i) {
@@ -180,6 +215,8 @@ void BeakerMixture(Contents& c, const VesselLook& look) {
         c.Marks(i - s, s);
     }
     if (s + l >= 1) c.Row(s + l - 1, Black);
+    Bubbles(c, look, s, s + l - 2);
+    Crystals(c, look);
 }
 
 void BeakerLiquidPourOut(Contents& c, const VesselLook& look, int& frame) {
@@ -398,6 +435,10 @@ VesselDrawingKey KeyOf(const VesselLook& look, Routine routine) {
         case Routine::PictureOnly:
             break;  // no rows drawn
     }
+    if (key.fromWhite) {
+        key.crystals = CrystalsOf(look);
+        key.bubbles = BubblesOf(look);
+    }
     return key;
 }
 
@@ -415,7 +456,9 @@ std::optional<RowBand> RowsToRedraw(const VesselDrawingKey& held, const VesselDr
     VesselDrawingKey sameLevel = held;
     sameLevel.rows = wanted.rows;
     const bool levelAlone = sameLevel == wanted && held.rows != wanted.rows;
-    if (!levelAlone || wanted.tilted || wanted.routine != static_cast<int>(Routine::Liquid))
+    // Bubbles lie at their own places whatever the level: the whole drawing is made again.
+    if (!levelAlone || wanted.tilted || wanted.bubbles ||
+        wanted.routine != static_cast<int>(Routine::Liquid))
         return std::nullopt;
     // Rows below the lower level less one are liquid in both drawings (the beaker shows no
     // liquid below two rows: from there on everything is drawn again), rows above the higher

@@ -22,6 +22,10 @@ struct VesselLook {
     // white solids, which are drawn as they always were.
     std::uint32_t tint = 0xFFFFFF, solidTint = 0xFFFFFF;
     Real volume = 0, liquidVolume = 0, solidVolume = 0;
+    // What of the solid came out of the solution as crystals (part of solidVolume), and whether
+    // the liquid boils: an upright beaker shows them.
+    Real crystalVolume = 0;
+    bool boiling = false;
 };
 
 // What a drawing depends on besides the picture and, while tilted, the stream frame: the routine
@@ -33,6 +37,8 @@ struct VesselDrawingKey {
     bool tilted = false;
     std::uint32_t color = 0, tint = 0, solidTint = 0;
     int rows = 0, solidRows = 0, liquidRows = 0;
+    int crystals = 0;
+    bool bubbles = false;
 
     bool operator==(const VesselDrawingKey&) const = default;
 };

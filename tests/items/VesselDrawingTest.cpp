@@ -333,6 +333,11 @@ TEST(VesselDrawingTest, RedrawingTheRowsOfANewLevelGivesTheWholeDrawing) {
 TEST(VesselDrawingTest, OnlyAMovedLevelOfUprightLiquidIsRedrawnInRows) {
     VesselLook blue = Beaker(PourMode::InLiquid, 60);
     blue.color = Blue;
+    VesselLook boiling = Beaker(PourMode::None, 50), boilingLower = Beaker(PourMode::None, 40);
+    for (VesselLook* look : {&boiling, &boilingLower}) {
+        look->phase = MatterPhase::Liquid;
+        look->boiling = true;
+    }
     const std::pair<VesselLook, VesselLook> cases[] = {
         {Beaker(PourMode::InLiquid, 50), Beaker(PourMode::InLiquid, 50)},
         {Beaker(PourMode::InLiquid, 50), blue},
@@ -341,6 +346,7 @@ TEST(VesselDrawingTest, OnlyAMovedLevelOfUprightLiquidIsRedrawnInRows) {
         {Beaker(PourMode::OutLiquid, 50, 1), Beaker(PourMode::OutLiquid, 40, 1)},
         {Cylinder(PourMode::OutLiquid, 50, 1), Cylinder(PourMode::OutLiquid, 40, 1)},
         {Cylinder(PourMode::InLiquid, 50), Beaker(PourMode::InLiquid, 60)},
+        {boiling, boilingLower},
     };
     for (const auto& [held, wanted] : cases) {
         SCOPED_TRACE(static_cast<double>(wanted.volume));

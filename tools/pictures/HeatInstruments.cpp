@@ -31,7 +31,7 @@ const QColor kThermometerLight{0xf8, 0xcc, 0x78};
 // ---- Hot plate -------------------------------------------------------------
 
 constexpr int kPlateWidth = 140, kPlateHeight = 70;
-constexpr QRect kPlateSwitch{92, 32, 36, 18};     // (92, 32) - (127, 49)
+constexpr QRect kPlateSwitch{92, 32, 36, 18};  // (92, 32) - (127, 49)
 constexpr QPoint kDialCentre{32, 40};
 constexpr int kKnobRadius = 8, kKnobSprite = 2 * kKnobRadius + 3;  // a margin of one pixel
 constexpr int kDialSteps = 5;
@@ -77,7 +77,8 @@ void DialScale(QImage& image, QPoint centre) {
     for (int step = 0; step <= kDialSteps; ++step) {
         const QPointF d = DialDirection(step);
         PixelSet tick(image.width(), image.height());
-        const QPoint from(centre.x() + std::lround(d.x() * 10), centre.y() + std::lround(d.y() * 10));
+        const QPoint from(centre.x() + std::lround(d.x() * 10),
+                          centre.y() + std::lround(d.y() * 10));
         const QPoint to(centre.x() + std::lround(d.x() * 12), centre.y() + std::lround(d.y() * 12));
         tick.AddLine(from, to);
         tick.Add(to.x(), to.y());
@@ -93,7 +94,8 @@ void DialScale(QImage& image, QPoint centre) {
 void HeatSign(QImage& image, int left, int top) {
     static constexpr int kWave[] = {0, 1, 1, 0, -1, -1, 0};
     for (int line = 0; line < 3; ++line)
-        for (int i = 0; i < 7; ++i) SetPixel(image, left + 1 + line * 3 + kWave[i], top + i, kHeatMark);
+        for (int i = 0; i < 7; ++i)
+            SetPixel(image, left + 1 + line * 3 + kWave[i], top + i, kHeatMark);
 }
 
 void HotPlateView(QImage& image, int ox, int oy, bool on, bool hot) {
@@ -144,7 +146,8 @@ QImage HotPlate() {
     // The knob at every step, left to right, on white (transparent): laid over the knob's place,
     // each covers the whole disc and leaves the scale round it alone.
     for (int step = 0; step <= kDialSteps; ++step)
-        Knob(image, QPoint(step * kKnobSprite + kKnobSprite / 2, 2 * kPlateHeight + kKnobSprite / 2),
+        Knob(image,
+             QPoint(step * kKnobSprite + kKnobSprite / 2, 2 * kPlateHeight + kKnobSprite / 2),
              step);
     return image;
 }
@@ -172,8 +175,7 @@ QImage Thermometer() {
     FillRect(image, kStemLeft, kHeadBottom + 6, kStemRight, kTipTop - 1, ink::kSteel);
     FillRect(image, kStemLeft, kHeadBottom + 6, kStemLeft, kTipTop - 1, ink::kSteelLight);
     FillRect(image, kStemLeft - 1, kHeadBottom + 6, kStemLeft - 1, kTipTop - 1, ink::kSteelDark);
-    FillRect(image, kStemRight + 1, kHeadBottom + 6, kStemRight + 1, kTipTop - 1,
-             ink::kSteelDark);
+    FillRect(image, kStemRight + 1, kHeadBottom + 6, kStemRight + 1, kTipTop - 1, ink::kSteelDark);
     // The sensing tip: a dark band, then the point.
     FillRect(image, kStemLeft - 1, kTipTop, kStemRight + 1, kTipTop + 5, ink::kBezel);
     FillRect(image, kStemLeft, kTipTop + 6, kStemRight, kThermometerHeight - 3, ink::kBezel);
