@@ -279,6 +279,26 @@
         <source>ο φάκελος δεν δημιουργείται</source>
         <translation>the folder cannot be created</translation>
     </message>
+    <message>
+        <source>το θερμόμετρο δεν βρίσκεται σε αυτό το δοχείο</source>
+        <translation>the thermometer does not stand in this vessel</translation>
+    </message>
+    <message>
+        <source>το δοχείο δεν στέκεται σε αυτή τη θερμαντική πλάκα</source>
+        <translation>the vessel does not stand on this hot plate</translation>
+    </message>
+    <message>
+        <source>το δοχείο στέκεται σε ζυγό και σε θερμαντική πλάκα μαζί</source>
+        <translation>the vessel stands on a balance and a hot plate at once</translation>
+    </message>
+    <message>
+        <source>αυτό το δοχείο δεν θερμαίνεται</source>
+        <translation>this vessel cannot be heated</translation>
+    </message>
+    <message>
+        <source>το δοχείο δεν έχει αυτό το θερμόμετρο</source>
+        <translation>the vessel does not hold this thermometer</translation>
+    </message>
 </context>
 <context>
     <name>ExerciseChecklist</name>
@@ -927,6 +947,14 @@
     <message>
         <source>αιθανόλη</source>
         <translation>ethanol</translation>
+    </message>
+    <message>
+        <source>θερμαντική πλάκα</source>
+        <translation>hot plate</translation>
+    </message>
+    <message>
+        <source>θερμόμετρο</source>
+        <translation>thermometer</translation>
     </message>
 </context>
 <context>

@@ -27,6 +27,8 @@
     QT_TRANSLATE_NOOP("Matter", "ζυγός"),
     QT_TRANSLATE_NOOP("Matter", "πυκνόμετρο"),
     QT_TRANSLATE_NOOP("Matter", "ράβδος"),
+    QT_TRANSLATE_NOOP("Matter", "θερμαντική πλάκα"),
+    QT_TRANSLATE_NOOP("Matter", "θερμόμετρο"),
     QT_TRANSLATE_NOOP("Matter", "νερό"),
     QT_TRANSLATE_NOOP("Matter", "αιθανόλη"),
     QT_TRANSLATE_NOOP("Matter", "αλάτι"),

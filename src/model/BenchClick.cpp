@@ -3,6 +3,7 @@
 // and where each item goes when it is let go.
 #include "BenchEntry.h"
 
+#include <algorithm>
 #include <iterator>
 
 namespace {
@@ -48,6 +49,31 @@ void BenchModel::StandOnPan(Entry& vessel, Entry& balance) {
     SetBalanceReading(balance.state.id, vessel.vessel->Mass());
 }
 
+void BenchModel::StandOnPlate(Entry& vessel, Entry& plate) {
+    plate.state.load = vessel.state.id;
+    Tell(&BenchObserver::StoodOnPlate, vessel.state.id, plate.state.id);
+    vessel.state.plate = plate.state.id;
+    Tell(&BenchObserver::DisplayChanged, plate.state.id);
+    UpdateClock();
+}
+
+void BenchModel::DipThermometer(Entry& thermometer, Entry& vessel) {
+    Engage(vessel.state, thermometer.state);
+    Tell(&BenchObserver::DippedIn, thermometer.state.id, vessel.state.id);
+    thermometer.state.vessel = vessel.state.id;
+    SetThermometerReading(thermometer.state.id);
+}
+
+void BenchModel::SetThermometerReading(ItemId thermometer) {
+    BenchItemState& s = State(thermometer);
+    const VesselModel* v = Vessel(s.vessel);
+    // Out of a vessel it reads the room's air.
+    const Real reading = v ? v->Temperature() : RoomTemperature;
+    if (reading == s.celsius) return;
+    s.celsius = reading;
+    Tell(&BenchObserver::DisplayChanged, thermometer);
+}
+
 void BenchModel::SetMeterReading(ItemId meter, Real value) {
     BenchItemState& s = State(meter);
     s.reading = value;
@@ -64,11 +90,24 @@ void BenchModel::SetBalanceReading(ItemId balance, Real value) {
     Tell(&BenchObserver::DisplayChanged, balance);
 }
 
-void BenchModel::ToggleSwitch(ItemId balance) {
-    Entry* entry = Find(balance);
-    if (!entry || entry->state.kind != ItemKind::Balance) return;
+void BenchModel::ToggleSwitch(ItemId item) {
+    Entry* entry = Find(item);
+    if (!entry) return;
+    const ItemRole role = RoleOf(entry->state.kind);
+    if (role != ItemRole::Balance && role != ItemRole::HotPlate) return;
     entry->state.power = entry->state.power == Switch::On ? Switch::Off : Switch::On;
-    Tell(&BenchObserver::DisplayChanged, balance);
+    Tell(&BenchObserver::DisplayChanged, item);
+    UpdateClock();
+}
+
+void BenchModel::SetDial(ItemId plate, int step) {
+    Entry* entry = Find(plate);
+    if (!entry || RoleOf(entry->state.kind) != ItemRole::HotPlate) return;
+    step = std::clamp(step, 0, PlateDialSteps);
+    if (step == entry->state.dial) return;
+    entry->state.dial = step;
+    Tell(&BenchObserver::DisplayChanged, plate);
+    UpdateClock();
 }
 
 void BenchModel::ReturnHome(ItemId id) {
@@ -100,6 +139,16 @@ void BenchModel::ReturnHome(ItemId id) {
             s.load = NoItem;
             SetBalanceReading(id, 0);
             break;
+        case ItemRole::HotPlate:
+            Tell(&BenchObserver::MovedHome, id);
+            s.load = NoItem;
+            Tell(&BenchObserver::DisplayChanged, id);
+            break;
+        case ItemRole::Thermometer:
+            Tell(&BenchObserver::MovedHome, id);
+            s.vessel = NoItem;
+            SetThermometerReading(id);
+            break;
         case ItemRole::Bin:
             break;
         case ItemRole::Container:
@@ -111,18 +160,22 @@ void BenchModel::ReturnHome(ItemId id) {
     }
 }
 
-void BenchModel::LiftOff(Entry& balance) {
-    const ItemId loadId = balance.state.load;
+void BenchModel::LiftOff(Entry& stand) {
+    const ItemId loadId = stand.state.load;
     // Lifting the vessel off abandons a pour into it.
     if (State(loadId).pourPartner) {
         EndPour(loadId);
         Record(loadId);  // as the balance last showed it
     }
-    State(loadId).balance = NoItem;
+    const bool balance = RoleOf(stand.state.kind) == ItemRole::Balance;
+    (balance ? State(loadId).balance : State(loadId).plate) = NoItem;
     ReturnHome(loadId);
-    SetBalanceReading(balance.state.id, 0);
-    balance.state.load = NoItem;
-    Tell(&BenchObserver::MovedHome, balance.state.id);
+    stand.state.load = NoItem;
+    if (balance)
+        SetBalanceReading(stand.state.id, 0);
+    else
+        Tell(&BenchObserver::DisplayChanged, stand.state.id);
+    Tell(&BenchObserver::MovedHome, stand.state.id);
 }
 
 bool BenchModel::ClickLetsGo(ItemId id) const {
@@ -131,12 +184,15 @@ bool BenchModel::ClickLetsGo(ItemId id) const {
     const BenchItemState& s = entry->state;
     switch (RoleOf(s.kind)) {
         case ItemRole::Vessel:
-            return s.tilt == Tilt::Upright && !s.pourPartner && (s.balance || !s.probes.empty());
+            return s.tilt == Tilt::Upright && !s.pourPartner &&
+                   (s.balance || s.plate || !s.probes.empty());
         case ItemRole::Balance:
+        case ItemRole::HotPlate:
             // Lifting a vessel that receives a pour ends the pour: that click acts at once.
             return s.load && !Find(s.load)->state.pourPartner;
         case ItemRole::Meter:
         case ItemRole::Rod:
+        case ItemRole::Thermometer:
         case ItemRole::Bin:
         case ItemRole::Container:
             return false;
@@ -154,27 +210,31 @@ ClickResult BenchModel::Click(ItemId id) {
             if (s.pourPartner) {
                 EndPour(id);  // where it is
                 Record(id);   // what the pour made, for the notebook
-            } else if (s.probes.empty() && !s.balance) {
+            } else if (s.probes.empty() && !s.balance && !s.plate) {
                 return ClickResult::Move;
-            } else if (s.balance) {
-                // Off the balance, back to where it was dragged from, carrying meter and rod.
+            } else if (s.balance || s.plate) {
+                // Off the balance or the plate, back to where it was dragged from, carrying its
+                // probes.
                 Tell(&BenchObserver::MovedHome, id);
-                const ItemId balance = s.balance;
-                ReturnHome(balance);
-                s.balance = NoItem;
+                ItemId& stand = s.balance ? s.balance : s.plate;
+                const ItemId standId = stand;
+                ReturnHome(standId);
+                stand = NoItem;
             } else {
-                // The first probe in the list: the meter before the rod.
+                // The first probe in the list, in the order of ProbeRoles.
                 const ItemId probe = s.probes.front();
                 ReturnHome(probe);
                 Disengage(s, probe);
             }
             return ClickResult::Detached;
         case ItemRole::Balance:
+        case ItemRole::HotPlate:
             if (!s.load) return ClickResult::Move;
             LiftOff(*entry);
             return ClickResult::Detached;
         case ItemRole::Meter:
         case ItemRole::Rod:
+        case ItemRole::Thermometer:
             return s.vessel ? ClickResult::Ignored : ClickResult::Move;
         case ItemRole::Bin:
             return ClickResult::Move;

@@ -105,7 +105,7 @@ const ContainerModel* BenchModel::Container(ItemId id) const {
 void BenchModel::LetGoOf(ItemId id) {
     for (auto& [other, entry] : items_) {
         BenchItemState& s = entry->state;
-        for (ItemId* link : {&s.pourPartner, &s.balance, &s.vessel, &s.load})
+        for (ItemId* link : {&s.pourPartner, &s.balance, &s.plate, &s.vessel, &s.load})
             if (*link == id) *link = NoItem;
         Disengage(s, id);
     }
@@ -132,8 +132,15 @@ bool BenchModel::Remove(ItemId id) {
         State(balance).load = NoItem;
         SetBalanceReading(balance, 0);
     }
+    if (s.plate) {
+        const ItemId plate = s.plate;
+        s.plate = NoItem;
+        State(plate).load = NoItem;
+        Tell(&BenchObserver::DisplayChanged, plate);
+    }
     if (s.load) {
-        State(s.load).balance = NoItem;
+        BenchItemState& load = State(s.load);
+        (load.balance == id ? load.balance : load.plate) = NoItem;
         s.load = NoItem;
     }
     if (s.vessel) {
@@ -143,6 +150,7 @@ bool BenchModel::Remove(ItemId id) {
     }
     for (const ItemId probe : probes) Erase(probe, true);
     Erase(id, true);
+    UpdateClock();
     return true;
 }
 
@@ -152,6 +160,7 @@ void BenchModel::Forget(ItemId id) {
     // Its pour timer goes with it; whatever sound plays is another item's business.
     if (entry->state.pourTimer && effects_) effects_->StopPourTimer(id);
     Erase(id, false);
+    UpdateClock();
 }
 
 void BenchModel::Clean() {
@@ -161,6 +170,7 @@ void BenchModel::Clean() {
             if (entry->state.pourTimer) effects_->StopPourTimer(id);
     }
     items_.clear();
+    UpdateClock();
     std::fill(nextNumber_.begin(), nextNumber_.end(), 1);
     notebook_.Clear();
     if (clock_) clockOrigin_ = clock_->Now();
@@ -226,6 +236,7 @@ void BenchModel::Restore(const BenchSnapshot& snapshot) {
         BenchItemState& s = entry.state;
         s.pourTimer = !effects_ || effects_->StartPourTimer(s.id);
     }
+    UpdateClock();
     Tell(&BenchObserver::NotebookChanged);
 }
 
@@ -253,8 +264,11 @@ VesselReading BenchModel::ReadVessel(ItemId id) const {
     r.solids = static_cast<int>(v.SoluteAmounts().Count());
     r.undissolvedMass = v.UndissolvedMass();
     r.standsOn = s.balance;
+    r.plate = s.plate;
     r.meter = ProbeIn(id, ItemRole::Meter);
     r.rod = ProbeIn(id, ItemRole::Rod);
+    r.thermometer = ProbeIn(id, ItemRole::Thermometer);
+    r.temperature = v.Temperature();
     r.pourPartner = s.pourPartner;
     return r;
 }

@@ -23,13 +23,17 @@ struct BenchItemState {
     Tilt tilt = Tilt::Upright;
     ItemId pourPartner = NoItem;  // vessel or container: the other end of its pour
     ItemId balance = NoItem;      // vessel: the balance it stands on
+    ItemId plate = NoItem;        // vessel: the hot plate it stands on
     // Vessel: the probes standing in it (the meter, the rod), one of each role at most, in the
     // order of ProbeRoles, which is the order a click lets them go.
     std::vector<ItemId> probes;
     ItemId vessel = NoItem;  // probe: the vessel it stands in
-    ItemId load = NoItem;         // balance: the vessel on its pan
-    Switch power = Switch::Off;   // balance
+    ItemId load = NoItem;         // balance, hot plate: the vessel on it
+    Switch power = Switch::Off;   // balance, hot plate
     Real reading = 0;             // balance (g) or meter (%)
+    int dial = 0;                 // hot plate: its power dial, 0..PlateDialSteps
+    // Hot plate: its own temperature; thermometer: the reading shown. °C.
+    Real celsius = RoomTemperature;
     ConcentrationUnit unit = ConcentrationUnit::None;  // meter: the unit shown
     bool stirring = false;                             // rod
     bool pourTimer = false;  // receiving vessel: its pour timer runs
@@ -67,7 +71,9 @@ struct VesselReading {
     int solids = 0;                    // how many solids it holds
     Real undissolvedMass = 0;          // g, every solid's
     ItemId standsOn = NoItem;  // the balance
-    ItemId meter = NoItem, rod = NoItem;
+    ItemId plate = NoItem;     // the hot plate
+    ItemId meter = NoItem, rod = NoItem, thermometer = NoItem;
+    Real temperature = RoomTemperature;  // °C
     ItemId pourPartner = NoItem;
 };
 
@@ -137,13 +143,31 @@ public:
     // A left click: lets go of one thing, in the order pour, balance, then the probes in the
     // order of ProbeRoles (meter, rod).
     ClickResult Click(ItemId id);
-    // The balance's switch.
-    void ToggleSwitch(ItemId balance);
+    // The balance's or the hot plate's switch.
+    void ToggleSwitch(ItemId item);
+    // The hot plate's power dial, clamped to 0..PlateDialSteps.
+    void SetDial(ItemId plate, int step);
     // One tick of the pour into `receiver`.
     void PourTick(ItemId receiver);
     // Where an item lies and goes back to; the views note it here as the user moves things.
     void SetPlace(ItemId id, int left, int top);
     void SetHome(ItemId id, int left, int top);
+
+    // --- Temperature and the bench clock ------------------------------------------------
+    // The hot plate's lamp: the plate is hot to the touch (above PlateHotCelsius).
+    bool PlateHot(ItemId plate) const;
+    // What the thermometer shows, °C; nothing when it stands in no vessel.
+    std::optional<Real> ThermometerReading(ItemId thermometer) const;
+    // Runs heating and cooling for this much bench time, seconds (the view's clock ticks times
+    // the time scale).
+    void Advance(Real benchSeconds);
+    // How much faster than the wall clock bench time runs for slow processes: 1 or 10. Pours
+    // keep their own timers and are not hastened.
+    void SetTimeScale(int scale);
+    int TimeScale() const { return timeScale_; }
+    // Whether anything changes with time: a plate switched on or not yet at the room's
+    // temperature, or contents away from it. While it holds, the view keeps the clock running.
+    bool ClockNeeded() const;
 
     // --- The notebook --------------------------------------------------------------------
     // The program's clock; the bench's clock starts now, and again at each clean. Without one the
@@ -191,7 +215,13 @@ private:
     void Engage(BenchItemState& vessel, const BenchItemState& probe);
     static void Disengage(BenchItemState& vessel, ItemId probe);
     void StandOnPan(Entry& vessel, Entry& balance);
-    void LiftOff(Entry& balance);
+    void StandOnPlate(Entry& vessel, Entry& plate);
+    // Takes the vessel off the balance or the hot plate it stands on and sends it home.
+    void LiftOff(Entry& stand);
+    void DipThermometer(Entry& thermometer, Entry& vessel);
+    void SetThermometerReading(ItemId thermometer);
+    // Starts or stops the view's clock as ClockNeeded changes.
+    void UpdateClock();
     void SetMeterReading(ItemId meter, Real value);
     void SetBalanceReading(ItemId balance, Real value);
     // Drops every reference to the item from the others, saying nothing.
@@ -209,4 +239,6 @@ private:
     Notebook notebook_;
     const BenchClock* clock_ = nullptr;
     Real clockOrigin_ = 0;
+    int timeScale_ = 1;
+    bool clockRunning_ = false;
 };

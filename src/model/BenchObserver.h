@@ -20,13 +20,17 @@ public:
     virtual void MixtureChanged(ItemId) {}
     virtual void HintChanged(ItemId) {}
     virtual void TiltChanged(ItemId) {}
-    // A balance's or a meter's reading, unit or switch changed.
+    // A balance's, a meter's or a thermometer's reading, unit or switch changed; a hot plate's
+    // switch, dial or lamp.
     virtual void DisplayChanged(ItemId) {}
     virtual void StirringChanged(ItemId) {}
     // Placement: the view knows the pictures' sizes, so it computes where exactly.
     virtual void PlacedOnRim(ItemId /*source*/, ItemId /*receiver*/) {}
     virtual void StoodOnPan(ItemId /*vessel*/, ItemId /*balance*/) {}
+    virtual void StoodOnPlate(ItemId /*vessel*/, ItemId /*plate*/) {}
     virtual void DippedIn(ItemId /*probe*/, ItemId /*vessel*/) {}
+    // A vessel's contents warmed or cooled (the tooltip, bubbles, crystals).
+    virtual void TemperatureChanged(ItemId /*vessel*/) {}
     // Back to where its last move ended; a vessel carries its meter and rod along.
     virtual void MovedHome(ItemId) {}
     // Rows were added to the notebook, a note changed, or the notebook was emptied or replaced.
@@ -43,4 +47,8 @@ public:
     // Plays the wave file looped on the one channel, replacing what plays.
     virtual void PlaySound(const char* file) = 0;
     virtual void StopSound() = 0;
+    // The one bench-clock timer, whose ticks call BenchModel::Advance: started when
+    // ClockNeeded() turns true and stopped when it turns false.
+    virtual void StartClock() {}
+    virtual void StopClock() {}
 };

@@ -9,9 +9,9 @@ bool BenchModel::MayPourFrom(const Entry& source, const Entry& target) const {
         return !s.pourPartner && source.container->Amount() > 0 &&
                receiver.AcceptsPourFrom(s.kind);
     }
-    // A vessel with a meter in it cannot be poured from.
+    // A vessel with a meter or a thermometer in it cannot be poured from.
     return !s.pourPartner && source.vessel->Volume() > 0 &&
-           !ProbeIn(s.id, ItemRole::Meter) &&
+           !ProbeIn(s.id, ItemRole::Meter) && !ProbeIn(s.id, ItemRole::Thermometer) &&
            receiver.AcceptsPourFrom(s.kind, source.vessel->Matterial().Code,
                                     source.vessel->CodeSolid());
 }
@@ -30,9 +30,14 @@ DropAction BenchModel::DecideForVessel(const Entry& source, const Entry& target)
         case ItemRole::Rod:
             return !s.vessel && !ProbeIn(target.state.id, ItemRole::Rod) && v.Volume() > 0 ? DropAction::Stir
                                                                   : DropAction::Refuse;
+        case ItemRole::Thermometer:
+            return !s.vessel && !ProbeIn(target.state.id, ItemRole::Thermometer) && v.Volume() > 0
+                       ? DropAction::DipThermometer
+                       : DropAction::Refuse;
         case ItemRole::Vessel:
         case ItemRole::Container:
         case ItemRole::Balance:
+        case ItemRole::HotPlate:
         case ItemRole::Bin:
             break;
     }
@@ -48,15 +53,23 @@ DropAction BenchModel::Decide(ItemId sourceId, ItemId targetId) const {
         case ItemRole::Vessel:
             return DecideForVessel(*source, *target);
         case ItemRole::Balance:
-            return !target->state.load && source->vessel && !source->state.pourPartner
+            return !target->state.load && source->vessel && !source->state.pourPartner &&
+                           !source->state.plate
                        ? DropAction::StandOnPan
+                       : DropAction::Refuse;
+        case ItemRole::HotPlate:
+            // Only what may go on a flame: the beaker, never the graduated cylinder.
+            return !target->state.load && source->vessel && source->vessel->Info().heatable &&
+                           !source->state.pourPartner && !source->state.balance
+                       ? DropAction::StandOnPlate
                        : DropAction::Refuse;
         case ItemRole::Bin:
             return MayThrowAway(sourceId) ? DropAction::ThrowAway : DropAction::Refuse;
         case ItemRole::Container:
         case ItemRole::Meter:
         case ItemRole::Rod:
-            return DropAction::Refuse;  // bottles, boxes, the meter and the rod take nothing
+        case ItemRole::Thermometer:
+            return DropAction::Refuse;  // bottles, boxes and the probes take nothing
     }
     return DropAction::Refuse;
 }
@@ -67,11 +80,13 @@ bool BenchModel::MayDrag(ItemId id) const {
     const BenchItemState& s = entry->state;
     switch (RoleOf(s.kind)) {
         case ItemRole::Vessel:
-            return s.tilt == Tilt::Upright && !s.pourPartner && !s.balance;
+            return s.tilt == Tilt::Upright && !s.pourPartner && !s.balance && !s.plate;
         case ItemRole::Balance:
+        case ItemRole::HotPlate:
             return !s.load;
         case ItemRole::Meter:
         case ItemRole::Rod:
+        case ItemRole::Thermometer:
             return !s.vessel;
         case ItemRole::Bin:
             return false;
@@ -89,9 +104,11 @@ bool BenchModel::MayThrowAway(ItemId id) const {
         case ItemRole::Bin:
             return false;
         case ItemRole::Meter:
+        case ItemRole::Thermometer:
             return !s.vessel;
         case ItemRole::Rod:
         case ItemRole::Balance:
+        case ItemRole::HotPlate:
             return true;  // neither can be picked up while engaged, so the bin never sees it
         case ItemRole::Vessel:
         case ItemRole::Container:
@@ -111,6 +128,12 @@ DropAction BenchModel::Drop(ItemId sourceId, ItemId targetId) {
             break;
         case DropAction::StandOnPan:
             StandOnPan(*source, *target);
+            break;
+        case DropAction::StandOnPlate:
+            StandOnPlate(*source, *target);
+            break;
+        case DropAction::DipThermometer:
+            DipThermometer(*source, *target);
             break;
         case DropAction::DipMeter:
             DipMeter(*source, *target);

@@ -21,6 +21,8 @@ enum class DropAction : std::uint8_t {
     DipMeter,    // the source meter goes into the target vessel
     Stir,        // the source rod goes into the target vessel and stirs
     ThrowAway,   // the target bin takes the source
+    StandOnPlate,    // the source beaker stands on the target hot plate
+    DipThermometer,  // the source thermometer goes into the target vessel
 };
 
 // What a left click on an item did.
@@ -32,6 +34,9 @@ enum class ClickResult : std::uint8_t {
 
 enum class Tilt : std::uint8_t { Upright = 0, Tilted = 1 };
 enum class Switch : std::uint8_t { Off = 0, On = 1 };
+
+// The hot plate's power dial goes from 0 (no heat) to this step (full power).
+inline constexpr int PlateDialSteps = 5;
 
 // The unit a concentration is read in: water-based contents by weight per volume, contents with
 // ethanol by volume per volume.

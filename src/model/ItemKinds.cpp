@@ -26,6 +26,8 @@ constexpr KindEntry kOwnKinds[] = {
     {R::Balance, nullptr, "ζυγός", "balance"},
     {R::Meter, nullptr, "πυκνόμετρο", "pycnometer"},
     {R::Rod, nullptr, "ράβδος", "rod"},
+    {R::HotPlate, nullptr, "θερμαντική πλάκα", "hotPlate"},
+    {R::Thermometer, nullptr, "θερμόμετρο", "thermometer"},
 };
 constexpr KindEntry kBin{R::Bin, nullptr, "κάδος", "bin"};
 static_assert(std::size(kOwnKinds) == FirstContainerKind, "one row per kind before the containers");

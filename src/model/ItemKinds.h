@@ -19,6 +19,8 @@ enum class ItemKind : std::uint8_t {
     Balance,
     Meter,  // the concentration meter (pycnometer)
     Rod,
+    HotPlate,
+    Thermometer,
 #define KEMRA_CONTAINER_KIND(kind, record) kind,
     KEMRA_CONTAINER_KINDS(KEMRA_CONTAINER_KIND)
 #undef KEMRA_CONTAINER_KIND
@@ -26,9 +28,9 @@ enum class ItemKind : std::uint8_t {
 };
 inline constexpr int ItemKindCount = static_cast<int>(ItemKind::WasteBin) + 1;
 // The place of the first catalogue record's container among the kinds; the others follow it.
-inline constexpr int FirstContainerKind = static_cast<int>(ItemKind::Rod) + 1;
+inline constexpr int FirstContainerKind = static_cast<int>(ItemKind::Thermometer) + 1;
 static_assert(ItemKindCount == FirstContainerKind + kSubstances.size() + 1,
-              "a container for each catalogue record, between the rod and the bin");
+              "a container for each catalogue record, between the thermometer and the bin");
 
 // What an item does on the bench. The rules ask an item's role, never which of the bottles or
 // boxes it is.
@@ -38,13 +40,15 @@ enum class ItemRole : std::uint8_t {
     Balance,    // a vessel stands on its pan
     Meter,      // dipped into a vessel, reads its concentration
     Rod,        // stands in a vessel and stirs
+    HotPlate,   // a beaker stands on it and is heated
+    Thermometer,  // dipped into a vessel, reads its temperature
     Bin,        // takes what is thrown away
 };
 
-// The probes: what stands in a vessel (the meter, the rod), by role, in the order a left click on
+// The probes: what stands in a vessel (the meter, the rod, the thermometer), by role, in the order a left click on
 // the vessel lets them go. A vessel lists the probes in it in this order, one of each role at
 // most (BenchItemState::probes); a new probe is one more role here.
-inline constexpr ItemRole ProbeRoles[] = {ItemRole::Meter, ItemRole::Rod};
+inline constexpr ItemRole ProbeRoles[] = {ItemRole::Meter, ItemRole::Rod, ItemRole::Thermometer};
 
 ItemRole RoleOf(ItemKind kind);
 bool IsVessel(ItemKind kind);

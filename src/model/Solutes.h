@@ -10,11 +10,14 @@
 #include "Substance.h"
 
 // One solid in a vessel, in ml of the solid: all that was put in, and what of it lies
-// undissolved. The difference is dissolved in the liquid.
+// undissolved. The difference is dissolved in the liquid. Of the undissolved solid, `crystals`
+// came out of the solution (on cooling or as the liquid boiled away) and is drawn as crystals
+// at the bottom; the rest is the powder as it was poured.
 struct SoluteAmount {
     const Substance* substance = nullptr;
     Real added = 0;
     Real undissolved = 0;
+    Real crystals = 0;  // ≤ undissolved
 
     Real Dissolved() const { return added - undissolved; }
     bool operator==(const SoluteAmount&) const = default;

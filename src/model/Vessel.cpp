@@ -79,7 +79,11 @@ void VesselModel::SetLiquidVolume(Real x) {
 }
 
 void VesselModel::SetUndissolved(const Substance& solid, Real x) {
-    if (SoluteAmount* amount = c_.solutes.Take(solid)) amount->undissolved = x;
+    if (SoluteAmount* amount = c_.solutes.Take(solid)) {
+        amount->undissolved = x;
+        // What dissolves again or pours out goes from the crystals first.
+        if (amount->crystals > x) amount->crystals = x;
+    }
     SolidChanged();
 }
 
@@ -222,4 +226,8 @@ void VesselModel::Fill(ContentCode code, Real liquid, Real ethanol, const Solute
     c_.mass = mass;
     SetVolume(liquid + solids.Undissolved());
     SetLiquidVolume(liquid);  // computes the density
+}
+
+bool VesselModel::Boiling() const {
+    return false;
 }

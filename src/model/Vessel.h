@@ -25,6 +25,7 @@ struct VesselContents {
     std::string hint;
     bool showHint = false;
     PourMode pourMode = PourMode::None;
+    Real temperature = RoomTemperature;  // °C, everything held at one temperature
 
     bool operator==(const VesselContents&) const = default;
 };
@@ -90,6 +91,10 @@ public:
     const std::string& Hint() const { return c_.hint; }  // the hint text naming the contents
     bool ShowHint() const { return c_.showHint; }        // whether the hint is shown
     PourMode Mode() const { return c_.pourMode; }
+    // °C; the room's unless something heated it.
+    Real Temperature() const { return c_.temperature; }
+    // Whether the liquid boils now (bubbles to draw).
+    bool Boiling() const;
     // Grams of undissolved solid, every solid's.
     Real UndissolvedMass() const;
     // The colour the liquid shows (0x00BBGGRR): white, tinted by each dissolved solid as its

@@ -40,6 +40,7 @@ constexpr VesselKindInfo Kinds[] = {
         .sound = BeakerSound,
         .bottleMass = MassOrder::BeforeLiquid,
         .fillFromVessel = RoomOrder::ReceiverFirst,
+        .heatable = true,
     },
     {
         .kind = VesselKind::Cylinder,
@@ -52,6 +53,7 @@ constexpr VesselKindInfo Kinds[] = {
         .sound = CylinderSound,
         .bottleMass = MassOrder::AfterLiquid,
         .fillFromVessel = RoomOrder::SourceFirst,
+        .heatable = false,
     },
 };
 // Read by VesselKind.

@@ -55,6 +55,8 @@ struct VesselKindInfo {
     PourSound sound;
     MassOrder bottleMass;
     RoomOrder fillFromVessel;
+    // Stands on the hot plate: glass made for heating. The graduated cylinder is not.
+    bool heatable;
 };
 
 const VesselKindInfo& InfoOf(VesselKind kind);

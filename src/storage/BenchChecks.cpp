@@ -88,8 +88,9 @@ private:
         const bool receiving = partner && !item.tilted;
         Expect(!v.timer || receiving, path + ".pourTicking",
                QT_TRANSLATE_NOOP("BenchFileText", "χρονόμετρο χωρίς άδειασμα"));
-        // A vessel poured from stands on no balance and holds no meter or rod.
-        Expect(!item.tilted || (!v.balance && !v.pycnometer && !v.rod), path + ".tilted",
+        // A vessel poured from stands on no balance or plate and holds no probe.
+        Expect(!item.tilted || (!v.balance && !v.plate && !v.pycnometer && !v.rod && !v.thermometer),
+               path + ".tilted",
                QT_TRANSLATE_NOOP("BenchFileText", "γερμένο δοχείο με όργανο"));
         if (const SavedItem* meter =
                 Named(v.pycnometer, path + ".pycnometer", {ItemRole::Meter}))
@@ -102,6 +103,26 @@ private:
         if (const SavedItem* balance = Named(v.balance, path + ".balance", {ItemRole::Balance}))
             Expect(balance->balance->load == item.id, path + ".balance",
                    QT_TRANSLATE_NOOP("BenchFileText", "το δοχείο δεν στέκεται σε αυτόν τον ζυγό"));
+        CheckHeat(item, v, path);
+    }
+
+    void CheckHeat(const SavedItem& item, const SavedVessel& v, const QString& path) {
+        if (const SavedItem* t =
+                Named(v.thermometer, path + ".thermometer", {ItemRole::Thermometer}))
+            Expect(t->thermometer->vessel == item.id, path + ".thermometer",
+                   QT_TRANSLATE_NOOP("BenchFileText",
+                                     "το θερμόμετρο δεν βρίσκεται σε αυτό το δοχείο"));
+        const SavedItem* plate = Named(v.plate, path + ".plate", {ItemRole::HotPlate});
+        if (!plate) return;
+        Expect(plate->hotPlate->load == item.id, path + ".plate",
+               QT_TRANSLATE_NOOP("BenchFileText",
+                                 "το δοχείο δεν στέκεται σε αυτή τη θερμαντική πλάκα"));
+        Expect(!v.balance, path + ".plate",
+               QT_TRANSLATE_NOOP("BenchFileText",
+                                 "το δοχείο στέκεται σε ζυγό και σε θερμαντική πλάκα μαζί"));
+        const VesselKindInfo* info = VesselInfoOf(item.kind);
+        Expect(info && info->heatable, path + ".plate",
+               QT_TRANSLATE_NOOP("BenchFileText", "αυτό το δοχείο δεν θερμαίνεται"));
     }
 
     void CheckItem(const SavedItem& item, const QString& path) {
@@ -127,6 +148,17 @@ private:
                     Named(item.pycnometer->vessel, path + ".vessel", {ItemRole::Vessel}))
                 Expect(v->vessel->pycnometer == item.id, path + ".vessel",
                        QT_TRANSLATE_NOOP("BenchFileText", "το δοχείο δεν έχει αυτό το πυκνόμετρο"));
+        } else if (item.hotPlate) {
+            if (const SavedItem* load =
+                    Named(item.hotPlate->load, path + ".load", {ItemRole::Vessel}))
+                Expect(load->vessel->plate == item.id, path + ".load",
+                       QT_TRANSLATE_NOOP("BenchFileText",
+                                         "το δοχείο δεν στέκεται σε αυτή τη θερμαντική πλάκα"));
+        } else if (item.thermometer) {
+            if (const SavedItem* v =
+                    Named(item.thermometer->vessel, path + ".vessel", {ItemRole::Vessel}))
+                Expect(v->vessel->thermometer == item.id, path + ".vessel",
+                       QT_TRANSLATE_NOOP("BenchFileText", "το δοχείο δεν έχει αυτό το θερμόμετρο"));
         } else if (item.rod) {
             const SavedItem* v = Named(item.rod->vessel, path + ".vessel", {ItemRole::Vessel});
             if (!v) return;

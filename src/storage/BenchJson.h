@@ -12,9 +12,12 @@
 
 namespace BenchFormat {
 inline constexpr const char* Name = "kemra-bench";
-// 2: each solid by its name ("solids"); 1 named the one solid by the code (solidVolume,
-// solidAdded), and is still read.
-inline constexpr int Version = 2;
+// 3: temperatures, crystals, the hot plate and the thermometer; a version-2 file opens at the
+// room's temperature. 2: each solid by its name ("solids"); 1 named the one solid by the code
+// (solidVolume, solidAdded), and is still read.
+inline constexpr int Version = 3;
+// The first version that stores temperatures.
+inline constexpr int TemperatureVersion = 3;
 inline constexpr int MaxItems = int(BenchModel::MaxItems);
 // The items, and a full notebook's rows at some 1 KiB each as the file writes them.
 inline constexpr qint64 MaxBytes = 16 * 1024 * 1024 + qint64(Notebook::MaxRows) * 1024;

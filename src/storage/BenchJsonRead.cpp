@@ -10,6 +10,7 @@
 #include <limits>
 
 #include "BenchJson.h"
+#include "Heat.h"
 #include "RealText.h"
 #include "SafeFile.h"
 
@@ -49,6 +50,8 @@ public:
     QString Path(const char* key) const {
         return path_.isEmpty() ? QString::fromLatin1(key) : path_ + '.' + QLatin1String(key);
     }
+
+    bool Has(const char* key) const { return o_.contains(QLatin1String(key)); }
 
     QJsonValue Get(const char* key) const {
         const QJsonValue value = o_.value(QLatin1String(key));
@@ -180,6 +183,15 @@ Solutes ReadCodesSolid(const Fields& f, ContentCode code, Real capacity) {
     return Solutes::One(solid, solidAdded, solidVolume);
 }
 
+// A temperature, °C: nothing on the bench is colder than the room or hotter than the plate.
+Real Celsius(const Fields& f, const char* key) {
+    const Real celsius = f.Quantity(key, Plate::MaxCelsius);
+    if (celsius < RoomTemperature)
+        Fail(BenchProblem::OutOfRange, f.Path(key),
+             Number(celsius) + " < " + Number(RoomTemperature));
+    return celsius;
+}
+
 // Each solid by its catalogue name, once, and no more of them than a vessel holds.
 Solutes ReadSolids(const Fields& f, Real capacity) {
     const QJsonArray list = f.Array("solids");
@@ -197,8 +209,16 @@ Solutes ReadSolids(const Fields& f, Real capacity) {
         if (!solid || solid->phase != SubstancePhase::Solid)
             Fail(BenchProblem::UnknownValue, s.Path("substance"), Quoted(name));
         if (solids.Of(*solid)) Fail(BenchProblem::DuplicateId, s.Path("substance"), Quoted(name));
-        *solids.Take(*solid) = {solid, s.Quantity("added", 4 * capacity),
-                                s.Quantity("undissolved", capacity + PerTick::Liquid)};
+        SoluteAmount& amount = *solids.Take(*solid);
+        amount = {solid, s.Quantity("added", 4 * capacity),
+                  s.Quantity("undissolved", capacity + PerTick::Liquid)};
+        // Written only since there are temperatures; a solid without the field has none.
+        if (s.Has("crystals")) {
+            amount.crystals = s.Quantity("crystals", capacity + PerTick::Liquid);
+            if (amount.crystals > amount.undissolved)
+                Fail(BenchProblem::OutOfRange, s.Path("crystals"),
+                     Number(amount.crystals) + " > " + Number(amount.undissolved));
+        }
     }
     return solids;
 }
@@ -252,12 +272,17 @@ SavedVessel ReadContents(const Fields& item, Real capacity, int version) {
                                       PourMode::InMixture, PourMode::OutSolid, PourMode::OutLiquid,
                                       PourMode::OutMixture};
     v.pourMode = OneOf(f, "pourMode", modes);
+    if (version >= BenchFormat::TemperatureVersion) v.temperature = Celsius(f, "temperature");
     v.residue = f.Picture("residue");
     v.pourPartner = item.Ref("pourPartner");
     v.timer = item.Bool("pourTicking");
     v.pycnometer = item.Ref("pycnometer");
     v.rod = item.Ref("rod");
     v.balance = item.Ref("balance");
+    if (version >= BenchFormat::TemperatureVersion) {
+        v.thermometer = item.Ref("thermometer");
+        v.plate = item.Ref("plate");
+    }
     return v;
 }
 
@@ -291,6 +316,13 @@ void ReadRole(const Fields& f, SavedItem& item, int version) {
         case ItemRole::Rod:
             item.rod = SavedRod{f.Bool("stirring"), f.Int("step", 1, 50), f.Bool("timer"),
                                 f.Ref("vessel")};
+            break;
+        case ItemRole::HotPlate:
+            item.hotPlate = SavedHotPlate{f.Bool("switchedOn"), f.Int("dial", 0, PlateDialSteps),
+                                          Celsius(f, "celsius"), f.Ref("load")};
+            break;
+        case ItemRole::Thermometer:
+            item.thermometer = SavedThermometer{Celsius(f, "reading"), f.Ref("vessel")};
             break;
     }
 }

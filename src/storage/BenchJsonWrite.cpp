@@ -25,7 +25,8 @@ QJsonArray Solids(const Solutes& solids) {
     for (const SoluteAmount& solid : solids)
         list.append(QJsonObject{{"substance", solid.substance->id},
                                 {"added", Real_(solid.added)},
-                                {"undissolved", Real_(solid.undissolved)}});
+                                {"undissolved", Real_(solid.undissolved)},
+                                {"crystals", Real_(solid.crystals)}});
     return list;
 }
 
@@ -44,6 +45,7 @@ QJsonObject Contents(const SavedVessel& v) {
         {"hint", QString::fromStdString(v.hint)},
         {"showHint", v.showHint},
         {"pourMode", int(v.pourMode)},
+        {"temperature", Real_(v.temperature)},
         {"residue", QString::fromLatin1(v.residue.toBase64())},
     };
 }
@@ -55,7 +57,9 @@ void AddRole(QJsonObject& o, const SavedItem& item) {
         o["pourTicking"] = v->timer;
         o["pycnometer"] = Ref(v->pycnometer);
         o["rod"] = Ref(v->rod);
+        o["thermometer"] = Ref(v->thermometer);
         o["balance"] = Ref(v->balance);
+        o["plate"] = Ref(v->plate);
     } else if (const auto& c = item.container) {
         o["amount"] = Real_(c->amount);
         o["pourPartner"] = Ref(c->pourPartner);
@@ -72,6 +76,14 @@ void AddRole(QJsonObject& o, const SavedItem& item) {
         o["step"] = r->step;
         o["timer"] = r->timer;
         o["vessel"] = Ref(r->vessel);
+    } else if (const auto& h = item.hotPlate) {
+        o["switchedOn"] = h->switchedOn;
+        o["dial"] = h->dial;
+        o["celsius"] = Real_(h->celsius);
+        o["load"] = Ref(h->load);
+    } else if (const auto& t = item.thermometer) {
+        o["reading"] = Real_(t->reading);
+        o["vessel"] = Ref(t->vessel);
     }
 }
 

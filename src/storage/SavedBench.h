@@ -28,7 +28,10 @@ struct SavedVessel {
     int pourPartner = 0;  // ids; 0 for none
     int pycnometer = 0;
     int rod = 0;
+    int thermometer = 0;
     int balance = 0;
+    int plate = 0;
+    Real temperature = RoomTemperature;  // °C; files from before temperatures hold none
     bool timer = false;  // a pour into it is ticking (one begun with no timer left stands still)
     // A PNG of what the vessel shows, kept while its drawing lays the picture over whatever was
     // drawn last (a vessel poured empty keeps the traces of its last pour); empty otherwise.
@@ -69,6 +72,22 @@ struct SavedRod {
     bool operator==(const SavedRod&) const = default;
 };
 
+struct SavedHotPlate {
+    bool switchedOn = false;
+    int dial = 0;
+    Real celsius = RoomTemperature;
+    int load = 0;
+
+    bool operator==(const SavedHotPlate&) const = default;
+};
+
+struct SavedThermometer {
+    Real reading = RoomTemperature;
+    int vessel = 0;
+
+    bool operator==(const SavedThermometer&) const = default;
+};
+
 struct SavedItem {
     int id = 0;  // stable while the item lies on the bench
     ItemKind kind = ItemKind::WasteBin;
@@ -83,6 +102,8 @@ struct SavedItem {
     std::optional<SavedBalance> balance;
     std::optional<SavedPycnometer> pycnometer;
     std::optional<SavedRod> rod;
+    std::optional<SavedHotPlate> hotPlate;
+    std::optional<SavedThermometer> thermometer;
 
     bool operator==(const SavedItem&) const = default;
 };

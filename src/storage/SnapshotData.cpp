@@ -40,6 +40,7 @@ void PairContents(Contents& c, Saved& s, Pair pair) {
     pair(c.hint, s.hint);
     pair(c.showHint, s.showHint);
     pair(c.pourMode, s.pourMode);
+    pair(c.temperature, s.temperature);
 }
 
 // The kind of each item of a snapshot, by id: what role each probe in a vessel plays.
@@ -53,9 +54,12 @@ int SavedVessel::*ProbeField(ItemRole role) {
             return &SavedVessel::pycnometer;
         case ItemRole::Rod:
             return &SavedVessel::rod;
+        case ItemRole::Thermometer:
+            return &SavedVessel::thermometer;
         case ItemRole::Vessel:
         case ItemRole::Container:
         case ItemRole::Balance:
+        case ItemRole::HotPlate:
         case ItemRole::Bin:
             break;
     }
@@ -88,6 +92,7 @@ SavedVessel SavedVesselOf(const BenchSnapshot::Item& item, const KindsById& kind
     v.pourPartner = Ref(st.pourPartner);
     SaveProbes(st, kinds, v);
     v.balance = Ref(st.balance);
+    v.plate = Ref(st.plate);
     v.timer = st.pourTimer;
     return v;
 }
@@ -120,6 +125,12 @@ SavedItem SavedItemOf(const BenchSnapshot::Item& item, const KindsById& kinds) {
         case ItemRole::Rod:
             s.rod = SavedRod{st.stirring, 1, st.stirring, Ref(st.vessel)};
             break;
+        case ItemRole::HotPlate:
+            s.hotPlate = SavedHotPlate{st.power == Switch::On, st.dial, st.celsius, Ref(st.load)};
+            break;
+        case ItemRole::Thermometer:
+            s.thermometer = SavedThermometer{st.celsius, Ref(st.vessel)};
+            break;
         case ItemRole::Bin:
             break;
     }
@@ -139,6 +150,7 @@ BenchSnapshot::Item SnapshotItemOf(const SavedItem& s) {
         st.pourPartner = IdOf(v->pourPartner);
         st.probes = ProbesOf(*v);
         st.balance = IdOf(v->balance);
+        st.plate = IdOf(v->plate);
         st.pourTimer = v->timer;
     } else if (const auto& c = s.container) {
         item.amount = c->amount;
@@ -154,6 +166,14 @@ BenchSnapshot::Item SnapshotItemOf(const SavedItem& s) {
     } else if (const auto& r = s.rod) {
         st.stirring = r->stirring;
         st.vessel = IdOf(r->vessel);
+    } else if (const auto& h = s.hotPlate) {
+        st.power = h->switchedOn ? Switch::On : Switch::Off;
+        st.dial = h->dial;
+        st.celsius = h->celsius;
+        st.load = IdOf(h->load);
+    } else if (const auto& t = s.thermometer) {
+        st.celsius = t->reading;
+        st.vessel = IdOf(t->vessel);
     }
     return item;
 }

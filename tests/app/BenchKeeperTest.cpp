@@ -233,7 +233,7 @@ TEST_F(BenchKeeperTest, ABadFileSaysWhyAndLeavesTheBenchAsItWas) {
     };
     const Case cases[] = {
         {Write("text.kemra", "a beaker of water"), "JSON"},
-        {Write("newer.kemra", QByteArray(good).replace("\"version\": 2", "\"version\": 7")),
+        {Write("newer.kemra", QByteArray(good).replace("\"version\": 3", "\"version\": 70")),
          "νεότερη"},
         {Write("negative.kemra", negative), "αρνητική"},
         {Write("other.kemra", "{\"format\": \"kemra-exercise\", \"version\": 1}"), "Κέμρα"},

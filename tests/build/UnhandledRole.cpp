@@ -10,6 +10,8 @@ int AnswerFor(ItemKind kind) {
         case ItemRole::Balance:
         case ItemRole::Meter:
         case ItemRole::Rod:
+        case ItemRole::HotPlate:
+        case ItemRole::Thermometer:
             return 1;
 #ifdef KEMRA_HANDLE_EVERY_ROLE
         case ItemRole::Bin:

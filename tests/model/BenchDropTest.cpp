@@ -11,16 +11,21 @@ constexpr ItemKind kKinds[] = {
     ItemKind::Beaker,      ItemKind::Cylinder,      ItemKind::Balance, ItemKind::Meter,
     ItemKind::Rod,         ItemKind::WaterBottle,   ItemKind::EthanolBottle,
     ItemKind::SaltBox,     ItemKind::SugarBox,      ItemKind::WasteBin,
+    ItemKind::HotPlate,    ItemKind::Thermometer,
 };
 
-// One letter per answer: P pour, S stand on the pan, M dip the meter, R stir, T throw away,
-// . refuse.
+// One letter per answer: P pour, S stand on the pan, H stand on the hot plate, M dip the meter,
+// C dip the thermometer, R stir, T throw away, . refuse.
 char Letter(DropAction action) {
     switch (action) {
         case DropAction::Pour:
             return 'P';
         case DropAction::StandOnPan:
             return 'S';
+        case DropAction::StandOnPlate:
+            return 'H';
+        case DropAction::DipThermometer:
+            return 'C';
         case DropAction::DipMeter:
             return 'M';
         case DropAction::Stir:
@@ -41,18 +46,20 @@ protected:
 // Every source kind on every target kind, all idle.
 TEST_F(BenchDropTest, IdleItemsOnIdleItems) {
     // Columns in the order of kKinds: beaker, cylinder, balance, meter, rod, water, ethanol,
-    // salt, sugar, bin.
+    // salt, sugar, bin, hot plate, thermometer. The cylinder never goes on the plate.
     const char* const expected[] = {
-        /* beaker   */ "PPS......T",
-        /* cylinder */ "PPS......T",
-        /* balance  */ ".........T",
-        /* meter    */ "MM.......T",
-        /* rod      */ "RR.......T",
-        /* water    */ "PP.......T",
-        /* ethanol  */ "PP.......T",
-        /* salt     */ "P........T",
-        /* sugar    */ "P........T",
-        /* bin      */ "..........",
+        /* beaker      */ "PPS......TH.",
+        /* cylinder    */ "PPS......T..",
+        /* balance     */ ".........T..",
+        /* meter       */ "MM.......T..",
+        /* rod         */ "RR.......T..",
+        /* water       */ "PP.......T..",
+        /* ethanol     */ "PP.......T..",
+        /* salt        */ "P........T..",
+        /* sugar       */ "P........T..",
+        /* bin         */ "............",
+        /* hot plate   */ ".........T..",
+        /* thermometer */ "CC.......T..",
     };
     for (std::size_t s = 0; s < std::size(kKinds); ++s) {
         std::string row;
@@ -138,6 +145,20 @@ Make OnBalance() {
         return v;
     };
 }
+Make OnPlate() {
+    return [](BenchDropTest& t) {
+        const ItemId v = t.VesselWith(ItemKind::Beaker, 10);
+        t.bench.Drop(v, t.bench.Add(ItemKind::HotPlate));
+        return v;
+    };
+}
+Make LoadedPlate() {
+    return [](BenchDropTest& t) {
+        const ItemId p = t.bench.Add(ItemKind::HotPlate);
+        t.bench.Drop(t.VesselWith(ItemKind::Beaker, 10), p);
+        return p;
+    };
+}
 Make LoadedBalance() {
     return [](BenchDropTest& t) {
         const ItemId b = t.bench.Add(ItemKind::Balance);
@@ -181,6 +202,17 @@ TEST_F(BenchDropTest, StatesThatChangeTheAnswer) {
         {"a rod standing elsewhere", ProbeInUse(K::Rod), Holding(K::Cylinder, 10),
          DropAction::Refuse},
         {"a vessel on a balance receives", Fresh(K::WaterBottle), OnBalance(), DropAction::Pour},
+        {"a vessel on a plate receives", Fresh(K::WaterBottle), OnPlate(), DropAction::Pour},
+        {"a second thermometer", Fresh(K::Thermometer), WithProbe(K::Thermometer),
+         DropAction::Refuse},
+        {"a thermometer dipped elsewhere", ProbeInUse(K::Thermometer), Holding(K::Beaker, 10),
+         DropAction::Refuse},
+        {"empty beaker, thermometer", Fresh(K::Thermometer), Holding(K::Beaker, 0),
+         DropAction::Refuse},
+        {"salt only, thermometer", Fresh(K::Thermometer), Holding(K::Beaker, 0, ContentCode::Salt, 3),
+         DropAction::DipThermometer},
+        {"thermometer beside the meter and the rod", Fresh(K::Thermometer), WithProbe(K::Meter),
+         DropAction::DipThermometer},
         // Sources.
         {"empty bottle", EmptyBox(K::WaterBottle), Holding(K::Beaker, 0), DropAction::Refuse},
         {"empty box", EmptyBox(K::SaltBox), Holding(K::Beaker, 0), DropAction::Refuse},
@@ -191,6 +223,8 @@ TEST_F(BenchDropTest, StatesThatChangeTheAnswer) {
          DropAction::Refuse},
         {"beaker with a rod as a source", WithProbe(K::Rod), Holding(K::Cylinder, 0),
          DropAction::Pour},
+        {"beaker with a thermometer as a source", WithProbe(K::Thermometer),
+         Holding(K::Beaker, 0), DropAction::Refuse},
         {"receiving beaker as a source", Receiving(K::Beaker), Holding(K::Beaker, 0),
          DropAction::Refuse},
         {"salt-only beaker into a cylinder", Holding(K::Beaker, 0, ContentCode::Salt, 3),
@@ -209,6 +243,16 @@ TEST_F(BenchDropTest, StatesThatChangeTheAnswer) {
          DropAction::Refuse},
         {"a full vessel on the pan", Holding(K::Beaker, beakerFull), Fresh(K::Balance),
          DropAction::StandOnPan},
+        // The hot plate: one vessel, never on the balance and the plate at once.
+        {"a loaded plate", Holding(K::Beaker, 10), LoadedPlate(), DropAction::Refuse},
+        {"a receiving beaker on the plate", Receiving(K::Beaker), Fresh(K::HotPlate),
+         DropAction::Refuse},
+        {"an empty beaker on the plate", Holding(K::Beaker, 0), Fresh(K::HotPlate),
+         DropAction::StandOnPlate},
+        {"a beaker on a balance to the plate", OnBalance(), Fresh(K::HotPlate), DropAction::Refuse},
+        {"a beaker on a plate to the balance", OnPlate(), Fresh(K::Balance), DropAction::Refuse},
+        {"a beaker with its thermometer on the plate", WithProbe(K::Thermometer),
+         Fresh(K::HotPlate), DropAction::StandOnPlate},
         // The bin.
         {"a receiving vessel", Receiving(K::Beaker), Fresh(K::WasteBin), DropAction::Refuse},
         {"a vessel pouring out", PouringOut(), Fresh(K::WasteBin), DropAction::Refuse},
@@ -217,6 +261,10 @@ TEST_F(BenchDropTest, StatesThatChangeTheAnswer) {
         {"a vessel with its meter", WithProbe(K::Meter), Fresh(K::WasteBin), DropAction::ThrowAway},
         {"a vessel on a balance", OnBalance(), Fresh(K::WasteBin), DropAction::ThrowAway},
         {"a loaded balance", LoadedBalance(), Fresh(K::WasteBin), DropAction::ThrowAway},
+        {"a dipped thermometer", ProbeInUse(K::Thermometer), Fresh(K::WasteBin),
+         DropAction::Refuse},
+        {"a vessel on a plate", OnPlate(), Fresh(K::WasteBin), DropAction::ThrowAway},
+        {"a loaded plate", LoadedPlate(), Fresh(K::WasteBin), DropAction::ThrowAway},
         {"another bin", Fresh(K::WasteBin), Fresh(K::WasteBin), DropAction::Refuse},
     };
     for (const StateCase& c : cases) {
@@ -248,6 +296,11 @@ TEST_F(BenchDropTest, OnlyWhatMayBeDraggedIsDropped) {
         {"standing rod", ProbeInUse(K::Rod), false},
         {"empty balance", Fresh(K::Balance), true},
         {"loaded balance", LoadedBalance(), false},
+        {"beaker on a plate", OnPlate(), false},
+        {"empty plate", Fresh(K::HotPlate), true},
+        {"loaded plate", LoadedPlate(), false},
+        {"free thermometer", Fresh(K::Thermometer), true},
+        {"dipped thermometer", ProbeInUse(K::Thermometer), false},
         {"bin", Fresh(K::WasteBin), false},
     };
     for (const DragCase& c : cases) {

@@ -31,6 +31,7 @@ struct BenchRecorder final : BenchObserver, BenchEffects {
     void StirringChanged(ItemId id) override { Note("stirring", id); }
     void PlacedOnRim(ItemId s, ItemId r) override { Note("rim", s, r); }
     void StoodOnPan(ItemId v, ItemId b) override { Note("pan", v, b); }
+    void StoodOnPlate(ItemId v, ItemId p) override { Note("plate", v, p); }
     void DippedIn(ItemId p, ItemId v) override { Note("dip", p, v); }
     void MovedHome(ItemId id) override { Note("home", id); }
 
@@ -41,6 +42,8 @@ struct BenchRecorder final : BenchObserver, BenchEffects {
     void StopPourTimer(ItemId r) override { Note("timer off", r); }
     void PlaySound(const char* file) override { log.push_back(std::string("play ") + file); }
     void StopSound() override { log.push_back("silence"); }
+    void StartClock() override { log.push_back("clock on"); }
+    void StopClock() override { log.push_back("clock off"); }
 
     bool Saw(const std::string& line) const {
         return std::find(log.begin(), log.end(), line) != log.end();

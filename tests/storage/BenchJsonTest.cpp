@@ -21,6 +21,51 @@ TEST(BenchJson, EveryFieldReadsBackAsWritten) {
     EXPECT_EQ(std::get<SavedBench>(read), bench);
 }
 
+TEST(BenchJson, TemperaturesThePlateAndTheThermometerReadBackAsWritten) {
+    const SavedBench bench = HeatedSample();
+    EXPECT_FALSE(CheckBench(bench)) << CheckBench(bench).Message().toStdString();
+    const BenchOrError read = BenchFromJson(BenchToJson(bench));
+    ASSERT_TRUE(std::holds_alternative<SavedBench>(read))
+        << std::get<BenchFileError>(read).Message().toStdString();
+    EXPECT_EQ(std::get<SavedBench>(read), bench);
+}
+
+// The sample as the second version wrote it: no temperatures, no crystals, no plate or
+// thermometer fields on a vessel.
+TEST(BenchJson, ASecondVersionFileOpensAtTheRoomsTemperature) {
+    QJsonObject root = SampleJson();
+    root["version"] = 2;
+    QJsonArray items = root["items"].toArray();
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        QJsonObject item = items[i].toObject();
+        if (!item.contains("contents")) continue;
+        item.remove("plate");
+        item.remove("thermometer");
+        QJsonObject contents = item["contents"].toObject();
+        contents.remove("temperature");
+        QJsonArray solids = contents["solids"].toArray();
+        for (qsizetype s = 0; s < solids.size(); ++s) {
+            QJsonObject solid = solids[s].toObject();
+            solid.remove("crystals");
+            solids[s] = solid;
+        }
+        contents["solids"] = solids;
+        item["contents"] = contents;
+        items[i] = item;
+    }
+    root["items"] = items;
+    const BenchOrError read = BenchFromJson(QJsonDocument(root).toJson());
+    ASSERT_TRUE(std::holds_alternative<SavedBench>(read))
+        << std::get<BenchFileError>(read).Message().toStdString();
+    const SavedBench& bench = std::get<SavedBench>(read);
+    EXPECT_EQ(bench, SampleBench());
+    for (const SavedItem& item : bench.items) {
+        if (item.vessel) {
+            EXPECT_EQ(item.vessel->temperature, RoomTemperature) << item.id;
+        }
+    }
+}
+
 TEST(BenchJson, ABenchWithoutANotebookWritesNoneAndFilesWithoutOneStillOpen) {
     SavedBench bench = SampleBench();
     bench.notebook.clear();
@@ -51,7 +96,7 @@ TEST(BenchJson, QuantitiesAreTextThatAnyReaderKeepsWhole) {
     const QJsonObject contents = root["items"][1]["contents"].toObject();
     EXPECT_EQ(contents["volume"], QJsonValue("50.5"));
     EXPECT_EQ(root["format"], QJsonValue("kemra-bench"));
-    EXPECT_EQ(root["version"], QJsonValue(2));
+    EXPECT_EQ(root["version"], QJsonValue(BenchFormat::Version));
 }
 
 TEST(BenchJson, AHandWrittenNumberIsTakenAsAQuantity) {
@@ -130,12 +175,24 @@ struct BadFile {
 
 const QJsonValue Gone = QJsonValue(QJsonValue::Undefined);
 
+// The sample with one edit is refused, naming the problem and where it lies.
+void ExpectRefused(QJsonObject root, const BadFile& bad) {
+    bad.edit(root);
+    const BenchOrError read = BenchFromJson(QJsonDocument(root).toJson());
+    ASSERT_TRUE(std::holds_alternative<BenchFileError>(read)) << bad.name;
+    const BenchFileError& error = std::get<BenchFileError>(read);
+    EXPECT_EQ(int(error.problem), int(bad.problem))
+        << bad.name << ": " << error.Message().toStdString();
+    EXPECT_EQ(error.where.toStdString(), bad.where) << bad.name;
+    EXPECT_FALSE(error.Message().isEmpty()) << bad.name;
+}
+
 TEST(BenchJson, BadFilesAreRefusedNamingTheProblem) {
     const BadFile cases[] = {
         {"another format", RootField("format", "kemra-exercise"), BenchProblem::NotBenchFile,
          "format"},
         {"no format", RootField("format", Gone), BenchProblem::NotBenchFile, "format"},
-        {"newer version", RootField("version", 3), BenchProblem::NewerVersion, "version"},
+        {"newer version", RootField("version", BenchFormat::Version + 1), BenchProblem::NewerVersion, "version"},
         {"version as text", RootField("version", "1"), BenchProblem::WrongType, "version"},
         {"no items", RootField("items", Gone), BenchProblem::MissingField, "items"},
         {"items not a list", RootField("items", QJsonObject()), BenchProblem::WrongType, "items"},
@@ -278,17 +335,45 @@ TEST(BenchJson, BadFilesAreRefusedNamingTheProblem) {
          },
          BenchProblem::Inconsistent, "items[8]"},
     };
-    for (const BadFile& bad : cases) {
-        QJsonObject root = SampleJson();
-        bad.edit(root);
-        const BenchOrError read = BenchFromJson(QJsonDocument(root).toJson());
-        ASSERT_TRUE(std::holds_alternative<BenchFileError>(read)) << bad.name;
-        const BenchFileError& error = std::get<BenchFileError>(read);
-        EXPECT_EQ(int(error.problem), int(bad.problem))
-            << bad.name << ": " << error.Message().toStdString();
-        EXPECT_EQ(error.where.toStdString(), bad.where) << bad.name;
-        EXPECT_FALSE(error.Message().isEmpty()) << bad.name;
-    }
+    for (const BadFile& bad : cases) ExpectRefused(SampleJson(), bad);
+}
+
+// Items 13 to 15 of the heated sample: the plate, the beaker on it, the thermometer in it.
+TEST(BenchJson, BadTemperaturesAndHeatEngagementsAreRefused) {
+    const BadFile cases[] = {
+        {"contents colder than the room", ItemField(14, "temperature", "19.5", "contents"),
+         BenchProblem::OutOfRange, "items[14].contents.temperature"},
+        {"no temperature", ItemField(14, "temperature", Gone, "contents"),
+         BenchProblem::MissingField, "items[14].contents.temperature"},
+        {"a plate past its hottest", ItemField(13, "celsius", "400"), BenchProblem::OutOfRange,
+         "items[13].celsius"},
+        {"dial past its last step", ItemField(13, "dial", PlateDialSteps + 1),
+         BenchProblem::OutOfRange, "items[13].dial"},
+        {"more crystals than undissolved solid",
+         [](QJsonObject& root) {
+             QJsonArray solids = root["items"][14]["contents"]["solids"].toArray();
+             QJsonObject salt = solids[0].toObject();
+             salt["crystals"] = "0.75";
+             solids[0] = salt;
+             ItemField(14, "solids", solids, "contents")(root);
+         },
+         BenchProblem::OutOfRange, "items[14].contents.solids[0].crystals"},
+        {"plate names a bottle", ItemField(13, "load", 3), BenchProblem::ImpossiblePair,
+         "items[13].load"},
+        {"thermometer elsewhere", ItemField(15, "vessel", 2), BenchProblem::ImpossiblePair,
+         "items[14].thermometer"},
+        {"a cylinder on the plate", ItemField(14, "kind", "cylinder"),
+         BenchProblem::ImpossiblePair, "items[14].plate"},
+        {"on the balance and the plate at once",
+         [](QJsonObject& root) {
+             ItemField(5, "load", 15)(root);
+             ItemField(6, "balance", QJsonValue::Null)(root);
+             ItemField(14, "balance", 6)(root);
+         },
+         BenchProblem::ImpossiblePair, "items[14].plate"},
+    };
+    const QJsonObject heated = QJsonDocument::fromJson(BenchToJson(HeatedSample())).object();
+    for (const BadFile& bad : cases) ExpectRefused(heated, bad);
 }
 
 // The sample as the first version of the format wrote it: one solid, named by the code.

@@ -34,6 +34,12 @@ inline SavedItem SampleItem(int id, ItemKind kind, int number, int left, int top
         case ItemRole::Rod:
             item.rod.emplace();
             break;
+        case ItemRole::HotPlate:
+            item.hotPlate.emplace();
+            break;
+        case ItemRole::Thermometer:
+            item.thermometer.emplace();
+            break;
         case ItemRole::Bin:
             break;
     }
@@ -108,6 +114,34 @@ inline SavedBench SampleBench() {
     sparse.kind = ItemKind::Cylinder;
     sparse.number = 2;
     bench.notebook = {full, sparse};
+    return bench;
+}
+
+// The sample with a hot plate switched on under a beaker of warm salt water, in which a
+// thermometer stands and crystals lie.
+inline SavedBench HeatedSample() {
+    SavedBench bench = SampleBench();
+    bench.items.reserve(bench.items.size() + 3);
+    auto add = [&](SavedItem item) -> SavedItem& { return bench.items.emplace_back(item); };
+    add(SampleItem(14, ItemKind::HotPlate, 1, 500, 300)).hotPlate =
+        SavedHotPlate{true, 3, 175.25L, 15};
+    SavedVessel& v = *add(SampleItem(15, ItemKind::Beaker, 4, 505, 200)).vessel;
+    v.liquidVolume = 50;
+    v.solids = Solutes::One(&SubstanceNamed("salt"), 8, 0.5L);
+    v.solids.Take(SubstanceNamed("salt"))->crystals = 0.25L;
+    v.volume = 50.5L;
+    v.mass = 100 + 50 + 8 * 2.16L;
+    v.density = (v.mass - 100 - 0.5L * 2.16L) / 50;
+    v.concentration = 7.5L * 2.16L * 2;
+    v.code = ContentCode::WaterSalt;
+    v.phase = MatterPhase::LiquidSolid;
+    v.hint = HintTexts::WaterSalt;
+    v.showHint = true;
+    v.temperature = 63.5L;
+    v.plate = 14;
+    v.thermometer = 16;
+    add(SampleItem(16, ItemKind::Thermometer, 1, 510, 150)).thermometer =
+        SavedThermometer{63.5L, 15};
     return bench;
 }
 
