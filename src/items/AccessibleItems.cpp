@@ -61,7 +61,7 @@ public:
     QVariant currentValue() const override {
         if (auto* balance = qobject_cast<const TBalance*>(Item()))
             return balance->SwitchedOn() ? QVariant(double(balance->Reading)) : QVariant(0.0);
-        if (auto* meter = qobject_cast<const TPycnometer*>(Item())) return double(meter->Reading);
+        if (auto* meter = qobject_cast<const TPycnometer*>(Item())) return double(meter->State().reading);
         return QVariant();
     }
     void setCurrentValue(const QVariant&) override {}  // readings are measured, not set

@@ -91,16 +91,12 @@ class TPycnometer final : public TProbe {
 public:
     explicit TPycnometer(QWidget* bench);
 
-    // What the display shows.
-    Real Reading = 0;
-    QString UnitText;
-
-    // Shows a number on the display.
-    void SetReading(Real value);
-    void DrawDisplay();
+    // What the display shows: the bench model's reading and unit.
     QString ReadingText() const;  // e.g. "33,3"
+    QString UnitText() const;     // "%w/v", "%v/v", or empty before the first
+    void DrawDisplay();
 
-    void ShowDisplay() override;
+    void ShowDisplay() override { DrawDisplay(); }
 };
 
 class TRod final : public TProbe {

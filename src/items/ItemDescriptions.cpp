@@ -99,7 +99,8 @@ QString ReadingOf(const TBenchItem* item) {
         return balance->SwitchedOn() ? balance->DisplayText() : QString();
     if (auto* meter = qobject_cast<const TPycnometer*>(item)) {
         const QString reading = meter->ReadingText();
-        return meter->UnitText.isEmpty() ? reading : reading + QLatin1Char(' ') + meter->UnitText;
+        const QString unit = meter->UnitText();
+        return unit.isEmpty() ? reading : reading + QLatin1Char(' ') + unit;
     }
     return QString();
 }

@@ -37,17 +37,11 @@ TPycnometer::TPycnometer(QWidget* bench) : TProbe(bench, ItemKind::Meter) {
 }
 
 QString TPycnometer::ReadingText() const {
-    return DisplayNumber(Reading, 1);
+    return DisplayNumber(State().reading, 1);
 }
 
-void TPycnometer::SetReading(Real value) {
-    Reading = value;
-    DrawDisplay();
-}
-
-void TPycnometer::ShowDisplay() {
-    UnitText = QString::fromLatin1(UnitSymbolOf(State().unit));
-    SetReading(State().reading);
+QString TPycnometer::UnitText() const {
+    return QString::fromLatin1(UnitSymbolOf(State().unit));
 }
 
 void TPycnometer::DrawDisplay() {
@@ -58,7 +52,7 @@ void TPycnometer::DrawDisplay() {
     painter.setFont(DisplayFont(8));
     DrawCentred(painter, ReadingText(), 4);
     painter.setFont(DisplayFont(7));
-    DrawCentred(painter, UnitText, 17);
+    DrawCentred(painter, UnitText(), 17);
     painter.end();
     update();
 }

@@ -28,10 +28,10 @@ public:
     // The vessel it pours into, as the bench model keeps it.
     TBenchItem* PourPartner() const { return ViewOf(State().pourPartner); }
 
-    // The contents, held by the bench model and changed by the vessel that pours from it.
-    ContainerModel& Contents;
+    // The contents, held by the bench model and changed only there, by the vessel that pours
+    // from it.
+    const ContainerModel& Contents;
     Real Amount() const { return Contents.Amount(); }
-    void SetAmount(Real value) { Contents.SetAmount(value); }
     ItemKind Kind() const { return Contents.Kind(); }
 
     void SetTilted(bool value);

@@ -90,7 +90,7 @@ TEST_F(BenchRebuildTest, AMeterInAVesselComesBackBehindIt) {
     auto* probe = Only<TPycnometer>();
     ASSERT_TRUE(rebuilt && probe);
     EXPECT_EQ(probe->Vessel(), rebuilt);
-    EXPECT_EQ(probe->UnitText, "%w/v");
+    EXPECT_EQ(probe->UnitText(), "%w/v");
     const QWidgetList order = Surface()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
     EXPECT_LT(order.indexOf(probe), order.indexOf(rebuilt));
 }

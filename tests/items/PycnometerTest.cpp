@@ -13,13 +13,21 @@ constexpr QRect UnitLine{QPoint(3, 17), QPoint(28, 29)};
 class PycnometerTest : public InstrumentTest {
 protected:
     TPycnometer* NewMeter() { return Make<TPycnometer>("CMPycnometer", 400, 10); }
+    // A beaker of water with the meter dipped in it: its concentration is what the meter shows.
+    TGlass250ml* DippedIn(TPycnometer* meter) {
+        TGlass250ml* beaker = Make<TGlass250ml>("CMGlass250ml", 10, 10);
+        FillWithWater(beaker, 40);
+        beaker->DragDrop(meter, {5, 5});
+        EXPECT_EQ(meter->Vessel(), beaker);
+        return beaker;
+    }
 };
 
 TEST_F(PycnometerTest, ANewMeterShowsZeroWithOneDecimalAndNoUnit) {
     TPycnometer* meter = NewMeter();
     EXPECT_EQ(meter->size(), QSize(32, 200));
     EXPECT_EQ(meter->ReadingText(), "0.0");
-    EXPECT_TRUE(meter->UnitText.isEmpty());
+    EXPECT_TRUE(meter->UnitText().isEmpty());
 
     const QImage shot = Shot(meter);
     EXPECT_GT(CountOf(shot, Window, AquaPixel), Window.width() * Window.height() / 2);
@@ -52,20 +60,13 @@ TEST_F(PycnometerTest, TheUnitFollowsTheVesselsContents) {
             SetCode(beaker->Contents,
                     QString(before) == "%w/v" ? ContentCode::Water : ContentCode::Ethanol);
             beaker->Contents.SetConcentration(1);
-            ASSERT_EQ(meter->UnitText, before);
+            ASSERT_EQ(meter->UnitText(), before);
             SetCode(beaker->Contents, c.code);
             beaker->Contents.SetConcentration(12.5L);
-            EXPECT_EQ(meter->UnitText, c.unit ? c.unit : before);
-            EXPECT_EQ(meter->Reading, 12.5L);
+            EXPECT_EQ(meter->UnitText(), c.unit ? c.unit : before);
+            EXPECT_EQ(meter->State().reading, 12.5L);
         }
     }
-    // Shown by hand, a number leaves the unit alone.
-    LeftClick(beaker, QPoint(40, 60));
-    ASSERT_EQ(meter->Vessel(), nullptr);
-    meter->UnitText = "%v/v";
-    SetCode(beaker->Contents, ContentCode::Water);
-    meter->SetReading(3);
-    EXPECT_EQ(meter->UnitText, "%v/v");
 }
 
 TEST_F(PycnometerTest, ShowsTheReadingAndUnitInTheUsersLocale) {
@@ -79,22 +80,24 @@ TEST_F(PycnometerTest, ShowsTheReadingAndUnitInTheUsersLocale) {
         {"en_US", 12.25L, "12.3"}, {"el_GR", 100, "100,0"}, {"en_US", 33.333333L, "33.3"},
     };
     TPycnometer* meter = NewMeter();
+    TGlass250ml* beaker = DippedIn(meter);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.locale);
         LocaleScope locale(c.locale);
-        meter->SetReading(c.reading);
+        beaker->Contents.SetConcentration(c.reading);
         EXPECT_EQ(meter->ReadingText(), QString::fromUtf8(c.text));
     }
 }
 
 TEST_F(PycnometerTest, EveryReadingStaysInsideTheDisplayWithAMarginInBothLanguages) {
     TPycnometer* meter = NewMeter();
+    TGlass250ml* beaker = DippedIn(meter);
     for (const char* name : {"el_GR", "en_US"}) {
         LocaleScope locale(name);
         for (const Real reading : {100.0L, 88.8L, 0.0L, 99.95L}) {
             SCOPED_TRACE(std::string(name) + " " + testing::PrintToString(double(reading)));
-            meter->UnitText = "%w/v";
-            meter->SetReading(reading);
+            beaker->Contents.SetConcentration(reading);
+            ASSERT_EQ(meter->UnitText(), "%w/v");
             const QImage shot = Shot(meter);
             for (const QRect line : {NumberLine, UnitLine}) {
                 const QRect ink = InkBounds(shot, line, AquaPixel);
@@ -121,7 +124,7 @@ TEST_F(PycnometerTest, InAVesselItShowsItsConcentrationAndAtHomeZero) {
         const QImage home = Shot(meter);
         RightDragOnto(meter, vessel);
         ASSERT_EQ(meter->Vessel(), vessel);
-        EXPECT_EQ(meter->UnitText, "%w/v");
+        EXPECT_EQ(meter->UnitText(), "%w/v");
         EXPECT_EQ(meter->pos(),
                   QPoint(100 + (vessel->width() - 32) / 2, 5 + vessel->height() - 200 - c.lift));
         const QImage dipped = Shot(meter);
@@ -138,7 +141,7 @@ TEST_F(PycnometerTest, InAVesselItShowsItsConcentrationAndAtHomeZero) {
         EXPECT_TRUE((vessel->Pycnometer() == nullptr));
         EXPECT_EQ(meter->pos(), QPoint(300, 20));
         EXPECT_EQ(meter->ReadingText(), "0.0");
-        EXPECT_TRUE(meter->UnitText.isEmpty());
+        EXPECT_TRUE(meter->UnitText().isEmpty());
         EXPECT_EQ(Shot(meter), home);
         vessel->Destroy();
         meter->Destroy();
@@ -178,7 +181,7 @@ TEST_F(PycnometerTest, AMissingPictureLeavesAPlainSquareThatStillKeepsItsReading
     SetCode(beaker->Contents, ContentCode::WaterEthanol);
     beaker->Contents.SetConcentration(40);
     EXPECT_EQ(meter->ReadingText(), "40.0");
-    EXPECT_EQ(meter->UnitText, "%v/v");
+    EXPECT_EQ(meter->UnitText(), "%v/v");
 }
 
 }  // namespace

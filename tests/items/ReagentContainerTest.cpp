@@ -130,20 +130,20 @@ TEST_F(ReagentContainerTest, EachDrawingWhileTiltedAdvancesTheStreamButPaintingD
     EXPECT_EQ(box->grab().toImage().convertToFormat(QImage::Format_RGB32), first);
     box->repaint();
     EXPECT_EQ(box->StreamFrame, 2);
-    box->SetAmount(box->Amount() - 0.01L);  // a pour step: frame 2
+    box->Model().Container(box->Id())->SetAmount(box->Amount() - 0.01L);  // a pour step: frame 2
     EXPECT_EQ(box->StreamFrame, 1);
     EXPECT_NE(*box->Buffer, first);
-    box->SetAmount(box->Amount());  // no change, no drawing
+    box->Model().Container(box->Id())->SetAmount(box->Amount());  // no change, no drawing
     EXPECT_EQ(box->StreamFrame, 1);
 }
 
 TEST_F(ReagentContainerTest, EmptyContainerHidesItsHint) {
     TReagentContainer* bottle = Make("CMAlcohol");
-    bottle->SetAmount(0.5L);
+    bottle->Model().Container(bottle->Id())->SetAmount(0.5L);
     EXPECT_FALSE(Tooltip(bottle).isEmpty());
-    bottle->SetAmount(0);
+    bottle->Model().Container(bottle->Id())->SetAmount(0);
     EXPECT_TRUE(Tooltip(bottle).isEmpty());
-    bottle->SetAmount(0);
+    bottle->Model().Container(bottle->Id())->SetAmount(0);
     EXPECT_TRUE(Tooltip(bottle).isEmpty());
 }
 
@@ -210,7 +210,7 @@ TEST_F(ReagentContainerTest, MissingPictureGivesTheMessageAndAnOutlinedSquare) {
             EXPECT_EQ(shot.pixelColor(63, 0), QColor(Qt::black));
             EXPECT_EQ(shot.pixelColor(32, 32), QColor(Qt::white));
             // Still counted, and still a square after going home: there is nothing to draw in.
-            item->SetAmount(item->Amount() / 2);
+            item->Model().Container(item->Id())->SetAmount(item->Amount() / 2);
             EXPECT_EQ(item->Amount(), kind.amount / 2);
             item->SetTilted(false);
             item->GoHome();

@@ -51,7 +51,7 @@ TEST_F(VesselItemTest, AcceptsByKindStateAndCombination) {
         {"empty bottle", Kind::Beaker, kEmpty,
          [](QWidget* bench, TVessel*) -> TBenchItem* {
              auto* b = PutOn<TWaterBottle>(bench);
-             b->SetAmount(0);
+             b->Model().Container(b->Id())->SetAmount(0);
              return b;
          },
          false},

@@ -194,8 +194,8 @@ TEST_F(VesselItemTest, MeterAndRodStandInsideBehindTheGlass) {
         EXPECT_EQ(meter->Vessel(), v);
         EXPECT_EQ(meter->pos(), QPoint(200 + (v->width() - meter->width()) / 2,
                                        240 + v->height() - meter->height() - c.meterLift));
-        EXPECT_EQ(meter->Reading, 12.5L);
-        EXPECT_EQ(meter->UnitText, "%w/v");
+        EXPECT_EQ(meter->State().reading, 12.5L);
+        EXPECT_EQ(meter->UnitText(), "%w/v");
         EXPECT_TRUE(Behind(meter, v));
         EXPECT_EQ(v->Rod(), rod);
         EXPECT_EQ(rod->Vessel(), v);

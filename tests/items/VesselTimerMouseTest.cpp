@@ -58,7 +58,7 @@ TEST_F(VesselItemTest, ThePourCanEndInsideItsOwnTick) {
     TVessel* v = Make(Kind::Cylinder, {200, 240});
     auto* bottle = Put<TWaterBottle>({20, 30});
     bottle->Model().SetHome(bottle->Id(), 20, 30);
-    bottle->SetAmount(0.3L);
+    bottle->Model().Container(bottle->Id())->SetAmount(0.3L);
     v->DragDrop(bottle, {5, 5});
     QPointer<QTimer> timer = v->Timer;
     ASSERT_TRUE(timer);

@@ -184,10 +184,10 @@ TEST_F(BeakerScenario, OnTheBalanceWithMeterAndRodClicksReleaseOneThingAtATime) 
     for (int tick = 0; tick < 10; ++tick) {
         beaker->PourTick();
         EXPECT_EQ(balance->Reading, beaker->Contents.Mass());
-        EXPECT_EQ(meter->Reading, beaker->Contents.Concentration());
+        EXPECT_EQ(meter->State().reading, beaker->Contents.Concentration());
     }
-    EXPECT_EQ(meter->UnitText, "%v/v");
-    EXPECT_GT(meter->Reading, 0);
+    EXPECT_EQ(meter->UnitText(), "%v/v");
+    EXPECT_GT(meter->State().reading, 0);
 
     LeftClick(beaker);  // ends the pour
     EXPECT_FALSE(ethanol->Tilted);

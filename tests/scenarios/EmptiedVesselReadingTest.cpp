@@ -53,7 +53,7 @@ TEST_F(EmptiedVessel, WaterPouredInAfterwardsReadsAsWater) {
         RightDragOnto(meter, vessel);
         ASSERT_EQ(meter->Vessel(), vessel);
         EXPECT_EQ(meter->ReadingText(), "0,0");  // the tests' bench speaks Greek
-        EXPECT_EQ(meter->UnitText, "%w/v");
+        EXPECT_EQ(meter->UnitText(), "%w/v");
     }
 }
 

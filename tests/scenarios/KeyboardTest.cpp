@@ -94,7 +94,7 @@ EndState StateOf(TGlass250ml* beaker, TWaterBottle* water, TBalance* balance, TP
             !water->Tilted,
             beaker->PourPartner() != nullptr,
             balance->DisplayText(),
-            meter->ReadingText() + meter->UnitText};
+            meter->ReadingText() + meter->UnitText()};
 }
 
 void PrintTo(const EndState& s, std::ostream* os) {

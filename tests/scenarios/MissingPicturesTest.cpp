@@ -100,7 +100,7 @@ protected:
                 TGlass250ml* beaker = Beaker(true);
                 RightDragOnto(meter, beaker);
                 ASSERT_EQ(meter->Vessel(), beaker);
-                EXPECT_EQ(meter->UnitText, "%w/v");
+                EXPECT_EQ(meter->UnitText(), "%w/v");
                 LeftClick(beaker);
                 EXPECT_EQ(meter->Vessel(), nullptr);
                 break;

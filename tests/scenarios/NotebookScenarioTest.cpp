@@ -68,7 +68,7 @@ TEST_F(NotebookScenario, TheRowsReadWhatTheInstrumentsShow) {
     EXPECT_EQ(Cell(2, NotebookColumn::Contents), "Νερό, Αιθανόλη");
     EXPECT_EQ(Cell(2, NotebookColumn::Balance) + " g", balance->DisplayText());
     EXPECT_EQ(Cell(2, NotebookColumn::VolumePerVolume), meter->ReadingText());
-    EXPECT_EQ(meter->UnitText, "%v/v");
+    EXPECT_EQ(meter->UnitText(), "%v/v");
 
     // Recorded by the key: every vessel with a reading, as the displays show it now.
     QTest::keyClick(form.get(), Qt::Key_R, Qt::ControlModifier);

@@ -146,8 +146,8 @@ void CheckVessel(Rules& rules, RuleState& state, TVessel* v) {
     if (TPycnometer* meter = v->Pycnometer()) {
         rules.OnBench(v, "Pycnometer", meter);
         rules.Expect(meter->Vessel() == v, "meter and vessel disagree", v, ".Pycnometer = ", meter);
-        rules.Expect(meter->Reading == c.Concentration(), "meter reading behind", meter, " reads ",
-                     meter->Reading, ", ", v, " holds ", c.Concentration());
+        rules.Expect(meter->State().reading == c.Concentration(), "meter reading behind", meter, " reads ",
+                     meter->State().reading, ", ", v, " holds ", c.Concentration());
     }
     if (TRod* rod = v->Rod()) {
         rules.OnBench(v, "Rod", rod);
@@ -175,13 +175,13 @@ void CheckContainer(Rules& rules, TReagentContainer* c) {
 
 void CheckInstrument(Rules& rules, TBenchItem* item) {
     if (auto* meter = qobject_cast<TPycnometer*>(item)) {
-        rules.Quantity(meter, "Reading", meter->Reading);
+        rules.Quantity(meter, "Reading", meter->State().reading);
         if (TVessel* v = meter->Vessel()) {
             rules.OnBench(meter, "Vessel", v);
             rules.Expect(v->Pycnometer() == meter, "meter and vessel disagree", meter,
                          ".Vessel = ", v);
         } else {
-            rules.Expect(meter->UnitText.isEmpty() && meter->Reading == 0,
+            rules.Expect(meter->UnitText().isEmpty() && meter->State().reading == 0,
                          "free meter shows a reading", meter);
         }
     } else if (auto* rod = qobject_cast<TRod*>(item)) {

@@ -30,7 +30,7 @@ TEST_F(WeighingScenario, EthanolPouredIntoWaterOnTheBalanceWithTheMeterIn) {
     RightDragOnto(meter, beaker);
     ASSERT_EQ(meter->Vessel(), beaker);
     EXPECT_EQ(meter->ReadingText(), "0,0");
-    EXPECT_EQ(meter->UnitText, "%w/v");
+    EXPECT_EQ(meter->UnitText(), "%w/v");
     RightDragOnto(beaker, balance);
     ASSERT_EQ(balance->Load(), beaker);
     EXPECT_EQ(beaker->pos(), QPoint(223, 134));
@@ -48,8 +48,8 @@ TEST_F(WeighingScenario, EthanolPouredIntoWaterOnTheBalanceWithTheMeterIn) {
         beaker->PourTick();
         const bool ok = balance->Reading == beaker->Contents.Mass() &&
                         balance->DisplayText() == ExpectedMass(step) &&
-                        meter->Reading == beaker->Contents.Concentration() &&
-                        meter->UnitText == "%v/v";
+                        meter->State().reading == beaker->Contents.Concentration() &&
+                        meter->UnitText() == "%v/v";
         if (!ok) firstWrongStep = step;
         if (step == 1 || step == 3 || step == 100) meterShown << meter->ReadingText();
     }
@@ -79,7 +79,7 @@ TEST_F(WeighingScenario, EthanolPouredIntoWaterOnTheBalanceWithTheMeterIn) {
     LeftClick(beaker, QPoint(40, 60));
     EXPECT_EQ(meter->pos(), QPoint(360, 5));
     EXPECT_EQ(meter->ReadingText(), "0,0");
-    EXPECT_TRUE(meter->UnitText.isEmpty());
+    EXPECT_TRUE(meter->UnitText().isEmpty());
 }
 
 }  // namespace
