@@ -13,7 +13,7 @@ packages=(
     fonts-liberation fonts-dejavu-core fontconfig
     gstreamer1.0-plugins-base gstreamer1.0-plugins-good pulseaudio pulseaudio-utils
     xvfb x11-utils x11-apps xdotool imagemagick openbox libxcb1-dev libxcb-damage0-dev valgrind
-    at-spi2-core dbus python3-pyatspi
+    at-spi2-core dbus python3 python3-pyatspi
     dpkg-dev file lintian appstream desktop-file-utils shared-mime-info
     time
 )

@@ -21,6 +21,7 @@
 #include "Announcer.h"
 #include "Bench.h"
 #include "BenchCapture.h"
+#include "BenchKeys.h"
 #include "BenchCue.h"
 #include "BenchKeeper.h"
 #include "ExercisesWindow.h"
@@ -121,7 +122,11 @@ TKemraForm::~TKemraForm() {
 }
 
 void TKemraForm::CreateBench() {
-    ScrollBox = new TBench(this, *bench_);
+    // The bench makes the views of rebuilt items, hands on a focused item's keys and tells what
+    // a screen reader hears through the folders above it.
+    const BenchLinks links{CreateItemView, HandleItemKey, BenchNews::PourStarted,
+                           BenchNews::PourEnded, BenchNews::ReadingChanged};
+    ScrollBox = new TBench(this, *bench_, links);
     ScrollBox->setObjectName("ScrollBox");
     ScrollBox->setAccessibleName(tr("Πάγκος"));
 }

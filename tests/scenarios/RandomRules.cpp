@@ -143,17 +143,17 @@ void CheckVessel(Rules& rules, RuleState& state, TVessel* v) {
     }
     rules.Expect(!v->Timer || receiving, "pour timer without a pour", v);
 
-    if (TPycnometer* meter = v->Pycnometer()) {
+    if (auto* meter = qobject_cast<TPycnometer*>(v->Pycnometer())) {
         rules.OnBench(v, "Pycnometer", meter);
         rules.Expect(meter->Vessel() == v, "meter and vessel disagree", v, ".Pycnometer = ", meter);
         rules.Expect(meter->State().reading == c.Concentration(), "meter reading behind", meter, " reads ",
                      meter->State().reading, ", ", v, " holds ", c.Concentration());
     }
-    if (TRod* rod = v->Rod()) {
+    if (auto* rod = qobject_cast<TRod*>(v->Rod())) {
         rules.OnBench(v, "Rod", rod);
         rules.Expect(rod->Vessel() == v, "rod and vessel disagree", v, ".Rod = ", rod);
     }
-    if (TBalance* balance = v->Balance()) {
+    if (auto* balance = qobject_cast<TBalance*>(v->Balance())) {
         rules.OnBench(v, "Balance", balance);
         rules.Expect(balance->Load() == v, "balance and vessel disagree", v, ".Balance = ", balance);
     }

@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Bench.h"
-#include "ItemViews.h"
 
 #include <QChildEvent>
 #include <QMoveEvent>
@@ -8,15 +7,13 @@
 #include <QScrollBar>
 #include <cmath>
 
-#include "Announcer.h"
 #include "BenchCue.h"
 #include "BenchItem.h"
-#include "Instruments.h"
 #include "Services.h"
 #include "TouchGestures.h"
-#include "VesselItem.h"
 
-TBench::TBench(QWidget* parent, BenchModel& model) : QAbstractScrollArea(parent), model_(model) {
+TBench::TBench(QWidget* parent, BenchModel& model, const BenchLinks& links)
+    : QAbstractScrollArea(parent), model_(model), links_(links) {
     // The keyboard goes from item to item; the bench itself scrolls to the focused one.
     setFocusPolicy(Qt::NoFocus);
     setFrameShape(QFrame::NoFrame);
@@ -95,7 +92,7 @@ void TBench::ItemAdded(ItemId id) {
     const BenchItemState* item = model_.Item(id);
     const Place place = item->place;
     rebuilding_ = id;
-    TBenchItem* view = CreateItemView(Surface(), item->kind);
+    TBenchItem* view = links_.makeView(Surface(), item->kind);
     rebuilding_ = NoItem;
     view->ShowRebuilt(place);
 }
@@ -131,7 +128,7 @@ void TBench::TiltChanged(ItemId id) {
 void TBench::DisplayChanged(ItemId id) {
     if (TBenchItem* view = ViewOf(id)) {
         view->ShowDisplay();
-        BenchNews::ReadingChanged(view);
+        links_.readingChanged(view);
     }
 }
 
@@ -147,11 +144,9 @@ void TBench::PlacedOnRim(ItemId source, ItemId receiver) {
         KeepPourInView(*view, *under);
     }
     pours_.insert(source, receiver);
-    if (view && under) BenchNews::PourStarted(under, view);
+    if (view && under) links_.pourStarted(under, view);
     // A meter dipped in the receiver keeps its display in front of the source.
-    if (auto* vessel = qobject_cast<TVessel*>(under)) {
-        if (TPycnometer* meter = vessel->Pycnometer()) meter->BringToFront();
-    }
+    if (TBenchItem* meter = ViewOf(model_.ProbeIn(receiver, ItemRole::Meter))) meter->BringToFront();
 }
 
 void TBench::KeepPourInView(TBenchItem& source, TBenchItem& receiver) {
@@ -159,10 +154,9 @@ void TBench::KeepPourInView(TBenchItem& source, TBenchItem& receiver) {
     // behind, as homes are kept where the items showed.
     const int over = -source.Top();
     if (over <= 0) return;
-    auto* vessel = qobject_cast<TVessel*>(&receiver);
-    TBalance* balance = vessel ? vessel->Balance() : nullptr;
+    TBenchItem* balance = ViewOf(receiver.State().balance);
     QList<TBenchItem*> group{balance, &source};
-    if (vessel) group << vessel->Pycnometer() << vessel->Rod();
+    for (const ItemRole role : ProbeRoles) group << ViewOf(model_.ProbeIn(receiver.Id(), role));
     // The vessel last: its move fits the dipped meter and rod to its glass where they stand.
     group << &receiver;
     for (TBenchItem* item : group) {
@@ -170,35 +164,34 @@ void TBench::KeepPourInView(TBenchItem& source, TBenchItem& receiver) {
     }
     // What the group stands on belongs where it now is; a vessel on the pan keeps the home it
     // goes back to when it leaves the balance.
-    (balance ? static_cast<TBenchItem&>(*balance) : receiver).SetHomeHere();
+    (balance ? *balance : receiver).SetHomeHere();
 }
 
 void TBench::StoodOnPan(ItemId vessel, ItemId balance) {
     TBenchItem* view = ViewOf(balance);
-    auto* load = qobject_cast<TVessel*>(ViewOf(vessel));
+    TBenchItem* load = ViewOf(vessel);
     if (view && load) view->PutOnPan(*load);
 }
 
 void TBench::DippedIn(ItemId probe, ItemId vessel) {
-    auto* view = qobject_cast<TVessel*>(ViewOf(vessel));
-    if (view) view->PlaceProbe(ViewOf(probe));
+    if (TBenchItem* view = ViewOf(vessel)) view->PlaceProbe(ViewOf(probe));
 }
 
 void TBench::MovedHome(ItemId id) {
     if (TBenchItem* view = ViewOf(id)) view->GoHome();
     // A source goes home when its pour ends, however it ends.
     if (const ItemId receiver = pours_.take(id); receiver != NoItem) {
-        if (TBenchItem* under = ViewOf(receiver)) BenchNews::PourEnded(under);
+        if (TBenchItem* under = ViewOf(receiver)) links_.pourEnded(under);
     }
 }
 
 bool TBench::StartPourTimer(ItemId receiver) {
-    auto* view = qobject_cast<TVessel*>(ViewOf(receiver));
+    TBenchItem* view = ViewOf(receiver);
     return view && view->StartPourTimer();
 }
 
 void TBench::StopPourTimer(ItemId receiver) {
-    if (auto* view = qobject_cast<TVessel*>(ViewOf(receiver))) view->StopPourTimer();
+    if (TBenchItem* view = ViewOf(receiver)) view->StopPourTimer();
 }
 
 void TBench::PlaySound(const char* file) {

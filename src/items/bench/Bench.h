@@ -18,12 +18,27 @@
 #include "BenchZoom.h"
 
 class BenchCue;
+class QKeyEvent;
 class TBenchItem;
+
+// What the folders above the bench lend it, handed in by whoever makes the bench: the bench knows
+// no kind of item, no key and no screen reader of its own.
+struct BenchLinks {
+    // A widget of the right class for an item of that kind, on the surface: the view of an item
+    // rebuilt from a snapshot.
+    TBenchItem* (*makeView)(QWidget* surface, ItemKind kind);
+    // A focused item's key; false leaves it to the widget.
+    bool (*itemKey)(TBenchItem* item, QKeyEvent* event);
+    // What is said unasked: a pour's start and end, an instrument's reading or switch.
+    void (*pourStarted)(TBenchItem* receiver, TBenchItem* source);
+    void (*pourEnded)(TBenchItem* receiver);
+    void (*readingChanged)(TBenchItem* instrument);
+};
 
 class TBench : public QAbstractScrollArea, private BenchObserver, private BenchEffects {
     Q_OBJECT
 public:
-    TBench(QWidget* parent, BenchModel& model);
+    TBench(QWidget* parent, BenchModel& model, const BenchLinks& links);
     ~TBench() override;
 
     // The bench an item surface belongs to.
@@ -64,6 +79,8 @@ public:
     QPoint Origin() const;
     // The newcomer's cue drawn on the empty bench.
     BenchCue& Cue() const { return *cue_; }
+    // A key pressed on a focused item; false when it means nothing on the bench.
+    bool ItemKey(TBenchItem* item, QKeyEvent* event) const { return links_.itemKey(item, event); }
 
 protected:
     void scrollContentsBy(int dx, int dy) override;
@@ -95,6 +112,7 @@ private:
     void StopSound() override;
 
     BenchModel& model_;
+    const BenchLinks links_;
     BenchZoom zoom_;
     BenchCue* cue_ = nullptr;
     QHash<ItemId, QPointer<TBenchItem>> views_;

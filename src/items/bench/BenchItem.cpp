@@ -10,7 +10,6 @@
 #include <QToolTip>
 
 #include "Bench.h"
-#include "BenchKeys.h"
 #include "DragManager.h"
 #include "KeyboardUse.h"
 #include "Services.h"
@@ -251,7 +250,7 @@ void TBenchItem::paintEvent(QPaintEvent* event) {
 }
 
 void TBenchItem::keyPressEvent(QKeyEvent* event) {
-    if (!HandleItemKey(this, event)) QWidget::keyPressEvent(event);
+    if (!bench_ || !bench_->ItemKey(this, event)) QWidget::keyPressEvent(event);
 }
 
 void TBenchItem::focusInEvent(QFocusEvent* event) {

@@ -17,7 +17,6 @@
 #include "DragManager.h"
 
 class TBench;
-class TVessel;
 
 enum class DragState { Enter, Move, Leave };
 
@@ -99,8 +98,16 @@ public:
     // On the rim of the receiver, its spout over the middle, in front of the other items while
     // it pours.
     void PutOnRimOf(const TBenchItem& receiver);
-    // The balance: the vessel stands on the pan.
-    virtual void PutOnPan(TVessel&) {}
+    // The balance: the vessel `load` stands on the pan.
+    virtual void PutOnPan(TBenchItem& /*load*/) {}
+    // A vessel: the meter or rod `probe` has been dipped in it and takes its place there.
+    virtual void PlaceProbe(TBenchItem* /*probe*/) {}
+    // A meter or rod standing in `vessel`, which has taken it in, moved or tilted: the part
+    // within the glass is the vessel's to show (TProbe::LeaveToVessel).
+    virtual void StandIn(const TBenchItem& /*vessel*/) {}
+    // A receiving vessel's pour timer; false when it has none, and the pour waits for a click.
+    virtual bool StartPourTimer() { return false; }
+    virtual void StopPourTimer() {}
     // Made for an item rebuilt from a snapshot: where it lay, showing its state.
     virtual void ShowRebuilt(const Place& place);
     // The tooltip follows a changed hint while it is shown.

@@ -73,7 +73,10 @@ void TBalance::Paint(QPainter& painter) {
                       QRect(SwitchedOn() ? half : 0, 0, half, Bounds().height()));
 }
 
-void TBalance::PutOnPan(TVessel& vessel) {
+void TBalance::PutOnPan(TBenchItem& load) {
+    auto* standing = qobject_cast<TVessel*>(&load);
+    if (!standing) return;  // only a vessel is ever put on the pan
+    TVessel& vessel = *standing;
     const QSize own = Bounds().size(), its = vessel.Bounds().size();
     vessel.SetPosition(Left() + (own.width() - its.width()) / 2 - vessel.Description().panShift,
                        Top() - its.height());

@@ -33,7 +33,7 @@ public:
     QString DisplayText() const;
 
     void ShowDisplay() override { SetReading(State().reading); }
-    void PutOnPan(TVessel& vessel) override;
+    void PutOnPan(TBenchItem& load) override;
     void MouseDown(Qt::MouseButton button, QPoint pos) override;
     void MouseMove(QPoint pos) override;
     void MouseUp(Qt::MouseButton button, QPoint pos) override;
@@ -63,6 +63,7 @@ public:
     // a vessel. The vessel calls it whenever it takes the probe in or moves or tilts with it:
     // the bench model tells of these before the probe's own side of the engagement is set.
     void LeaveToVessel(const TVessel* vessel);
+    void StandIn(const TBenchItem& vessel) override;
     void ShowZoom() override;
 
     void MouseDown(Qt::MouseButton button, QPoint pos) override;

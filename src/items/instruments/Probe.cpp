@@ -37,6 +37,10 @@ void TProbe::LeaveToVessel(const TVessel* vessel) {
     setMask(QRegion(rect()).subtracted(Zoom().PixelsCovering(part.within)));
 }
 
+void TProbe::StandIn(const TBenchItem& vessel) {
+    LeaveToVessel(qobject_cast<const TVessel*>(&vessel));
+}
+
 void TProbe::ShowZoom() {
     // The part left to the vessel is the same in units, but the mask is in pixels.
     leftToVessel_.reset();

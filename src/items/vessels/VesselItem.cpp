@@ -9,9 +9,7 @@
 #include <cstring>
 
 #include "BufferedPaint.h"
-#include "Instruments.h"
 #include "ModelText.h"
-#include "ReagentContainer.h"
 #include "Services.h"
 #include "VesselDrawing.h"
 
@@ -50,18 +48,6 @@ TVessel::~TVessel() {
     // The timer goes with the vessel; whatever sound plays is another item's business.
     delete Timer;
     Timer = nullptr;
-}
-
-TPycnometer* TVessel::Pycnometer() const {
-    return qobject_cast<TPycnometer*>(ViewOf(Model().ProbeIn(Id(), ItemRole::Meter)));
-}
-
-TRod* TVessel::Rod() const {
-    return qobject_cast<TRod*>(ViewOf(Model().ProbeIn(Id(), ItemRole::Rod)));
-}
-
-TBalance* TVessel::Balance() const {
-    return qobject_cast<TBalance*>(ViewOf(State().balance));
 }
 
 // --- Pour timer ----------------------------------------------------------------------------
@@ -227,7 +213,7 @@ void TVessel::Paint(QPainter& painter) {
     // now (the vessel that has just come home shows its contents again). A pouring vessel shows
     // what its last step composed, so that repaints do not disturb the stream's frames.
     if (!Tilted) Compose();
-    const TProbe* probes[] = {Tilted ? nullptr : Pycnometer(), Tilted ? nullptr : Rod()};
+    const TBenchItem* probes[] = {Tilted ? nullptr : Pycnometer(), Tilted ? nullptr : Rod()};
     const QRect painted = PaintedRect() & Buffer->rect();
     const QRect dipped[] = {DippedPart(probes[0], painted), DippedPart(probes[1], painted)};
     if (dipped[0].isEmpty() && dipped[1].isEmpty()) {
@@ -312,8 +298,8 @@ void ShowRow(QRgb* shown, const QRgb* behind, const QRgb* toned, int width) {
 }  // namespace
 
 void TVessel::ShowProbesThroughGlass() {
-    if (TPycnometer* meter = Pycnometer()) meter->LeaveToVessel(this);
-    if (TRod* rod = Rod()) rod->LeaveToVessel(this);
+    if (TBenchItem* meter = Pycnometer()) meter->StandIn(*this);
+    if (TBenchItem* rod = Rod()) rod->StandIn(*this);
 }
 
 void TVessel::ShowProbeMoved(const QRect& onBench) {
@@ -326,13 +312,13 @@ void TVessel::moveEvent(QMoveEvent* event) {
     ShowProbesThroughGlass();
 }
 
-QRect TVessel::DippedPart(const TProbe* probe, const QRect& within) const {
-    if (!probe || probe->Vessel() != this || !probe->Image || !Buffer) return {};
+QRect TVessel::DippedPart(const TBenchItem* probe, const QRect& within) const {
+    if (!probe || probe->State().vessel != Id() || !probe->Image || !Buffer) return {};
     const QRect shown = probe->ShownRect().translated(-Bounds().topLeft());
     return shown & QRect(shown.topLeft(), probe->Image->size()) & within;
 }
 
-void TVessel::ShowThroughGlass(QImage& shown, QPoint origin, const TProbe* probe,
+void TVessel::ShowThroughGlass(QImage& shown, QPoint origin, const TBenchItem* probe,
                                const QRect& area) const {
     // The vessel's picture is opaque, and the probe leaves its part within it to the vessel: it
     // shows through where the composed picture is white (the clear glass, the liquid), so the
@@ -392,24 +378,24 @@ void TVessel::ShowMixture() {
 // --- Meter, rod and home -------------------------------------------------------------------
 
 void TVessel::PlacePycnometer(bool toBack) {
-    TPycnometer* meter = Pycnometer();
+    TBenchItem* meter = Pycnometer();
     if (!meter) return;
     const QSize own = Bounds().size(), its = meter->Bounds().size();
     meter->SetPosition(Left() + (own.width() - its.width()) / 2,
                        Top() + own.height() - its.height() - traits_.meterLift);
-    meter->LeaveToVessel(this);
+    meter->StandIn(*this);
     // Behind the vessel, so that it shows inside the glass.
     if (toBack) meter->SendToBack();
 }
 
 void TVessel::PlaceRodAt(int shift, bool toBack) {
-    TRod* rod = Rod();
+    TBenchItem* rod = Rod();
     if (!rod) return;
     const QSize size = rod->ShownPart().size();
     const QSize own = Bounds().size();
     rod->SetPosition(Left() + (own.width() - size.width()) / 2 + shift,
                      Top() + own.height() - size.height() - 5);
-    rod->LeaveToVessel(this);
+    rod->StandIn(*this);
     if (toBack) rod->SendToBack();
 }
 

@@ -13,11 +13,6 @@
 #include "Vessel.h"  // the model
 #include "VesselDrawing.h"
 
-class TBalance;
-class TProbe;
-class TPycnometer;
-class TRod;
-
 class TVessel : public TBenchItem {
     Q_OBJECT
 public:
@@ -50,13 +45,14 @@ public:
     // Engagements, as the bench model keeps them.
     // Receiving: the source; pouring out: the receiver.
     TBenchItem* PourPartner() const { return ViewOf(State().pourPartner); }
-    TPycnometer* Pycnometer() const;
-    TRod* Rod() const;
-    TBalance* Balance() const;
+    // The meter and the rod standing in it, the balance it stands on; null for none.
+    TBenchItem* Pycnometer() const { return ViewOf(Model().ProbeIn(Id(), ItemRole::Meter)); }
+    TBenchItem* Rod() const { return ViewOf(Model().ProbeIn(Id(), ItemRole::Rod)); }
+    TBenchItem* Balance() const { return ViewOf(State().balance); }
 
     // Pour timer, run for the bench model.
-    bool StartPourTimer();
-    void StopPourTimer();
+    bool StartPourTimer() override;
+    void StopPourTimer() override;
     // One tick of the pour timer.
     void PourTick();
 
@@ -80,7 +76,7 @@ public:
     // On a balance the rod stands in the middle.
     void PlaceRodOnPan() { PlaceRodAt(0, false); }
     // A meter or rod has just gone in.
-    void PlaceProbe(TBenchItem* probe);
+    void PlaceProbe(TBenchItem* probe) override;
 
     void ShowContents() override { DrawContents(); }
     void ShowMixture() override;
@@ -105,10 +101,10 @@ private:
     void ShowProbesThroughGlass();
     // The part of a meter or rod standing in it that lies within its picture and `within`, in
     // its own coordinates; empty for none.
-    QRect DippedPart(const TProbe* probe, const QRect& within) const;
+    QRect DippedPart(const TBenchItem* probe, const QRect& within) const;
     // Puts the part of `probe` that shows through the glass, its dipped part within `area`, into
     // `shown`, which holds the composed picture from `origin` on.
-    void ShowThroughGlass(QImage& shown, QPoint origin, const TProbe* probe,
+    void ShowThroughGlass(QImage& shown, QPoint origin, const TBenchItem* probe,
                           const QRect& area) const;
 
     // Fills Buffer by the pour mode; false while the pictures are missing.
