@@ -12,6 +12,7 @@
 
 #include "BenchFile.h"
 #include "DragManager.h"
+#include "ItemViews.h"
 #include "KemraForm.h"
 #include "Services.h"
 
@@ -37,6 +38,23 @@ FileChooser& Chooser() {
 
 QString ChooseFile(bool save, const QString& suggested) {
     return Chooser() ? Chooser()(save, suggested) : AskForFile(save, suggested);
+}
+
+// A bench file as this program can show it. The files know kinds whose widgets are still to come
+// (the hot plate, the thermometer); a bench holding one is refused as a kind the program does not
+// know, instead of being shown with a widget that is not its own.
+BenchOrError ReadShowableBench(const QString& path) {
+    BenchOrError read = ReadBenchFile(path);
+    if (const auto* bench = std::get_if<SavedBench>(&read)) {
+        for (std::size_t i = 0; i < bench->items.size(); ++i) {
+            const ItemKind kind = bench->items[i].kind;
+            if (!HasItemView(kind))
+                return BenchFileError{BenchProblem::UnknownValue,
+                                      QStringLiteral("items[%1].kind").arg(i),
+                                      QString::fromUtf8(FileNameOf(kind))};
+        }
+    }
+    return read;
 }
 
 // A press that begins something: the first button of a press, a key that is not repeating.
@@ -137,7 +155,7 @@ QString TBenchKeeper::AutosavePath() const {
 void TBenchKeeper::RestoreAutosave() {
     const QString path = AutosavePath();
     if (path.isEmpty() || !(QFileInfo::exists(path) || QFileInfo(path).isSymLink())) return;
-    const BenchOrError read = ReadBenchFile(path);
+    const BenchOrError read = ReadShowableBench(path);
     if (const auto* error = std::get_if<BenchFileError>(&read)) {
         KeepBrokenAutosave(*error);
         return;
@@ -200,7 +218,7 @@ void TBenchKeeper::CloseAutosave() {
 // --- Files ---------------------------------------------------------------------------------
 
 bool TBenchKeeper::Open(const QString& path) {
-    const BenchOrError read = ReadBenchFile(path);
+    const BenchOrError read = ReadShowableBench(path);
     if (const auto* error = std::get_if<BenchFileError>(&read)) {
         ShowMessage(tr("Ο πάγκος δεν άνοιξε.") + '\n' + error->Message());
         return false;

@@ -83,11 +83,16 @@ std::span<const ItemKindView> ItemKindViews() {
     return views;
 }
 
+bool HasItemView(ItemKind kind) {
+    return std::ranges::any_of(ItemKindViews(),
+                               [kind](const ItemKindView& view) { return view.kind == kind; });
+}
+
 const ItemKindView& KindViewOf(ItemKind kind) {
     const std::span<const ItemKindView> views = ItemKindViews();
     for (const ItemKindView& view : views)
         if (view.kind == kind) return view;
-    return views.back();  // not reached: every kind has a view
+    return views.back();  // not reached: benches with a kind that has no view are refused
 }
 
 TBenchItem* CreateItemView(QWidget* surface, ItemKind kind) {

@@ -26,6 +26,8 @@ struct ItemKindView {
 // Every kind, in the materials menu's order; the kinds the menu does not offer come last.
 std::span<const ItemKindView> ItemKindViews();
 const ItemKindView& KindViewOf(ItemKind kind);
+// Whether the kind has a view: a kind the bench model and its files know may have none yet.
+bool HasItemView(ItemKind kind);
 
 // A widget of the right class for an item of that kind, on the surface.
 TBenchItem* CreateItemView(QWidget* surface, ItemKind kind);

@@ -227,6 +227,13 @@ TEST_F(BenchKeeperTest, ABadFileSaysWhyAndLeavesTheBenchAsItWas) {
     QByteArray negative = good;
     negative.replace("\"amount\": \"247\"", "\"amount\": \"-3\"");
     ASSERT_NE(negative, good);
+    // A kind the files know and the window cannot show yet.
+    SavedBench heated = bench;
+    SavedItem& plate = heated.items.emplace_back();
+    plate.id = 900;
+    plate.kind = ItemKind::HotPlate;
+    plate.number = 1;
+    plate.hotPlate = SavedHotPlate{};
     struct Case {
         QString path;
         const char* inMessage;
@@ -236,6 +243,7 @@ TEST_F(BenchKeeperTest, ABadFileSaysWhyAndLeavesTheBenchAsItWas) {
         {Write("newer.kemra", QByteArray(good).replace("\"version\": 3", "\"version\": 70")),
          "νεότερη"},
         {Write("negative.kemra", negative), "αρνητική"},
+        {Write("plate.kemra", BenchToJson(heated)), "hotPlate"},
         {Write("other.kemra", "{\"format\": \"kemra-exercise\", \"version\": 1}"), "Κέμρα"},
         {folder.filePath("missing.kemra"), "missing.kemra"},
         {folder.path(), "φάκελος"},
