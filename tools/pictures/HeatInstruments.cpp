@@ -127,15 +127,8 @@ void HotPlateView(QImage& image, int ox, int oy, bool on, bool hot) {
     if (hot) SetPixel(image, lamp.left() + 2, lamp.top() + 2, Lighter(kLampHot, 60));
     HeatSign(image, lamp.left() - 1, lamp.bottom() + 4);
 
-    // The switch, as on the balance: a key with a lamp, lit while the plate is on.
-    const QRect s = kPlateSwitch.translated(ox, oy);
-    RoundBox(image, s.left(), s.top(), s.right(), s.bottom(), 2, ink::kSteelLight, ink::kOutline);
-    FillRow(image, s.left() + 2, s.right() - 2, s.bottom() - 1, ink::kSteelDark);
-    FillRect(image, s.left() + 1, s.bottom() - 2, s.right() - 1, s.bottom() - 2, ink::kSteel);
-    RoundBox(image, s.left() + 4, s.top() + 5, s.left() + 9, s.top() + 10, 1,
-             on ? ink::kLedOn : ink::kLedOff, ink::kOutline);
-    DrawLabelText(image, s.left() + 11, s.top() + 1, s.right() - 2, s.bottom() - 3,
-                  QStringLiteral("I/O"), 10, true, ink::kLabelText);
+    // The switch, as on the balance.
+    SwitchKey(image, kPlateSwitch.translated(ox, oy), on);
 }
 
 QImage HotPlate() {

@@ -50,15 +50,8 @@ void BalanceHalf(QImage& image, int ox, bool on, const QString& resolution) {
     // Readability class printed on the case.
     DrawLabelText(image, ox + 14, 63, ox + 80, 77, resolution, 10, false, ink::kLabelText);
 
-    // Switch: a key with a lamp, lit in the switched-on half.
-    const QRect s = kSwitchArea.translated(ox, 0);
-    RoundBox(image, s.left(), s.top(), s.right(), s.bottom(), 2, ink::kSteelLight, ink::kOutline);
-    FillRow(image, s.left() + 2, s.right() - 2, s.bottom() - 1, ink::kSteelDark);
-    FillRect(image, s.left() + 1, s.bottom() - 2, s.right() - 1, s.bottom() - 2, ink::kSteel);
-    RoundBox(image, s.left() + 4, s.top() + 5, s.left() + 9, s.top() + 10, 1,
-             on ? ink::kLedOn : ink::kLedOff, ink::kOutline);
-    DrawLabelText(image, s.left() + 11, s.top() + 1, s.right() - 2, s.bottom() - 3,
-                  QStringLiteral("I/O"), 10, true, ink::kLabelText);
+    // Switch: lit in the switched-on half.
+    SwitchKey(image, kSwitchArea.translated(ox, 0), on);
 }
 
 QImage Balance(const QString& resolution) {

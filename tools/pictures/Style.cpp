@@ -134,4 +134,14 @@ void RoundBox(QImage& image, int x1, int y1, int x2, int y2, int radius, QColor 
     }
 }
 
+void SwitchKey(QImage& image, QRect s, bool on) {
+    RoundBox(image, s.left(), s.top(), s.right(), s.bottom(), 2, ink::kSteelLight, ink::kOutline);
+    FillRow(image, s.left() + 2, s.right() - 2, s.bottom() - 1, ink::kSteelDark);
+    FillRect(image, s.left() + 1, s.bottom() - 2, s.right() - 1, s.bottom() - 2, ink::kSteel);
+    RoundBox(image, s.left() + 4, s.top() + 5, s.left() + 9, s.top() + 10, 1,
+             on ? ink::kLedOn : ink::kLedOff, ink::kOutline);
+    DrawLabelText(image, s.left() + 11, s.top() + 1, s.right() - 2, s.bottom() - 3,
+                  QStringLiteral("I/O"), 10, true, ink::kLabelText);
+}
+
 }  // namespace pics

@@ -5,6 +5,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <QRect>
 #include <QString>
 
 namespace pics {
@@ -71,5 +72,8 @@ void DrawLabelTextUpward(QImage& image, int x1, int y1, int x2, int y2, const QS
 // A filled box with a one pixel outline and its corners cut by `radius` pixels.
 void RoundBox(QImage& image, int x1, int y1, int x2, int y2, int radius, QColor fill,
               QColor outline);
+
+// An instrument's I/O switch in the box `s`: a key with a lamp, lit while the instrument is on.
+void SwitchKey(QImage& image, QRect s, bool on);
 
 }  // namespace pics
